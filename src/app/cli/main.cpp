@@ -1,0 +1,33 @@
+// kvclone-cli: the program's core from a terminal.
+#include <CLI/CLI.hpp>
+
+#include "cli_host.h"
+#include "commands.h"
+#include "platform/host.h"
+#include "radio/c640.h"
+
+int main(int argc, char** argv) {
+    CliHost host;
+    platform::setHost(&host);
+    C640 radio;
+    setTheRadio(&radio);
+
+    CLI::App app{"KV-640 Programmer on the command line"};
+    app.require_subcommand(1);
+    std::string file;
+
+    auto* info = app.add_subcommand("info", "print the header of a radio file");
+    info->add_option("FILE", file, "radio file")->required();
+    auto* create = app.add_subcommand("new", "write a new data set to a radio file");
+    create->add_option("FILE", file, "radio file to write")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);
+        return status == 0 ? 0 : 2;  // bad usage
+    }
+    if (*info) return CmdInfo(file);
+    if (*create) return CmdNew(file);
+    return 2;
+}

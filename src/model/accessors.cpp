@@ -1,0 +1,59 @@
+// Where a channel index leads in a data block: records, decode tones, comments, the edit mark.
+#include <cstring>
+
+#include "model/image_map.h"
+#include "radio/c640.h"
+
+namespace {
+constexpr int kNoTone = 8;  // 88.5 Hz, what a record without a tone byte of its own offers
+}
+
+int CRadio::ChannelCount(const std::uint8_t* buffer) { return buffer[56] | (buffer[57] << 8); }
+
+std::uint8_t* CRadio::ChannelRecord(std::uint8_t*, int) { return nullptr; }
+
+std::uint8_t* C640::ChannelRecord(std::uint8_t* buffer, int index) {
+    return ImageOf(buffer) + layout::kRecordSize * index;
+}
+
+std::uint8_t* CRadio::SpecialRecord(std::uint8_t* buffer, int index) {
+    const SpecialChannel* special = FindSpecialChannel(index);
+    return special ? ImageOf(buffer) + special->recordOffset : nullptr;
+}
+
+namespace {
+std::uint8_t* DecodeToneByte(int index) {
+    if (index >= 0 && index < layout::kChannelCount)
+        return ImageOf(TransferBuffer) + layout::kDecodeToneTable + index;
+    const SpecialChannel* special = FindSpecialChannel(index);
+    return special ? ImageOf(TransferBuffer) + special->toneOffset : nullptr;
+}
+}  // namespace
+
+int CRadio::GetDecodeTone(int index) {
+    const std::uint8_t* tone = DecodeToneByte(index);
+    return tone ? *tone : kNoTone;
+}
+
+void CRadio::SetDecodeTone(int index, int value) {
+    if (std::uint8_t* tone = DecodeToneByte(index)) *tone = static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t* CRadio::ChannelComment(std::uint8_t* buffer, int index) {
+    return buffer + layout::kCommentOffset + layout::kCommentSize * CommentSlot(index);
+}
+
+void CRadio::SetChannelComment(std::uint8_t* buffer, int index, const std::string& text) {
+    std::uint8_t* slot = ChannelComment(buffer, index);
+    const std::size_t length = std::min<std::size_t>(text.size(), layout::kCommentMaxLength);
+    std::memset(slot, 0, layout::kCommentSize);
+    std::memcpy(slot, text.data(), length);
+}
+
+void CRadio::ClearEditMark(std::uint8_t*) {}
+
+void C640::ClearEditMark(std::uint8_t* buffer) { ImageOf(buffer)[layout::kEditMark] = 0; }
+
+// The list mode of the printed listing never changes the mapping for this model: every
+// channel keeps the comment slot of its own index.
+int C640::CommentSlot(int index) { return index; }

@@ -1,0 +1,50 @@
+#pragma once
+// A dialog window as its procedure sees it: controls addressed by id, the way the dialog
+// template names them. List and combo operations take the id of a ListBox or DropDownList.
+#include <cstdint>
+#include <string>
+
+#include "platform/dialog_template.h"
+#include "platform/window.h"
+
+namespace platform {
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int kNoSelection = -1;
+
+class Dialog : public Window {
+public:
+    virtual const DialogTemplate& resource() const = 0;
+
+    virtual void setText(int id, const std::string& text) = 0;
+    virtual std::string text(int id) const = 0;
+    virtual void setTextLimit(int id, int characters) = 0;
+    virtual void setCheck(int id, bool checked) = 0;
+    virtual bool isChecked(int id) const = 0;
+    virtual void enable(int id, bool enabled) = 0;
+    virtual bool isEnabled(int id) const = 0;
+    virtual void show(int id, bool visible) = 0;
+    virtual void focusControl(int id) = 0;
+    virtual void redraw(int id) = 0;  // repaint an owner-drawn control
+
+    virtual int addItem(int id, const std::string& text) = 0;  // returns the new index
+    virtual void insertItem(int id, int index, const std::string& text) = 0;
+    virtual void deleteItem(int id, int index) = 0;
+    virtual void clearItems(int id) = 0;
+    virtual int itemCount(int id) const = 0;
+    virtual std::string itemText(int id, int index) const = 0;
+    virtual int selection(int id) const = 0;  // kNoSelection when none
+    virtual void setSelection(int id, int index) = 0;
+    virtual int topIndex(int id) const = 0;
+    virtual void setTopIndex(int id, int index) = 0;
+    virtual void setRedraw(int id, bool on) = 0;  // off around updates of many lines
+
+    virtual void startTimer(int timerId, int milliseconds) = 0;
+    virtual void stopTimer(int timerId) = 0;
+
+    // Ends a modal dialog with a result, or closes a modeless one.
+    virtual void end(std::intptr_t result) = 0;
+};
+
+}  // namespace platform

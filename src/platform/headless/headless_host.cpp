@@ -1,0 +1,191 @@
+#include "platform/headless/headless_host.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/headless/headless_windows.h"
+
+namespace platform {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+Answer FirstButton(Buttons b) {
+    switch (b) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel: return Answer::Yes;
+        case Buttons::RetryCancel: return Answer::Retry;
+        default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+std::string MemoryProfile::getString(const std::string& section, const std::string& key,
+                                     const std::string& fallback, std::size_t maxLength) const {
+    auto s = values.find(Lower(section));
+    if (s != values.end()) {
+        auto k = s->second.find(Lower(key));
+        if (k != s->second.end()) return k->second.substr(0, maxLength);
+    }
+    return fallback.substr(0, maxLength);
+}
+
+bool MemoryProfile::writeString(const std::string& section, const std::string& key,
+                                const std::string& value) {
+    ++writes;
+    values[Lower(section)][Lower(key)] = value;
+    return true;
+}
+
+HeadlessHost::HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::whenShown(const std::string& resourceName, DialogScript script) {
+    scripts_[resourceName].push_back(std::move(script));
+}
+
+std::intptr_t HeadlessHost::send(HeadlessDialog& d, const Message& m) { return d.deliver(m); }
+
+void HeadlessHost::click(HeadlessDialog& d, int id) {
+    ControlState& s = d.control(id);
+    if (!s.enabled) return;  // a disabled control takes no clicks
+    if (s.kind == ControlKind::CheckBox) s.checked = !s.checked;
+    if (s.kind == ControlKind::RadioButton) {
+        // Clear the other buttons of the group: the run of radio buttons around this one.
+        const auto& controls = d.resource().controls;
+        auto self = std::ranges::find_if(controls, [&](const auto& c) { return c.id == id; });
+        auto first = self;
+        while (first != controls.begin() && !(first->style & GroupStart) &&
+               std::prev(first)->kind == ControlKind::RadioButton)
+            --first;
+        for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
+            if (it != first && (it->style & GroupStart)) break;
+            d.control(it->id).checked = (it->id == id);
+        }
+    }
+    d.deliver(Command{id, Notify::Clicked});
+}
+
+void HeadlessHost::doubleClick(HeadlessDialog& d, int id) {
+    d.deliver(Command{id, Notify::DoubleClicked});
+}
+
+void HeadlessHost::select(HeadlessDialog& d, int id, int index) {
+    d.setSelection(id, index);
+    d.deliver(Command{id, Notify::SelectionChanged});
+}
+
+void HeadlessHost::type(HeadlessDialog& d, int id, const std::string& text) {
+    d.setText(id, text);
+    d.deliver(Command{id, Notify::Changed});
+    killFocus(d, id);
+}
+
+void HeadlessHost::killFocus(HeadlessDialog& d, int id) {
+    d.deliver(Command{id, Notify::KillFocus});
+}
+
+void HeadlessHost::scroll(HeadlessDialog& d, int id, ScrollCode code) {
+    d.deliver(VerticalScroll{id, code, 0});
+}
+
+void HeadlessHost::tick(HeadlessDialog& d, int timerId) {
+    if (d.timers().contains(timerId)) d.deliver(TimerTick{timerId});
+}
+
+void HeadlessHost::close(HeadlessDialog& d) { d.deliver(CloseRequest{}); }
+
+std::vector<HeadlessDialog*> HeadlessHost::openDialogs() const {
+    std::vector<HeadlessDialog*> all = modalStack_;
+    for (const auto& d : modeless_) all.push_back(d.get());
+    return all;
+}
+
+bool HeadlessHost::bringRunningInstanceToFront(const std::string&) { return anotherInstanceRuns; }
+
+bool HeadlessHost::registerWindowClass(const WindowClass& windowClass) {
+    if (failRegisterClass) return false;
+    classes_.push_back(windowClass);
+    return true;
+}
+
+MainWindow* HeadlessHost::createMainWindow(const std::string& className,
+                                           const std::string& caption) {
+    auto cls = std::ranges::find_if(classes_, [&](const auto& c) { return c.className == className; });
+    if (failCreateWindow || cls == classes_.end()) return nullptr;
+    mainWindow_ = std::make_unique<HeadlessMainWindow>(*this, *cls, caption);
+    return mainWindow_.get();
+}
+
+int HeadlessHost::runMessageLoop() {
+    quit_ = false;
+    if (whileRunning) whileRunning();
+    while (!quit_ && !posted_.empty()) {
+        auto action = std::move(posted_.front());
+        posted_.pop_front();
+        action();
+    }
+    return 0;
+}
+
+void HeadlessHost::postQuit(int) { quit_ = true; }
+
+std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resource,
+                                     DialogProc procedure, std::intptr_t param) {
+    HeadlessDialog dialog(*this, owner, resource, std::move(procedure));
+    shownDialogs.push_back(resource.name);
+    modalStack_.push_back(&dialog);
+    dialog.deliver(InitDialog{param});
+    auto& queue = scripts_[resource.name];
+    if (!dialog.ended() && !queue.empty()) {
+        DialogScript script = std::move(queue.front());
+        queue.pop_front();
+        script(dialog);
+    }
+    modalStack_.pop_back();
+    return dialog.ended() ? dialog.result() : -1;
+}
+
+Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resource,
+                                     DialogProc procedure, std::intptr_t param) {
+    if (failCreateDialog) return nullptr;
+    modeless_.push_back(std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
+    HeadlessDialog* dialog = modeless_.back().get();
+    shownDialogs.push_back(resource.name);
+    dialog->deliver(InitDialog{param});
+    auto& queue = scripts_[resource.name];
+    if (!queue.empty()) {
+        DialogScript script = std::move(queue.front());
+        queue.pop_front();
+        script(*dialog);
+    }
+    return dialog;
+}
+
+void HeadlessHost::destroyModeless(Dialog* dialog) {
+    // Kept until the host goes, so a procedure may still return after destroying itself.
+    if (auto* d = dynamic_cast<HeadlessDialog*>(dialog)) d->end(0);
+}
+
+Answer HeadlessHost::messageBox(Window* owner, const std::string& text, const std::string& caption,
+                                Icon icon, Buttons buttons) {
+    Answer a = FirstButton(buttons);
+    if (!answers_.empty()) {
+        a = answers_.front();
+        answers_.pop_front();
+    }
+    messages.push_back({owner, text, caption, icon, buttons, a});
+    if (onMessage) onMessage(messages.back());
+    return a;
+}
+
+void HeadlessHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& request) {
+    helpCalls.push_back({helpFile, request});
+}
+
+}  // namespace platform

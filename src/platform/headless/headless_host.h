@@ -1,0 +1,124 @@
+#pragma once
+// A platform without a screen. Dialogs keep their controls' state in memory and their
+// procedures run exactly as on screen; scripts play the user: they answer message boxes, fill
+// in and click the dialogs as they open, and tick timers. Tests and the console use it.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class HeadlessDialog;
+class HeadlessMainWindow;
+
+class MemoryProfile : public Profile {
+public:
+    std::string getString(const std::string& section, const std::string& key,
+                          const std::string& fallback, std::size_t maxLength) const override;
+    bool writeString(const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    int writes = 0;
+    std::map<std::string, std::map<std::string, std::string>> values;  // lower-case names
+};
+
+struct ShownMessage {
+    Window* owner = nullptr;
+    std::string text;
+    std::string caption;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer answer = Answer::Ok;
+};
+
+struct HelpCall {
+    std::string file;
+    HelpRequest request;
+};
+
+class HeadlessHost : public Host {
+public:
+    using DialogScript = std::function<void(HeadlessDialog&)>;
+
+    HeadlessHost();
+    ~HeadlessHost() override;
+
+    // --- scripting ---
+    // The next time a dialog of this resource name opens, the script plays it; scripts of one
+    // name run in the order given. A modal dialog still open after its script ends with -1.
+    void whenShown(const std::string& resourceName, DialogScript script);
+    // The answers of the next message boxes, in order. Without one, a box takes its first
+    // button (OK, Yes or Retry).
+    void answer(Answer a) { answers_.push_back(a); }
+    // Actions on a dialog, delivered to its procedure as the user's would be.
+    void click(HeadlessDialog& d, int id);
+    void doubleClick(HeadlessDialog& d, int id);
+    void select(HeadlessDialog& d, int id, int index);  // a list or combo selection
+    void type(HeadlessDialog& d, int id, const std::string& text);  // text, then kill focus
+    void killFocus(HeadlessDialog& d, int id);
+    void scroll(HeadlessDialog& d, int id, ScrollCode code);
+    void tick(HeadlessDialog& d, int timerId);
+    void close(HeadlessDialog& d);
+    std::intptr_t send(HeadlessDialog& d, const Message& m);
+
+    // --- what happened ---
+    std::vector<ShownMessage> messages;
+    std::vector<HelpCall> helpCalls;
+    std::vector<std::string> shownDialogs;  // resource names, in the order they opened
+    int beeps = 0;
+    std::function<void(const ShownMessage&)> onMessage;  // e.g. print it
+
+    // --- settings of the surroundings ---
+    std::string modulePathValue = "/opt/kvclone/bin/kvclone";
+    bool anotherInstanceRuns = false;
+    bool failRegisterClass = false;
+    bool failCreateWindow = false;
+    bool failCreateDialog = false;
+    Rect screenRect{0, 0, 1024, 768};
+    MemoryProfile memoryProfile;
+    Profile* profileOverride = nullptr;  // e.g. an IniProfile; memoryProfile when null
+    std::function<void()> whileRunning;  // runs inside runMessageLoop, before posted messages
+
+    HeadlessMainWindow* mainWindow() const { return mainWindow_.get(); }
+    std::vector<HeadlessDialog*> openDialogs() const;
+
+    // --- Host ---
+    bool bringRunningInstanceToFront(const std::string& className) override;
+    bool registerWindowClass(const WindowClass& windowClass) override;
+    MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
+    int runMessageLoop() override;
+    void postQuit(int exitCode) override;
+    std::intptr_t runModal(Window* owner, const DialogTemplate& resource, DialogProc procedure,
+                           std::intptr_t param) override;
+    Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
+                           std::intptr_t param) override;
+    void destroyModeless(Dialog* dialog) override;
+    Answer messageBox(Window* owner, const std::string& text, const std::string& caption,
+                      Icon icon, Buttons buttons) override;
+    void beep() override { ++beeps; }
+    SystemMetrics metrics() const override { return {}; }
+    Rect screen() const override { return screenRect; }
+    void showHelp(Window* owner, const std::string& helpFile, const HelpRequest& request) override;
+    std::string modulePath() const override { return modulePathValue; }
+    Profile& profile() override { return profileOverride ? *profileOverride : memoryProfile; }
+
+    // Called by the main window when it is asked to close from the loop.
+    void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
+
+private:
+    friend class HeadlessMainWindow;
+    std::vector<WindowClass> classes_;
+    std::unique_ptr<HeadlessMainWindow> mainWindow_;
+    std::vector<std::unique_ptr<HeadlessDialog>> modeless_;
+    std::vector<HeadlessDialog*> modalStack_;
+    std::map<std::string, std::deque<DialogScript>> scripts_;
+    std::deque<Answer> answers_;
+    std::deque<std::function<void()>> posted_;
+    bool quit_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/headless/headless_windows.h"
+
+#include <stdexcept>
+
+#include "platform/headless/headless_host.h"
+
+namespace platform {
+
+namespace {
+// A dialog unit in headless pixels: the metrics of a 6 × 16 pixel system font.
+constexpr int PixelsAcross(int units) { return units * 3 / 2; }
+constexpr int PixelsDown(int units) { return units * 2; }
+
+bool IsList(ControlKind kind) {
+    return kind == ControlKind::ListBox || kind == ControlKind::DropDownList;
+}
+}  // namespace
+
+HeadlessDialog::HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
+                               DialogProc procedure)
+    : host_(host),
+      owner_(owner),
+      resource_(resource),
+      procedure_(std::move(procedure)),
+      caption_(resource.caption),
+      frame_{0, 0, PixelsAcross(resource.width), PixelsDown(resource.height)} {
+    for (const auto& c : resource.controls) {
+        if (c.id < 0) continue;
+        ControlState& s = controls_[c.id];
+        s.kind = c.kind;
+        s.text = c.text;
+        s.enabled = !(c.style & Disabled);
+        s.visible = !(c.style & Hidden);
+    }
+}
+
+ControlState& HeadlessDialog::control(int id) {
+    auto it = controls_.find(id);
+    if (it == controls_.end())
+        throw std::out_of_range(resource_.name + " has no control " + std::to_string(id));
+    return it->second;
+}
+
+const ControlState& HeadlessDialog::control(int id) const {
+    return const_cast<HeadlessDialog*>(this)->control(id);
+}
+
+void HeadlessDialog::move(int x, int y) {
+    frame_ = {x, y, x + frame_.width(), y + frame_.height()};
+}
+
+void HeadlessDialog::setText(int id, const std::string& text) {
+    ControlState& s = control(id);
+    s.text = s.textLimit > 0 ? text.substr(0, static_cast<std::size_t>(s.textLimit)) : text;
+}
+
+int HeadlessDialog::addItem(int id, const std::string& text) {
+    ControlState& s = control(id);
+    s.items.push_back(text);
+    return static_cast<int>(s.items.size()) - 1;
+}
+
+void HeadlessDialog::insertItem(int id, int index, const std::string& text) {
+    ControlState& s = control(id);
+    if (index < 0 || index > static_cast<int>(s.items.size()))
+        index = static_cast<int>(s.items.size());
+    s.items.insert(s.items.begin() + index, text);
+}
+
+void HeadlessDialog::deleteItem(int id, int index) {
+    ControlState& s = control(id);
+    if (index < 0 || index >= static_cast<int>(s.items.size())) return;
+    s.items.erase(s.items.begin() + index);
+    if (s.selection == index) s.selection = kNoSelection;
+    else if (s.selection > index) --s.selection;
+}
+
+void HeadlessDialog::clearItems(int id) {
+    ControlState& s = control(id);
+    s.items.clear();
+    s.selection = kNoSelection;
+    s.topIndex = 0;
+}
+
+int HeadlessDialog::itemCount(int id) const {
+    return static_cast<int>(control(id).items.size());
+}
+
+std::string HeadlessDialog::itemText(int id, int index) const {
+    const ControlState& s = control(id);
+    if (index < 0 || index >= static_cast<int>(s.items.size())) return "";
+    return s.items[static_cast<std::size_t>(index)];
+}
+
+void HeadlessDialog::setSelection(int id, int index) {
+    ControlState& s = control(id);
+    if (!IsList(s.kind)) return;
+    s.selection = (index >= 0 && index < static_cast<int>(s.items.size())) ? index : kNoSelection;
+}
+
+void HeadlessDialog::end(std::intptr_t result) {
+    ended_ = true;
+    result_ = result;
+    timers_.clear();
+}
+
+HeadlessMainWindow::HeadlessMainWindow(HeadlessHost& host, WindowClass windowClass,
+                                       std::string caption)
+    : host_(host), class_(std::move(windowClass)), caption_(std::move(caption)) {}
+
+Rect HeadlessMainWindow::frame() const {
+    return {x_, y_, x_ + clientWidth_, y_ + kCaptionHeight + kMenuHeight + clientHeight_};
+}
+
+Rect HeadlessMainWindow::clientArea() const {
+    const int top = y_ + kCaptionHeight + kMenuHeight;
+    return {x_, top, x_ + clientWidth_, top + clientHeight_};
+}
+
+void HeadlessMainWindow::move(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void HeadlessMainWindow::setFixedClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+}
+
+void HeadlessMainWindow::postClose() {
+    host_.post([this] { deliver(WindowClose{}); });
+}
+
+void HeadlessMainWindow::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    visible_ = false;
+    deliver(WindowDestroy{});
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/host.h"
+#include "platform/main_window.h"
+
+namespace platform {
+
+class HeadlessHost;
+
+// The remembered state of one control.
+struct ControlState {
+    ControlKind kind = ControlKind::Label;
+    std::string text;
+    int textLimit = 0;  // 0: no limit
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    std::vector<std::string> items;
+    int selection = kNoSelection;
+    int topIndex = 0;
+    bool redraw = true;
+    int redraws = 0;  // owner-drawn repaints asked for
+};
+
+class HeadlessDialog : public Dialog {
+public:
+    HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
+                   DialogProc procedure);
+
+    std::intptr_t deliver(const Message& m) { return procedure_(*this, m); }
+    ControlState& control(int id);
+    const ControlState& control(int id) const;
+    bool ended() const { return ended_; }
+    std::intptr_t result() const { return result_; }
+    const std::set<int>& timers() const { return timers_; }
+    int focusedControl() const { return focused_; }
+
+    // Window
+    Window* parent() const override { return owner_; }
+    void setCaption(const std::string& text) override { caption_ = text; }
+    std::string caption() const override { return caption_; }
+    Rect frame() const override { return frame_; }
+    Rect clientArea() const override { return frame_; }
+    void move(int x, int y) override;
+    void bringToFront() override {}
+    void setFocus() override {}
+
+    // Dialog
+    const DialogTemplate& resource() const override { return resource_; }
+    void setText(int id, const std::string& text) override;
+    std::string text(int id) const override { return control(id).text; }
+    void setTextLimit(int id, int characters) override { control(id).textLimit = characters; }
+    void setCheck(int id, bool checked) override { control(id).checked = checked; }
+    bool isChecked(int id) const override { return control(id).checked; }
+    void enable(int id, bool enabled) override { control(id).enabled = enabled; }
+    bool isEnabled(int id) const override { return control(id).enabled; }
+    void show(int id, bool visible) override { control(id).visible = visible; }
+    void focusControl(int id) override { focused_ = id; }
+    void redraw(int id) override { ++control(id).redraws; }
+    int addItem(int id, const std::string& text) override;
+    void insertItem(int id, int index, const std::string& text) override;
+    void deleteItem(int id, int index) override;
+    void clearItems(int id) override;
+    int itemCount(int id) const override;
+    std::string itemText(int id, int index) const override;
+    int selection(int id) const override { return control(id).selection; }
+    void setSelection(int id, int index) override;
+    int topIndex(int id) const override { return control(id).topIndex; }
+    void setTopIndex(int id, int index) override { control(id).topIndex = index; }
+    void setRedraw(int id, bool on) override { control(id).redraw = on; }
+    void startTimer(int timerId, int) override { timers_.insert(timerId); }
+    void stopTimer(int timerId) override { timers_.erase(timerId); }
+    void end(std::intptr_t result) override;
+
+private:
+    HeadlessHost& host_;
+    Window* owner_;
+    const DialogTemplate& resource_;
+    DialogProc procedure_;
+    std::string caption_;
+    Rect frame_;
+    std::map<int, ControlState> controls_;
+    std::set<int> timers_;
+    int focused_ = 0;
+    bool ended_ = false;
+    std::intptr_t result_ = -1;
+};
+
+class HeadlessMainWindow : public MainWindow {
+public:
+    HeadlessMainWindow(HeadlessHost& host, WindowClass windowClass, std::string caption);
+
+    bool deliver(const WindowMessage& m) { return class_.procedure(*this, m); }
+    bool destroyed() const { return destroyed_; }
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+
+    Window* parent() const override { return nullptr; }
+    void setCaption(const std::string& text) override { caption_ = text; }
+    std::string caption() const override { return caption_; }
+    Rect frame() const override;
+    Rect clientArea() const override;
+    void move(int x, int y) override;
+    void bringToFront() override {}
+    void setFocus() override {}
+
+    const std::string& className() const override { return class_.className; }
+    void setFixedClientSize(int width, int height) override;
+    void show() override { visible_ = true; }
+    bool isVisible() const override { return visible_; }
+    void postClose() override;
+    void destroy() override;
+    const MenuTemplate& menu() const override { return *class_.menu; }
+
+    static constexpr int kCaptionHeight = 20;
+    static constexpr int kMenuHeight = 20;
+
+private:
+    HeadlessHost& host_;
+    WindowClass class_;
+    std::string caption_;
+    int x_ = 0;
+    int y_ = 0;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool visible_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform

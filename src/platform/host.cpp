@@ -1,0 +1,17 @@
+#include "platform/host.h"
+
+#include <cassert>
+
+namespace platform {
+namespace {
+Host* current = nullptr;
+}
+
+Host& host() {
+    assert(current && "no platform host installed");
+    return *current;
+}
+
+void setHost(Host* h) { current = h; }
+
+}  // namespace platform

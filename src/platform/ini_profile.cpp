@@ -1,0 +1,123 @@
+#include "platform/ini_profile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::optional<std::string> sectionName(const std::string& line) {
+    const std::string t = trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
+    return trim(t.substr(1, t.size() - 2));
+}
+
+// The key of a "key=value" line, or nothing for comments and other lines.
+std::optional<std::string> keyName(const std::string& line) {
+    const std::string t = trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') return std::nullopt;
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    return trim(t.substr(0, eq));
+}
+
+}  // namespace
+
+IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
+
+std::string IniProfile::defaultPath() {
+    if (const char* p = std::getenv("KVCLONE_INI"); p && *p) return p;
+    std::filesystem::path base;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
+        base = x;
+    } else if (const char* h = std::getenv("HOME"); h && *h) {
+        base = std::filesystem::path(h) / ".config";
+    } else {
+        base = ".";
+    }
+    return (base / "kvclone" / "kvclone.ini").string();
+}
+
+std::vector<std::string> IniProfile::readLines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(path_);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string IniProfile::getString(const std::string& section, const std::string& key,
+                                  const std::string& fallback, std::size_t maxLength) const {
+    bool inSection = false;
+    for (const auto& line : readLines()) {
+        if (auto s = sectionName(line)) {
+            inSection = equalsIgnoringCase(*s, section);
+            continue;
+        }
+        if (!inSection) continue;
+        if (auto k = keyName(line); k && equalsIgnoringCase(*k, key)) {
+            const std::string value = trim(line.substr(line.find('=') + 1));
+            return value.substr(0, maxLength);
+        }
+    }
+    return fallback.substr(0, maxLength);
+}
+
+bool IniProfile::writeString(const std::string& section, const std::string& key,
+                             const std::string& value) {
+    std::vector<std::string> lines = readLines();
+    const std::string entry = key + "=" + value;
+    std::optional<std::size_t> sectionEnd;  // index after the section's last entry
+    bool inSection = false;
+    bool written = false;
+    for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+        if (auto s = sectionName(lines[i])) {
+            inSection = equalsIgnoringCase(*s, section);
+            if (inSection) sectionEnd = i + 1;
+            continue;
+        }
+        if (!inSection) continue;
+        if (auto k = keyName(lines[i]); k && equalsIgnoringCase(*k, key)) {
+            lines[i] = entry;
+            written = true;
+        } else if (!trim(lines[i]).empty()) {
+            sectionEnd = i + 1;
+        }
+    }
+    if (!written && sectionEnd) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
+    } else if (!written) {
+        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    }
+
+    // Written beside the old file and renamed over it, so a failed write keeps the settings.
+    std::error_code ec;
+    const std::filesystem::path target(path_);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    const std::string temporary = path_ + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const auto& line : lines) out << line << '\n';
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, target, ec);
+    return !ec;
+}
+
+}  // namespace platform

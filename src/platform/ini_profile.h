@@ -1,0 +1,30 @@
+#pragma once
+// The settings file on disk, an INI file: "[Section]" lines, then "key=value" lines. Section
+// and key names match without regard to letter case, as they always have for such files.
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+
+namespace platform {
+
+class IniProfile : public Profile {
+public:
+    explicit IniProfile(std::string path);
+
+    // KVCLONE_INI when set, else $XDG_CONFIG_HOME/kvclone/kvclone.ini, else
+    // ~/.config/kvclone/kvclone.ini.
+    static std::string defaultPath();
+
+    const std::string& path() const { return path_; }
+    std::string getString(const std::string& section, const std::string& key,
+                          const std::string& fallback, std::size_t maxLength) const override;
+    bool writeString(const std::string& section, const std::string& key,
+                     const std::string& value) override;
+
+private:
+    std::vector<std::string> readLines() const;
+    std::string path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The program's one top-level window with its menu, and the messages its procedure receives.
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+struct MenuItem {
+    std::string text;             // '&' marks the mnemonic; empty text is a separator
+    int id = 0;                   // command id; 0 for popups and separators
+    std::vector<MenuItem> items;  // a popup when not empty
+};
+
+struct MenuTemplate {
+    std::string name;
+    std::vector<MenuItem> popups;
+};
+
+struct WindowCommand {
+    int id = 0;
+};
+struct WindowClose {};
+struct WindowDestroy {};
+struct WindowSetFocus {};
+using WindowMessage = std::variant<WindowCommand, WindowClose, WindowDestroy, WindowSetFocus>;
+
+class MainWindow;
+// Returns true when the message was handled; otherwise the platform's default applies.
+using WindowProc = std::function<bool(MainWindow&, const WindowMessage&)>;
+
+struct WindowClass {
+    std::string className;
+    std::string iconName;
+    const MenuTemplate* menu = nullptr;
+    WindowProc procedure;
+};
+
+class MainWindow : public Window {
+public:
+    virtual const std::string& className() const = 0;
+    // The window keeps this client size: the user cannot resize or maximise it.
+    virtual void setFixedClientSize(int width, int height) = 0;
+    virtual void show() = 0;
+    virtual bool isVisible() const = 0;
+    virtual void postClose() = 0;  // delivers WindowClose from the message loop
+    virtual void destroy() = 0;    // delivers WindowDestroy, then the window is gone
+    virtual const MenuTemplate& menu() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/window.h"
+#include "radio/radio.h"
+
+void PrintListing(CRadio& radio, platform::Window* owner);

@@ -1,0 +1,37 @@
+#pragma once
+#include "radio/radio.h"
+
+class C640 : public CRadio {
+public:
+    C640();
+    ~C640() override;
+
+    void PanelToBuffer(std::uint8_t* buffer) override;
+    void BufferToPanel(const std::uint8_t* buffer) override;
+    int StoreImportedChannel(const ImportEntry& entry, int firstChannel) override;
+    int BuildChannelSummary(std::uint8_t* buffer) override;
+    int InitEditDialog(platform::Dialog& dialog, int index) override;
+    void ClearEditMark(std::uint8_t* buffer) override;
+    void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
+                         int index) override;
+    int FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) override;
+    void SetChannelSkip(std::uint8_t* buffer, int index, int on) override;
+    int IsChannelSkipped(const std::uint8_t* buffer, int index) override;
+    void SetChannelUsed(std::uint8_t* buffer, int index, int used) override;
+    int IsChannelUsed(const std::uint8_t* buffer, int index) override;
+    std::string ChannelLabel(const std::uint8_t* buffer, int index) override;
+    std::uint8_t* ChannelRecord(std::uint8_t* buffer, int index) override;
+    int IsInBand(Khz frequency) override;
+    int CommentSlot(int index) override;
+    int ExportChannels(const std::string& path) override;
+    void PrintChannels() override;
+    int GetDialSelection(const std::uint8_t* buffer) override;
+    void SetDialSelection(std::uint8_t* buffer, int memory) override;
+    int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) override;
+    void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) override;
+    int StoreDialEntry(platform::Dialog& dialog, int memory) override;
+    void EditAutoDial() override;
+    int QueryRadioModel(platform::Dialog& dialog) override;
+
+    int endFrameSent = 0;
+};

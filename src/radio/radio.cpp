@@ -1,0 +1,41 @@
+#include "radio/radio.h"
+
+#include <cstdlib>
+
+#include "platform/host.h"
+#include "transfer/serial_port.h"
+
+namespace {
+CRadio* radioObject = nullptr;
+AppWindows windows;
+
+// The help file sits beside the program.
+std::string HelpPathBeside(const std::string& modulePath) {
+    const std::string module = modulePath.substr(0, kPathLength + 1);
+    const auto slash = module.find_last_of("/\\");
+    if (slash == std::string::npos) return "KVCLONE.hlp";
+    return module.substr(0, slash + 1) + "KVCLONE.hlp";
+}
+
+// The leading decimal number of a setting; anything else, and any negative value, is 0.
+int PortNumberFromSetting(const std::string& text) {
+    const int value = std::atoi(text.c_str());
+    return value < 0 ? 0 : value;
+}
+
+}  // namespace
+
+CRadio& theRadio() { return *radioObject; }
+void setTheRadio(CRadio* radio) { radioObject = radio; }
+AppWindows& appWindows() { return windows; }
+
+CRadio::CRadio() : helpPath(HelpPathBeside(platform::host().modulePath())), dataDirKey("DataDir") {}
+
+CRadio::~CRadio() = default;
+
+void CRadio::ReadSettings() {
+    auto& profile = platform::host().profile();
+    PortNumber =
+        PortNumberFromSetting(profile.getString(settingsSection, "Com", "0", kComSettingLength));
+    dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);
+}

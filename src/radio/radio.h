@@ -1,0 +1,151 @@
+#pragma once
+// The radio object. CRadio holds what every cloning program needs; C640 (c640.h) adds what is
+// particular to the KV-640. The virtual operations keep the order of the radio's operation
+// table; each is implemented in the folder of the subsystem that owns it.
+#include <cstdint>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/main_window.h"
+#include "platform/window.h"
+
+struct ImportEntry;  // one parsed line of an import file (exchange/)
+
+using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
+
+class CRadio {
+public:
+    CRadio();
+    virtual ~CRadio();
+    CRadio(const CRadio&) = delete;
+    CRadio& operator=(const CRadio&) = delete;
+
+    // --- virtual operations, in table order ---
+    virtual void PanelToBuffer(std::uint8_t* buffer) = 0;
+    virtual void BufferToPanel(const std::uint8_t* buffer) = 0;
+    virtual int ReadRadioFile(platform::Window* owner, std::uint8_t* buffer,
+                              const std::string& path);
+    virtual int SaveFile();
+    virtual int SaveFileAs();
+    virtual void OpenFile();
+    virtual void NewFile();
+    virtual void ResetData();
+    virtual void RefreshView();
+    virtual int QuerySave(platform::Window* owner);
+    virtual void ReadSettings();
+    virtual void LoadDefaultImage(std::uint8_t* image);
+    virtual int StoreImportedChannel(const ImportEntry& entry, int firstChannel) = 0;
+    virtual int BuildChannelSummary(std::uint8_t* buffer);
+    virtual void FillChannelList(platform::Dialog& dialog, int selection);
+    virtual int InitEditDialog(platform::Dialog& dialog, int index);
+    virtual int ChannelCount(const std::uint8_t* buffer);
+    virtual void ClearEditMark(std::uint8_t* buffer);
+    virtual void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
+                                 int index);
+    virtual int FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) = 0;
+    virtual void ClearChannel(std::uint8_t* buffer, int channel);
+    virtual void CopyChannel(std::uint8_t* buffer, int to, int from);
+    virtual void SwapChannels(std::uint8_t* buffer, int a, int b);
+    virtual void SetChannelSkip(std::uint8_t* buffer, int index, int on);
+    virtual int IsChannelSkipped(const std::uint8_t* buffer, int index);
+    virtual void SetChannelUsed(std::uint8_t* buffer, int index, int used);
+    virtual int IsChannelUsed(const std::uint8_t* buffer, int index);
+    virtual std::string ChannelLabel(const std::uint8_t* buffer, int index);
+    virtual std::uint8_t* ChannelRecord(std::uint8_t* buffer, int index);
+    virtual void ShowMemoryList(platform::Window* owner);
+    virtual Khz StandardOffset(Khz frequency);
+    virtual Khz DecodeOffset(const std::uint8_t* field);
+    virtual void EncodeOffset(std::uint8_t* field, Khz value);
+    virtual int IsInBand(Khz frequency);
+    virtual int CheckFrequency(Khz frequency);
+    virtual int CheckOffsetStep(Khz offset);
+    virtual int ModulationClassOf(Khz frequency);
+    virtual void EditUhfCall(platform::Window* owner);
+    virtual void EditVhfCall(platform::Window* owner);
+    virtual void MergeFromFile();
+    virtual void MergeChannels(std::uint8_t* buffer);
+    virtual int CountMergeSelection(platform::Dialog& dialog);
+    virtual int IsMergeCandidate(int sourceChannel);
+    virtual int IsMergeableChannel(int sourceChannel);
+    virtual const char* MergeSourceName(int sourceChannel);
+    virtual const char* MergeSourceComment(int sourceChannel);
+    virtual const std::uint8_t* MergeSourceRecord(int sourceChannel);
+    virtual int LoadMergeSource();
+    virtual int FindFreeBlock(const std::uint8_t* buffer, int& length);
+    virtual int CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen);
+    virtual int IsImportFrequencyValid(Khz frequency);
+    virtual void ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode);
+    virtual int StepFlagsDiffer();
+    virtual void TrimRight(std::string& text);
+    virtual void EncodeBcd(std::uint8_t* field, Khz value, int digits, int halfStepRule);
+    virtual Khz DecodeBcd(const std::uint8_t* field, int digits, int halfStepRule);
+    virtual Khz ParseFrequency(const std::string& text);
+    virtual std::int32_t ParseFrequencyFine(const std::string& text);
+    virtual int CommentSlot(int index) = 0;
+    virtual int ExportChannels(const std::string& path) = 0;
+    virtual void PrintChannels() = 0;
+    virtual int GetDialSelection(const std::uint8_t* buffer) = 0;
+    virtual void SetDialSelection(std::uint8_t* buffer, int memory) = 0;
+    virtual int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) = 0;
+    virtual void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) = 0;
+    virtual int StoreDialEntry(platform::Dialog& dialog, int memory) = 0;
+    virtual void EditAutoDial() = 0;
+    virtual int ParseCloneData();
+    virtual int QueryRadioModel(platform::Dialog& dialog);
+    virtual int EditMemory(platform::Window* owner, int index);
+
+    // --- accessors of the data blocks (not virtual) ---
+    std::uint8_t* SpecialRecord(std::uint8_t* buffer, int index);  // nullptr for non-special
+    int GetDecodeTone(int index);              // in TransferBuffer; 8 when index names nothing
+    void SetDecodeTone(int index, int value);  // in TransferBuffer; ignored likewise
+    std::uint8_t* ChannelComment(std::uint8_t* buffer, int index);
+    void SetChannelComment(std::uint8_t* buffer, int index, const std::string& text);
+
+    // --- fields ---
+    std::string windowClassName;
+    std::string title;
+    std::string helpPath;
+    std::string dialogFileName;
+    std::string fileTitle;
+    std::string filePath;
+    std::string dataDir;
+    std::string dialogFileTitle;
+    std::string modelCode;
+    int untitled = 0;
+    int modified = 0;
+    int decoderToneIndex = 0;
+    int encoderToneIndex = 0;
+    int rxHalfStep = 0;
+    int txHalfStep = 0;
+    int offsetHalfStep = 0;
+    int listMode = -1;
+    int importFirstPending = 0;
+    int editNewChannel = 0;
+    std::string modelName;
+    std::uint8_t* transferImage = nullptr;
+    std::uint8_t* frameStream = nullptr;
+    int idleTicks = 0;
+    int errorRetries = 0;
+    int streamPos = 0;
+    int transferStarted = 0;
+    int echoBusy = 0;
+    int lastWriteCount = 0;
+    std::string settingsSection;
+    std::string dataDirKey;
+};
+
+// Paths and names are limited to what the fixed 128-character buffers held.
+inline constexpr std::size_t kPathLength = 127;
+inline constexpr std::size_t kDataDirLength = 112;
+inline constexpr std::size_t kComSettingLength = 19;
+
+// The one radio object, created at start-up and alive until the process ends.
+CRadio& theRadio();
+void setTheRadio(CRadio* radio);
+
+// The program's windows, which the radio object's operations refresh and own messages with.
+struct AppWindows {
+    platform::MainWindow* main = nullptr;
+    platform::Dialog* panel = nullptr;  // the settings panel; nullptr once it is closed
+};
+AppWindows& appWindows();

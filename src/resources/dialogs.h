@@ -1,0 +1,5 @@
+#pragma once
+// The dialog templates of the program, as data.
+#include "platform/dialog_template.h"
+
+extern const platform::DialogTemplate DlgMain;

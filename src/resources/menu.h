@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/main_window.h"
+
+// Command ids of the main menu, and the ones that only arrive as commands.
+enum CommandId : int {
+    CmdGetData = 100,
+    CmdSendData = 101,
+    CmdCommSetup = 102,
+    CmdViewMemory = 103,
+    CmdMerge = 104,
+    CmdCallVhf = 107,
+    CmdCallUhf = 108,
+    CmdAutoDial = 109,
+    CmdVfo127 = 110,
+    CmdVfo144 = 111,
+    CmdVfo360 = 112,
+    CmdVfo440 = 113,
+    CmdVfo900 = 114,
+    CmdImport = 128,
+    CmdExport = 129,
+    CmdNew = 24331,
+    CmdOpen = 24332,
+    CmdSave = 24333,
+    CmdSaveAs = 24334,
+    CmdPrint = 24335,
+    CmdExit = 24338,
+    CmdHelpContents = 24341,
+    CmdHelpSearch = 24342,
+    CmdHelpHowTo = 24343,
+    CmdAbout = 24346,
+};
+
+extern const platform::MenuTemplate MenuMM;

@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/window.h"
+
+void ShowAbout(platform::Window* owner);

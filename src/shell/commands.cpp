@@ -1,0 +1,115 @@
+#include "shell/commands.h"
+
+#include <array>
+#include <cstring>
+
+#include "exchange/exchange_commands.h"
+#include "files/radio_file_header.h"
+#include "model/edit_memory.h"
+#include "model/image_map.h"
+#include "platform/host.h"
+#include "print/print_listing.h"
+#include "resources/menu.h"
+#include "shell/about_box.h"
+#include "transfer/serial_port.h"
+#include "transfer/transfer_dialogs.h"
+
+namespace {
+
+using Action = void (*)(CRadio&, platform::MainWindow&);
+
+void CopyRadioToTransfer() { std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer); }
+
+void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
+    if (!radio.QuerySave(&window)) return;
+    radio.ResetData();
+    if (!IsPortOpen() && !SetupPort(&window, kCloneLineSettings)) return;
+    CopyRadioToTransfer();
+    if (!ReadFromRadio(radio, &window, ImageOf(TransferBuffer))) return;
+    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
+    StampReceivedHeader(RadioBuffer);
+    radio.modified = 1;  // still untitled, so the first Save asks for a name
+    radio.BufferToPanel(RadioBuffer);
+}
+
+void SendToRadio(CRadio& radio, platform::MainWindow& window) {
+    CopyRadioToTransfer();
+    if (IsPortOpen() || SetupPort(&window, kCloneLineSettings))
+        WriteToRadio(radio, &window, ImageOf(TransferBuffer));
+}
+
+void ShowHelp(platform::MainWindow& window, const std::string& file,
+              platform::HelpRequest::Kind kind) {
+    platform::host().showHelp(&window, file, {kind, 0, ""});
+}
+
+template <int Index>
+void EditVfoCommand(CRadio& radio, platform::MainWindow& window) {
+    EditVfo(radio, &window, Index);
+}
+
+struct CommandEntry {
+    int id;
+    bool commitPanel;  // the settings panel is read into RadioBuffer before the action
+    Action action;
+};
+
+// New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
+const std::array<CommandEntry, 25> kCommands{{
+    {CmdGetData, false, ReceiveFromRadio},
+    {CmdSendData, true, SendToRadio},
+    {CmdCommSetup, false,
+     [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
+    {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
+    {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
+    {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
+    {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},
+    {CmdAutoDial, true, [](CRadio& r, platform::MainWindow&) { r.EditAutoDial(); }},
+    {CmdVfo127, true, EditVfoCommand<Vfo127>},
+    {CmdVfo144, true, EditVfoCommand<Vfo144>},
+    {CmdVfo360, true, EditVfoCommand<Vfo360>},
+    {CmdVfo440, true, EditVfoCommand<Vfo440>},
+    {CmdVfo900, true, EditVfoCommand<Vfo900>},
+    {CmdImport, true, [](CRadio& r, platform::MainWindow&) { RunImport(r); }},
+    {CmdExport, true, [](CRadio& r, platform::MainWindow&) { ChooseExportFile(r); }},
+    {CmdNew, false, [](CRadio& r, platform::MainWindow&) { r.NewFile(); }},
+    {CmdOpen, false, [](CRadio& r, platform::MainWindow&) { r.OpenFile(); }},
+    {CmdSave, false, [](CRadio& r, platform::MainWindow&) { r.SaveFile(); }},
+    {CmdSaveAs, false, [](CRadio& r, platform::MainWindow&) { r.SaveFileAs(); }},
+    {CmdPrint, false, [](CRadio& r, platform::MainWindow& w) { PrintListing(r, &w); }},
+    {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
+    {CmdHelpContents, false,
+     [](CRadio& r, platform::MainWindow& w) {
+         ShowHelp(w, r.helpPath, platform::HelpRequest::Contents);
+     }},
+    {CmdHelpSearch, false,
+     [](CRadio& r, platform::MainWindow& w) {
+         ShowHelp(w, r.helpPath, platform::HelpRequest::PartialKey);
+     }},
+    {CmdHelpHowTo, false,
+     [](CRadio&, platform::MainWindow& w) {
+         ShowHelp(w, "WINHELP.HLP", platform::HelpRequest::Contents);
+     }},
+    {CmdAbout, false, [](CRadio&, platform::MainWindow& w) { ShowAbout(&w); }},
+}};
+
+}  // namespace
+
+int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.id != id) continue;
+        if (entry.commitPanel) radio.PanelToBuffer(RadioBuffer);
+        entry.action(radio, window);
+        return 1;
+    }
+    return 0;
+}
+
+void EditVfo(CRadio& radio, platform::Window* owner, int index) {
+    CopyRadioToTransfer();
+    const std::intptr_t result = RunEditMemoryDialog(owner, index);
+    if (result < 0 || std::memcmp(TransferBuffer, RadioBuffer, sizeof RadioBuffer) == 0) return;
+    radio.ClearEditMark(TransferBuffer);
+    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
+    radio.modified = 1;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/main_window.h"
+#include "radio/radio.h"
+
+// 1 when the command id is one of the program's commands (whatever the action's outcome),
+// 0 otherwise.
+int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id);
+
+// Edits one VFO (index -1..-5) in the edit dialog and commits a real change.
+void EditVfo(CRadio& radio, platform::Window* owner, int index);

@@ -1,0 +1,79 @@
+#include "shell/main_window.h"
+
+#include <algorithm>
+
+#include "platform/host.h"
+#include "radio/radio.h"
+#include "shell/commands.h"
+#include "shell/settings_panel.h"
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// The panel's own thin border lies just outside the main window's client area, and the main
+// window takes the panel's size.
+void LayOutPanel(platform::Dialog& panel) {
+    const platform::Rect frame = panel.frame();
+    const platform::SystemMetrics m = platform::host().metrics();
+    panel.move(-m.borderX, -m.borderY);
+    if (auto* window = appWindows().main)
+        window->setFixedClientSize(frame.width() - 2 * m.borderX, frame.height() - 2 * m.borderY);
+}
+
+}  // namespace
+
+bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message) {
+    return std::visit(
+        Overloaded{
+            [](const platform::WindowDestroy&) {
+                platform::host().postQuit(0);
+                return true;
+            },
+            [](const platform::WindowSetFocus&) {
+                if (auto* panel = appWindows().panel) panel->setFocus();
+                return true;
+            },
+            [&](const platform::WindowClose&) {
+                CRadio& radio = theRadio();
+                if (radio.QuerySave(&window)) {
+                    platform::host().showHelp(&window, radio.helpPath,
+                                              {platform::HelpRequest::Quit, 0, ""});
+                    window.destroy();
+                }
+                return true;
+            },
+            [&](const platform::WindowCommand& command) {
+                return DispatchCommand(theRadio(), window, command.id) == 1;
+            },
+        },
+        message);
+}
+
+std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
+        LayOutPanel(dialog);
+        InitSettingsPanel(dialog);
+        return 1;
+    }
+    if (std::holds_alternative<platform::CloseRequest>(message)) {
+        appWindows().panel = nullptr;
+        platform::host().destroyModeless(&dialog);
+        if (auto* window = appWindows().main) window->postClose();
+        return 1;
+    }
+    return 0;
+}
+
+void CenterDialog(platform::Window& dialog) {
+    const platform::Window* parent = dialog.parent();
+    if (!parent) return;
+    const platform::Rect frame = dialog.frame();
+    const platform::Rect client = parent->clientArea();
+    const int cx = client.left + client.width() / 2;
+    const int cy = client.top + client.height() / 2;
+    dialog.move(std::max(0, cx - frame.width() / 2), std::max(0, cy - frame.height() / 2));
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "platform/main_window.h"
+#include "platform/message.h"
+
+bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message);
+std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message);
+
+// Centres a dialog over its parent's client area, never above or left of the screen origin.
+void CenterDialog(platform::Window& dialog);

@@ -1,0 +1,3 @@
+#include "transfer/serial_port.h"
+
+int PortNumber = 0;

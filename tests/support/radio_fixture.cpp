@@ -1,0 +1,30 @@
+#include "support/radio_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/image_map.h"
+
+RadioTest::RadioTest() {
+    platform::setHost(&ui);
+    std::memset(RadioBuffer, 0, sizeof RadioBuffer);
+    std::memset(TransferBuffer, 0, sizeof TransferBuffer);
+    radio = std::make_unique<C640>();
+    setTheRadio(radio.get());
+}
+
+RadioTest::~RadioTest() {
+    setTheRadio(nullptr);
+    appWindows() = {};
+    platform::setHost(nullptr);
+}
+
+std::string RadioTest::Hex(const std::uint8_t* bytes, int count) {
+    std::string out;
+    char cell[4];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(cell, sizeof cell, i ? " %02x" : "%02x", bytes[i]);
+        out += cell;
+    }
+    return out;
+}

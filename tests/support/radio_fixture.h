@@ -1,0 +1,23 @@
+#pragma once
+// A radio object on the headless platform, fresh for every test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_host.h"
+#include "platform/headless/headless_windows.h"
+#include "radio/c640.h"
+
+class RadioTest : public ::testing::Test {
+protected:
+    RadioTest();
+    ~RadioTest() override;
+
+    // Bytes of a block as "14 60 10 00", for comparing with a listing.
+    static std::string Hex(const std::uint8_t* bytes, int count);
+
+    platform::HeadlessHost ui;
+    std::unique_ptr<C640> radio;
+};
