@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/main_window.h"
 #include "platform/message.h"
 #include "platform/profile.h"
@@ -53,6 +54,8 @@ public:
     virtual void beep() = 0;
     virtual SystemMetrics metrics() const = 0;
     virtual Rect screen() const = 0;
+
+    virtual FileDialogResult chooseFile(Window* owner, const FileDialogRequest& request) = 0;
 
     // helpFile is a full path, or a bare name looked up beside the program.
     virtual void showHelp(Window* owner, const std::string& helpFile,

@@ -184,6 +184,14 @@ Answer HeadlessHost::messageBox(Window* owner, const std::string& text, const st
     return a;
 }
 
+FileDialogResult HeadlessHost::chooseFile(Window*, const FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    if (fileChoices_.empty()) return {};
+    FileDialogResult r = std::move(fileChoices_.front());
+    fileChoices_.pop_front();
+    return r;
+}
+
 void HeadlessHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& request) {
     helpCalls.push_back({helpFile, request});
 }

@@ -54,6 +54,8 @@ public:
     // The answers of the next message boxes, in order. Without one, a box takes its first
     // button (OK, Yes or Retry).
     void answer(Answer a) { answers_.push_back(a); }
+    // The choices of the next file dialogs, in order. Without one, a file dialog is cancelled.
+    void chooseFileAs(FileDialogResult r) { fileChoices_.push_back(std::move(r)); }
     // Actions on a dialog, delivered to its procedure as the user's would be.
     void click(HeadlessDialog& d, int id);
     void doubleClick(HeadlessDialog& d, int id);
@@ -68,6 +70,7 @@ public:
     // --- what happened ---
     std::vector<ShownMessage> messages;
     std::vector<HelpCall> helpCalls;
+    std::vector<FileDialogRequest> fileDialogs;
     std::vector<std::string> shownDialogs;  // resource names, in the order they opened
     int beeps = 0;
     std::function<void(const ShownMessage&)> onMessage;  // e.g. print it
@@ -102,6 +105,7 @@ public:
     void beep() override { ++beeps; }
     SystemMetrics metrics() const override { return {}; }
     Rect screen() const override { return screenRect; }
+    FileDialogResult chooseFile(Window* owner, const FileDialogRequest& request) override;
     void showHelp(Window* owner, const std::string& helpFile, const HelpRequest& request) override;
     std::string modulePath() const override { return modulePathValue; }
     Profile& profile() override { return profileOverride ? *profileOverride : memoryProfile; }
@@ -117,6 +121,7 @@ private:
     std::vector<HeadlessDialog*> modalStack_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::deque<Answer> answers_;
+    std::deque<FileDialogResult> fileChoices_;
     std::deque<std::function<void()>> posted_;
     bool quit_ = false;
 };

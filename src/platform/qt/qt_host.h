@@ -26,6 +26,7 @@ public:
     void beep() override;
     SystemMetrics metrics() const override;
     Rect screen() const override;
+    FileDialogResult chooseFile(Window* owner, const FileDialogRequest& request) override;
     void showHelp(Window* owner, const std::string& helpFile, const HelpRequest& request) override;
     std::string modulePath() const override;
     Profile& profile() override;
