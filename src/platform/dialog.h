@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dialog_template.h"
+#include "platform/message.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -42,6 +43,10 @@ public:
 
     virtual void startTimer(int timerId, int milliseconds) = 0;
     virtual void stopTimer(int timerId) = 0;
+
+    // Queues a message for the dialog's procedure, delivered after the current one returns
+    // (serial notifications reach the transfer dialogs this way).
+    virtual void post(const Message& message) = 0;
 
     // Ends a modal dialog with a result, or closes a modeless one.
     virtual void end(std::intptr_t result) = 0;

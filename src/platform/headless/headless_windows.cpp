@@ -98,6 +98,17 @@ void HeadlessDialog::setSelection(int id, int index) {
     s.selection = (index >= 0 && index < static_cast<int>(s.items.size())) ? index : kNoSelection;
 }
 
+int HeadlessDialog::deliverPosted() {
+    int count = 0;
+    while (!posted_.empty() && !ended_) {
+        const Message m = posted_.front();
+        posted_.erase(posted_.begin());
+        deliver(m);
+        ++count;
+    }
+    return count;
+}
+
 void HeadlessDialog::end(std::intptr_t result) {
     ended_ = true;
     result_ = result;

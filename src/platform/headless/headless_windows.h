@@ -75,7 +75,10 @@ public:
     void setRedraw(int id, bool on) override { control(id).redraw = on; }
     void startTimer(int timerId, int) override { timers_.insert(timerId); }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
+    void post(const Message& message) override { posted_.push_back(message); }
     void end(std::intptr_t result) override;
+    // Delivers the posted messages; returns how many there were.
+    int deliverPosted();
 
 private:
     HeadlessHost& host_;
@@ -86,6 +89,7 @@ private:
     Rect frame_;
     std::map<int, ControlState> controls_;
     std::set<int> timers_;
+    std::vector<Message> posted_;
     int focused_ = 0;
     bool ended_ = false;
     std::intptr_t result_ = -1;
