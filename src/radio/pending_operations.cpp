@@ -89,7 +89,6 @@ int C640::StoreDialEntry(platform::Dialog&, int) { return 0; }
 void C640::EditAutoDial() {}
 
 // Clone transfer.
-int CRadio::ParseCloneData() { return 0; }
 int CRadio::QueryRadioModel(platform::Dialog&) { return 0; }
 int C640::QueryRadioModel(platform::Dialog&) { return 0; }
 
@@ -99,13 +98,8 @@ int C640::QueryRadioModel(platform::Dialog&) { return 0; }
 #include "print/print_listing.h"
 #include "shell/about_box.h"
 #include "shell/settings_panel.h"
-#include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 
-int IsPortOpen() { return 0; }
-int OpenPort(platform::Window*, const std::string&) { return 0; }
-void ClosePort() {}
-int SetupPort(platform::Window*, const std::string&) { return 0; }
 bool ReadFromRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 bool WriteToRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 void RunImport(CRadio&) {}
