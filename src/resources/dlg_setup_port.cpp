@@ -1,3 +1,4 @@
+#include "platform/dialog.h"
 #include "resources/dialogs.h"
 
 using namespace platform;

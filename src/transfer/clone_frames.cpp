@@ -5,7 +5,7 @@
 
 #include "radio/radio.h"
 
-namespace clone {
+namespace frames {
 
 const std::array<std::uint8_t, 6> kPingFrame{0xFE, 0xFE, 0xEE, 0xEF, CmdPing, 0xFD};
 const std::array<std::uint8_t, 10> kModelQueryFrame{0xFE, 0xFE, 0xEE, 0xEF, CmdModelQuery,
@@ -119,8 +119,8 @@ bool HasEndFrame(const std::uint8_t* stream) {
     return end[4] == CmdEnd && std::memcmp(end + 5, kEndText, kEndTextLength) == 0;
 }
 
-}  // namespace clone
+}  // namespace frames
 
-int CRadio::ParseCloneData() { return clone::ParseStream(frameStream, transferImage) ? 1 : 0; }
+int CRadio::ParseCloneData() { return frames::ParseStream(frameStream, transferImage) ? 1 : 0; }
 
-void CRadio::BuildCloneFrames() { clone::BuildStream(transferImage, frameStream); }
+void CRadio::BuildCloneFrames() { frames::BuildStream(transferImage, frameStream); }

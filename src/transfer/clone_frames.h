@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace clone {
+namespace frames {
 
 inline constexpr int kImageSize = 1984;
 inline constexpr int kFrameDataBytes = 32;
@@ -56,4 +56,4 @@ bool ParseStream(const std::uint8_t* stream, std::uint8_t* image);
 // The test a received stream must pass before it is decoded: its last frame is the end frame.
 bool HasEndFrame(const std::uint8_t* stream);
 
-}  // namespace clone
+}  // namespace frames

@@ -30,6 +30,13 @@ SerialOpen ScriptedSerialPort::open(const std::string& path, const LineSettings&
     return SerialOpen::Opened;
 }
 
+void ScriptedSerialPort::close() {
+    if (!open_) return;
+    open_ = false;
+    ++ports_.closes;
+    if (dtr || rts) ++ports_.closesWithLinesUp;
+}
+
 int ScriptedSerialPort::write(const std::uint8_t* bytes, int count) {
     if (!open_) return 0;
     const int taken = writeLimit < 0 ? count : std::min(count, writeLimit);

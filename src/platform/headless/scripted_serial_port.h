@@ -44,7 +44,7 @@ public:
     SerialOpen open(const std::string& path, const LineSettings& lineSettings) override;
     std::string openDetail() const override { return detail_; }
     bool isOpen() const override { return open_; }
-    void close() override { open_ = false; }
+    void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;
     void clear(SerialQueue queue) override;
@@ -74,6 +74,8 @@ public:
     std::map<std::string, Refusal> refuse;  // device path -> how its open fails
     std::function<void(ScriptedSerialPort&)> prepare;  // runs on every new port
     int created = 0;
+    int closes = 0;
+    int closesWithLinesUp = 0;  // closes while DTR or RTS was still raised
 
     // The port that is open now, or nullptr.
     ScriptedSerialPort* openPort() const;
