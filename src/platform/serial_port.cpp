@@ -26,6 +26,8 @@ std::unique_ptr<SerialPort> createSerialPort() {
     return Factory() ? Factory()() : nullptr;
 }
 
-void setSerialPortFactory(SerialPortFactory factory) { Factory() = std::move(factory); }
+void setSerialPortFactory(SerialPortFactory factory) {
+    Factory() = std::move(factory);
+}
 
 }  // namespace platform

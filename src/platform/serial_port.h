@@ -30,7 +30,7 @@ enum class SerialOpen {
 enum class SerialQueue { Transmit, Receive };
 
 class SerialPort {
-public:
+  public:
     virtual ~SerialPort() = default;
 
     // Opens the device with no flow control of any kind and 0x00 bytes received as data.

@@ -26,7 +26,9 @@ std::uint8_t HexDigit(int value) {
 }
 
 // Characters are not validated: the checksum catches what a damaged one does.
-int DigitValue(std::uint8_t c) { return c >= 'A' ? c - 0x37 : c - 0x30; }
+int DigitValue(std::uint8_t c) {
+    return c >= 'A' ? c - 0x37 : c - 0x30;
+}
 
 std::uint8_t* PutHex(std::uint8_t* out, std::uint8_t byte) {
     *out++ = HexDigit(byte >> 4);
@@ -121,6 +123,10 @@ bool HasEndFrame(const std::uint8_t* stream) {
 
 }  // namespace frames
 
-int CRadio::ParseCloneData() { return frames::ParseStream(frameStream, transferImage) ? 1 : 0; }
+int CRadio::ParseCloneData() {
+    return frames::ParseStream(frameStream, transferImage) ? 1 : 0;
+}
 
-void CRadio::BuildCloneFrames() { frames::BuildStream(transferImage, frameStream); }
+void CRadio::BuildCloneFrames() {
+    frames::BuildStream(transferImage, frameStream);
+}

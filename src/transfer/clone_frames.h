@@ -13,8 +13,8 @@ inline constexpr int kFrameDataBytes = 32;
 inline constexpr int kDataFrames = 62;
 inline constexpr int kDataFrameSize = 78;
 inline constexpr int kEndFrameSize = 15;
-inline constexpr int kEndFrameOffset = kDataFrames * kDataFrameSize;   // 4836
-inline constexpr int kStreamSize = kEndFrameOffset + kEndFrameSize;    // 4851
+inline constexpr int kEndFrameOffset = kDataFrames * kDataFrameSize;  // 4836
+inline constexpr int kStreamSize = kEndFrameOffset + kEndFrameSize;   // 4851
 
 enum Command : std::uint8_t {
     CmdModelQuery = 0xE0,

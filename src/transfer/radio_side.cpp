@@ -1,8 +1,8 @@
 #include "transfer/radio_side.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace sim {
@@ -39,10 +39,10 @@ bool AddFault(const std::string& text, Faults& faults) {
         bool Faults::*flag;
         int Faults::*number;
     } table[] = {
-        {"no-echo", &Faults::noEcho, nullptr},          {"no-reply", &Faults::noReply, nullptr},
-        {"bad-end", &Faults::badEnd, nullptr},          {"reject", &Faults::reject, nullptr},
+        {"no-echo", &Faults::noEcho, nullptr},           {"no-reply", &Faults::noReply, nullptr},
+        {"bad-end", &Faults::badEnd, nullptr},           {"reject", &Faults::reject, nullptr},
         {"split-result", &Faults::splitResult, nullptr}, {"noise", &Faults::noise, nullptr},
-        {"stop-after", nullptr, &Faults::stopAfter},    {"corrupt", nullptr, &Faults::corrupt},
+        {"stop-after", nullptr, &Faults::stopAfter},     {"corrupt", nullptr, &Faults::corrupt},
     };
     for (const auto& f : table) {
         if (name != f.name) continue;
@@ -107,8 +107,8 @@ void RadioSide::command(std::vector<Piece>& out) {
     const std::uint8_t cmd = frame_.size() >= 6 ? frame_[4] : 0;
     if (cmd == frames::CmdPing) return;  // a ping gets no answer
     const bool forThisModel =
-        frame_.size() == 10 && std::equal(frames::kModelCode.begin(), frames::kModelCode.end(),
-                                          frame_.begin() + 5);
+        frame_.size() == 10 &&
+        std::equal(frames::kModelCode.begin(), frames::kModelCode.end(), frame_.begin() + 5);
     if (!forThisModel) {
         note("ignored a frame that is not for this model");
         return;
@@ -136,7 +136,8 @@ void RadioSide::command(std::vector<Piece>& out) {
             writing_ = true;
             written_.clear();
             return note("write request: receiving");
-        default: note("ignored an unknown command");
+        default:
+            note("ignored an unknown command");
     }
 }
 
@@ -173,8 +174,8 @@ void RadioSide::finishWrite(std::vector<Piece>& out) {
         if (onImageTaken) onImageTaken();
     } else {
         ++writesRefused;
-        note(sound ? "write: refused (fault)" : "write: bad stream of " +
-                                                    std::to_string(written_.size()) + " bytes");
+        note(sound ? "write: refused (fault)"
+                   : "write: bad stream of " + std::to_string(written_.size()) + " bytes");
     }
     written_.clear();
     auto result = RadioFrame(frames::CmdResult);

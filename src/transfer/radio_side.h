@@ -30,15 +30,15 @@ bool AddFault(const std::string& text, Faults& faults);
 
 struct Piece {
     std::vector<std::uint8_t> bytes;
-    int pauseMs = 0;     // wait this long before sending
-    bool echo = false;   // the cable's echo: back at once, not paced by the radio
+    int pauseMs = 0;    // wait this long before sending
+    bool echo = false;  // the cable's echo: back at once, not paced by the radio
 };
 
 inline constexpr int kModelReplySize = 50;
 inline constexpr int kSplitResultPauseMs = 200;
 
 class RadioSide {
-public:
+  public:
     RadioSide(const std::uint8_t* image, Faults faults);
 
     // The PC sent these bytes; returns what comes back, in order.
@@ -54,7 +54,7 @@ public:
     std::function<void(const std::string&)> log;
     std::function<void()> onImageTaken;  // a write has replaced the image
 
-private:
+  private:
     void frameDone(std::vector<Piece>& out);
     void command(std::vector<Piece>& out);
     void finishWrite(std::vector<Piece>& out);

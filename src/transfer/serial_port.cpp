@@ -17,14 +17,20 @@ platform::LineSettings deviceSettings;
 
 constexpr int kHighestPort = 9;
 
-std::string ComName(int portNumber) { return "COM" + std::to_string(portNumber); }
+std::string ComName(int portNumber) {
+    return "COM" + std::to_string(portNumber);
+}
 
 const char* Reason(platform::SerialOpen result) {
     switch (result) {
-        case platform::SerialOpen::InUse: return "Device in use.";
-        case platform::SerialOpen::AlreadyOpen: return "Device already open.";
-        case platform::SerialOpen::Unsupported: return "Unsupported device.";
-        default: return "Cannot open port.";
+        case platform::SerialOpen::InUse:
+            return "Device in use.";
+        case platform::SerialOpen::AlreadyOpen:
+            return "Device already open.";
+        case platform::SerialOpen::Unsupported:
+            return "Unsupported device.";
+        default:
+            return "Cannot open port.";
     }
 }
 
@@ -54,9 +60,13 @@ void ShowDevice(platform::Dialog& dialog, int index) {
 
 }  // namespace
 
-int IsPortOpen() { return PortOpen; }
+int IsPortOpen() {
+    return PortOpen;
+}
 
-int PortId() { return PortOpen ? CommId : -1; }
+int PortId() {
+    return PortOpen ? CommId : -1;
+}
 
 platform::SerialPort* CommDevice(int commId) {
     return PortOpen && commId == CommId ? device.get() : nullptr;
@@ -96,8 +106,7 @@ void ClosePort() {
 
 int SetupPort(platform::Window* owner, const std::string& settings) {
     for (;;) {
-        const auto choice =
-            platform::host().runModal(owner, DlgProcSetupPort, DLGPROCSETUPPORT, 0);
+        const auto choice = platform::host().runModal(owner, DlgProcSetupPort, DLGPROCSETUPPORT, 0);
         if (choice < 0) return PortOpen;
         const bool wasOpen = PortOpen;
         const int oldNumber = PortNumber;
@@ -143,11 +152,14 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
             dialog.end(chosen);
             return 1;
         }
-        case platform::IDCANCEL: dialog.end(-1); return 1;
+        case platform::IDCANCEL:
+            dialog.end(-1);
+            return 1;
         case IdcPortList:
             if (command->notify == platform::Notify::SelectionChanged)
                 ShowDevice(dialog, dialog.selection(IdcPortList));
             return 1;
-        default: return 0;
+        default:
+            return 0;
     }
 }

@@ -1,19 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLockFile>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_serial_port.h"
@@ -33,7 +31,7 @@ void NeedApplication() {
 
 // The other end of a pseudo-terminal, as the radio's side of the cable.
 class PtyTest : public ::testing::Test {
-protected:
+  protected:
     PtyTest() {
         NeedApplication();
         master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -53,8 +51,10 @@ protected:
         for (int tries = 0; tries < 200 && got.size() < count; ++tries) {
             std::uint8_t b[64];
             const ssize_t n = ::read(master, b, sizeof b);
-            if (n > 0) got.insert(got.end(), b, b + n);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (n > 0)
+                got.insert(got.end(), b, b + n);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return got;
     }
@@ -67,8 +67,10 @@ protected:
         for (int tries = 0; tries < 200 && got.size() < count; ++tries) {
             std::uint8_t b[64];
             const int n = port.read(b, sizeof b);
-            if (n > 0) got.insert(got.end(), b, b + n);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (n > 0)
+                got.insert(got.end(), b, b + n);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return got;
     }
@@ -169,7 +171,7 @@ TEST_F(PtyTest, ADeviceHeldByAnotherProgramIsInUse) {
 
 // The port setup of the program on the real port code.
 class RealPortTest : public PtyTest {
-protected:
+  protected:
     RealPortTest() {
         platform::setHost(&ui);
         platform::setSerialPortFactory(platform::qt::createQtSerialPort);

@@ -57,7 +57,8 @@ TEST(CloneFrames, BytesTravelAsUpperCaseHexHighNibbleFirst) {
 TEST(CloneFrames, TheChecksumMakesTheFrameSumToZero) {
     const auto image = RandomImage(7);
     for (int address : {0, 0x20, 0x7A0}) {
-        unsigned sum = (address >> 8) + (address & 0xFF) + 0x20 + FrameChecksum(address, &image[address]);
+        unsigned sum =
+            (address >> 8) + (address & 0xFF) + 0x20 + FrameChecksum(address, &image[address]);
         for (int i = 0; i < 32; ++i) sum += image[address + i];
         EXPECT_EQ(sum % 256, 0u) << address;
     }
@@ -90,8 +91,10 @@ TEST(CloneFrames, DamagedStreamsAreRejected) {
     };
     for (const auto& d : damages) {
         auto stream = StreamOf(image);
-        if (stream[d.offset] == d.value) stream[d.offset] ^= 1;
-        else stream[d.offset] = d.value;
+        if (stream[d.offset] == d.value)
+            stream[d.offset] ^= 1;
+        else
+            stream[d.offset] = d.value;
         std::vector<std::uint8_t> kept(kImageSize, 0x77);
         EXPECT_FALSE(ParseStream(stream.data(), kept.data())) << d.what;
         EXPECT_EQ(kept, std::vector<std::uint8_t>(kImageSize, 0x77)) << d.what;

@@ -12,7 +12,7 @@ namespace {
 using platform::SerialOpen;
 
 class SerialPortTest : public RadioTest {
-protected:
+  protected:
     SerialPortTest() {
         PortNumber = 0;
         ui.memoryProfile.values["ports"]["com2"] = "/dev/pts/7";

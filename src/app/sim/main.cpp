@@ -1,6 +1,5 @@
 // kvradio-sim: a virtual KV-640 on a pseudo-terminal, for trying a clone without a radio.
 #include <CLI/CLI.hpp>
-
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -18,7 +17,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void OnStopSignal(int) { stopRequested = 1; }
+void OnStopSignal(int) {
+    stopRequested = 1;
+}
 
 void CatchStopSignals() {
     struct sigaction action {};
@@ -84,7 +85,10 @@ int main(int argc, char** argv) {
     CatchStopSignals();
 
     sim::RadioSide side(ImageOf(block), faults);
-    if (!quiet) side.log = [](const std::string& text) { std::cerr << "kvradio-sim: " << text << std::endl; };
+    if (!quiet)
+        side.log = [](const std::string& text) {
+            std::cerr << "kvradio-sim: " << text << std::endl;
+        };
     side.onImageTaken = [&] {
         std::memcpy(ImageOf(block), side.image().data(), layout::kImageSize);
         std::string error;

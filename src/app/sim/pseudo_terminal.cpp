@@ -1,14 +1,14 @@
 #include "pseudo_terminal.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 PseudoTerminal::~PseudoTerminal() {
     if (!link_.empty()) ::unlink(link_.c_str());

@@ -3,7 +3,7 @@
 #include <string>
 
 class PseudoTerminal {
-public:
+  public:
     PseudoTerminal() = default;
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal&) = delete;
@@ -21,7 +21,7 @@ public:
     int unreadByPeer() const;
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool fail(const std::string& what);
     int master_ = -1;
     int slave_ = -1;  // kept open so that the terminal stays usable between clients

@@ -1,12 +1,12 @@
 #include "wire.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <deque>
-
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,8 +56,8 @@ void Serve(PseudoTerminal& terminal, sim::RadioSide& radio, const WireOptions& o
 
     while (!stop) {
         const auto now = Clock::now();
-        const bool done = options.once && radio.readsServed + radio.writesTaken +
-                                                  radio.writesRefused > 0;
+        const bool done =
+            options.once && radio.readsServed + radio.writesTaken + radio.writesRefused > 0;
         if (done && queue.empty() && echo.empty()) {
             const auto since = Clock::now();
             while (!stop && terminal.unreadByPeer() > 0 && Clock::now() - since < kDrainLimit)
@@ -97,7 +97,8 @@ void Serve(PseudoTerminal& terminal, sim::RadioSide& radio, const WireOptions& o
                 piece.scheduled = true;
             }
             if (piece.notBefore > now) break;
-            int n = out.allowed(now, static_cast<int>(std::min<std::size_t>(piece.bytes.size(), sizeof buffer)));
+            int n = out.allowed(
+                now, static_cast<int>(std::min<std::size_t>(piece.bytes.size(), sizeof buffer)));
             if (n <= 0) break;
             std::copy_n(piece.bytes.begin(), n, buffer);
             const ssize_t sent = ::write(fd, buffer, n);

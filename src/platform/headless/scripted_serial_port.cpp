@@ -9,7 +9,9 @@ ScriptedSerialPort::ScriptedSerialPort(ScriptedSerialPorts& ports) : ports_(port
     ports_.live_.push_back(this);
 }
 
-ScriptedSerialPort::~ScriptedSerialPort() { std::erase(ports_.live_, this); }
+ScriptedSerialPort::~ScriptedSerialPort() {
+    std::erase(ports_.live_, this);
+}
 
 void ScriptedSerialPort::feed(const std::vector<std::uint8_t>& bytes) {
     waiting.insert(waiting.end(), bytes.begin(), bytes.end());
@@ -70,7 +72,9 @@ void ScriptedSerialPort::clear(SerialQueue queue) {
     }
 }
 
-bool ScriptedSerialPort::takeError() { return std::exchange(error_, false); }
+bool ScriptedSerialPort::takeError() {
+    return std::exchange(error_, false);
+}
 
 bool ScriptedSerialPort::setDtr(bool on) {
     if (!modemLines) return false;
@@ -93,7 +97,9 @@ ScriptedSerialPorts::ScriptedSerialPorts() {
     });
 }
 
-ScriptedSerialPorts::~ScriptedSerialPorts() { setSerialPortFactory(nullptr); }
+ScriptedSerialPorts::~ScriptedSerialPorts() {
+    setSerialPortFactory(nullptr);
+}
 
 ScriptedSerialPort* ScriptedSerialPorts::openPort() const {
     auto it = std::ranges::find_if(live_, [](auto* p) { return p->isOpen(); });

@@ -16,7 +16,7 @@ namespace platform {
 class ScriptedSerialPorts;
 
 class ScriptedSerialPort : public SerialPort {
-public:
+  public:
     explicit ScriptedSerialPort(ScriptedSerialPorts& ports);
     ~ScriptedSerialPort() override;
 
@@ -53,7 +53,7 @@ public:
     bool setRts(bool on) override;
     void onBytesArrived(std::function<void()> call) override { arrived_ = std::move(call); }
 
-private:
+  private:
     ScriptedSerialPorts& ports_;
     bool open_ = false;
     bool error_ = false;
@@ -63,7 +63,7 @@ private:
 };
 
 class ScriptedSerialPorts {
-public:
+  public:
     ScriptedSerialPorts();   // installs itself as the port factory
     ~ScriptedSerialPorts();  // and removes itself
 
@@ -71,7 +71,7 @@ public:
         SerialOpen result = SerialOpen::CannotOpen;
         std::string detail;
     };
-    std::map<std::string, Refusal> refuse;  // device path -> how its open fails
+    std::map<std::string, Refusal> refuse;             // device path -> how its open fails
     std::function<void(ScriptedSerialPort&)> prepare;  // runs on every new port
     int created = 0;
     int closes = 0;
@@ -81,7 +81,7 @@ public:
     ScriptedSerialPort* openPort() const;
     const std::vector<ScriptedSerialPort*>& live() const { return live_; }
 
-private:
+  private:
     friend class ScriptedSerialPort;
     std::vector<ScriptedSerialPort*> live_;
 };

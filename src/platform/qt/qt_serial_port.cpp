@@ -2,7 +2,6 @@
 
 #include <QSerialPort>
 #include <QString>
-
 #include <cerrno>
 #include <set>
 
@@ -34,16 +33,25 @@ std::string Canonical(const std::string& device) {
 
 QSerialPort::Parity ParityOf(char parity) {
     switch (parity) {
-        case 'E': case 'e': return QSerialPort::EvenParity;
-        case 'O': case 'o': return QSerialPort::OddParity;
-        case 'M': case 'm': return QSerialPort::MarkParity;
-        case 'S': case 's': return QSerialPort::SpaceParity;
-        default: return QSerialPort::NoParity;
+        case 'E':
+        case 'e':
+            return QSerialPort::EvenParity;
+        case 'O':
+        case 'o':
+            return QSerialPort::OddParity;
+        case 'M':
+        case 'm':
+            return QSerialPort::MarkParity;
+        case 'S':
+        case 's':
+            return QSerialPort::SpaceParity;
+        default:
+            return QSerialPort::NoParity;
     }
 }
 
 class QtSerialPort : public SerialPort {
-public:
+  public:
     QtSerialPort() {
         QObject::connect(&port_, &QSerialPort::readyRead, [this] {
             if (arrived_) arrived_();
@@ -66,7 +74,7 @@ public:
     bool setRts(bool on) override { return port_.setRequestToSend(on); }
     void onBytesArrived(std::function<void()> call) override { arrived_ = std::move(call); }
 
-private:
+  private:
     SerialOpen classifyFailure(const std::string& device);
 
     QSerialPort port_;
@@ -159,8 +167,10 @@ int QtSerialPort::read(std::uint8_t* bytes, int count) {
 #ifdef Q_OS_UNIX
     if (taken < count) {
         const ssize_t more = ::read(static_cast<int>(port_.handle()), out + taken, count - taken);
-        if (more > 0) taken += more;
-        else if (more < 0 && errno != EAGAIN && errno != EINTR) error_ = true;
+        if (more > 0)
+            taken += more;
+        else if (more < 0 && errno != EAGAIN && errno != EINTR)
+            error_ = true;
     }
 #else
     if (taken < count && port_.waitForReadyRead(0)) {
@@ -173,6 +183,8 @@ int QtSerialPort::read(std::uint8_t* bytes, int count) {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> createQtSerialPort() { return std::make_unique<QtSerialPort>(); }
+std::unique_ptr<SerialPort> createQtSerialPort() {
+    return std::make_unique<QtSerialPort>();
+}
 
 }  // namespace platform::qt
