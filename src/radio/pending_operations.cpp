@@ -10,10 +10,6 @@ void CRadio::OpenFile() {}
 void CRadio::NewFile() {}
 int CRadio::QuerySave(platform::Window*) { return 1; }
 
-// Settings panel.
-void C640::PanelToBuffer(std::uint8_t*) {}
-void C640::BufferToPanel(const std::uint8_t*) {}
-
 // Channel records, frequency rules, labels and lines.
 int CRadio::BuildChannelSummary(std::uint8_t*) { return 0; }
 int C640::BuildChannelSummary(std::uint8_t*) { return 0; }
@@ -80,14 +76,6 @@ int C640::ExportChannels(const std::string&) { return 0; }
 // Printing.
 void C640::PrintChannels() {}
 
-// Auto dial.
-int C640::GetDialSelection(const std::uint8_t*) { return 0; }
-void C640::SetDialSelection(std::uint8_t*, int) {}
-int C640::GetDialNumber(const std::uint8_t*, int, std::string&) { return 0; }
-void C640::SetDialNumber(std::uint8_t*, int, const std::string&) {}
-int C640::StoreDialEntry(platform::Dialog&, int) { return 0; }
-void C640::EditAutoDial() {}
-
 // Clone transfer.
 int CRadio::ParseCloneData() { return 0; }
 int CRadio::QueryRadioModel(platform::Dialog&) { return 0; }
@@ -97,8 +85,6 @@ int C640::QueryRadioModel(platform::Dialog&) { return 0; }
 #include "exchange/exchange_commands.h"
 #include "model/edit_memory.h"
 #include "print/print_listing.h"
-#include "shell/about_box.h"
-#include "shell/settings_panel.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 
@@ -111,6 +97,4 @@ bool WriteToRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 void RunImport(CRadio&) {}
 void ChooseExportFile(CRadio&) {}
 void PrintListing(CRadio&, platform::Window*) {}
-void ShowAbout(platform::Window*) {}
-void InitSettingsPanel(platform::Dialog&) {}
 std::intptr_t RunEditMemoryDialog(platform::Window*, int) { return -1; }

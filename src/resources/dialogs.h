@@ -3,3 +3,5 @@
 #include "platform/dialog_template.h"
 
 extern const platform::DialogTemplate DlgMain;
+extern const platform::DialogTemplate DlgAutoDial;
+extern const platform::DialogTemplate DlgAbout;
