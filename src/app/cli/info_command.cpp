@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "settings_report.h"
 
 namespace {
 
@@ -41,5 +42,6 @@ int CmdInfo(const std::string& file) {
         return 1;
     }
     PrintHeader(ReadHeader(block.data()));
+    PrintSettingsReport(std::cout, block.data());
     return 0;
 }

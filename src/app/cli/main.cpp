@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string file;
 
-    auto* info = app.add_subcommand("info", "print the header of a radio file");
+    auto* info = app.add_subcommand("info", "print the header, the settings and the auto-dial memories of a radio file");
     info->add_option("FILE", file, "radio file")->required();
     auto* create = app.add_subcommand("new", "write a new data set to a radio file");
     create->add_option("FILE", file, "radio file to write")->required();
