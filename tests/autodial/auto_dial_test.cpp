@@ -48,6 +48,8 @@ struct EntryCase {
     const char* shown;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.entry << '"'; }
+
 class AutoDialEntryTest : public AutoDialTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(AutoDialEntryTest, IsStoredTwoDigitsToAByteAndShownGrouped) {
@@ -99,6 +101,8 @@ struct RejectCase {
     const char* entry;
     const char* message;
 };
+
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << '"' << c.entry << '"'; }
 
 class AutoDialRejectTest : public AutoDialTest, public ::testing::WithParamInterface<RejectCase> {};
 

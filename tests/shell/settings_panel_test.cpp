@@ -55,6 +55,10 @@ struct ControlCase {
     int after;
 };
 
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << "control " << c.id << " choice " << c.choice << " byte " << c.offset;
+}
+
 class PanelControlTest : public SettingsPanelTest,
                          public ::testing::WithParamInterface<ControlCase> {};
 
