@@ -45,14 +45,21 @@ void ConvertFields(platform::Dialog& dialog) {
 
 std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
     switch (command.id) {
-        case platform::IDOK: StoreMemories(dialog); return 1;
-        case platform::IDCANCEL: dialog.end(-1); return 1;
-        case kUseStarHashBox: ConvertFields(dialog); return 1;
+        case platform::IDOK:
+            StoreMemories(dialog);
+            return 1;
+        case platform::IDCANCEL:
+            dialog.end(-1);
+            return 1;
+        case kUseStarHashBox:
+            ConvertFields(dialog);
+            return 1;
         case kAutoDialHelp:
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpAutoDial, ""});
             return 1;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

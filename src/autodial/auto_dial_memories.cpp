@@ -12,16 +12,24 @@
 
 namespace {
 
-bool IsMemory(int m) { return m >= 0 && m < kDialMemories; }
+bool IsMemory(int m) {
+    return m >= 0 && m < kDialMemories;
+}
 
 std::uint8_t* DigitBytes(std::uint8_t* buffer, int m) {
     return ImageOf(buffer) + layout::kAutoDialDigits + 8 * m;
 }
 
-char DigitChar(int code) { return "0123456789ABCDEF"[code & 0x0f]; }
-int DigitCode(char c) { return (c >= 'A' ? c - 0x37 : c - 0x30) & 0x0f; }
+char DigitChar(int code) {
+    return "0123456789ABCDEF"[code & 0x0f];
+}
+int DigitCode(char c) {
+    return (c >= 'A' ? c - 0x37 : c - 0x30) & 0x0f;
+}
 
-bool IsDialDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+bool IsDialDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
 
 void RejectEntry(platform::Dialog& dialog, int m, const char* text) {
     platform::host().messageBox(&dialog, text, "Input Error", platform::Icon::Stop,

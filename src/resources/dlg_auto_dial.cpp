@@ -16,8 +16,12 @@ constexpr int kHeadingY = 6;
 constexpr int kFirstRowY = 18;
 constexpr int kRowPitch = 16;
 
-int RowY(int m) { return kFirstRowY + kRowPitch * (m % kRows); }
-int ColumnX(int m) { return kColumnX[m / kRows]; }
+int RowY(int m) {
+    return kFirstRowY + kRowPitch * (m % kRows);
+}
+int ColumnX(int m) {
+    return kColumnX[m / kRows];
+}
 
 std::vector<ControlTemplate> AutoDialControls() {
     std::vector<ControlTemplate> controls;
@@ -43,5 +47,5 @@ std::vector<ControlTemplate> AutoDialControls() {
 
 }  // namespace
 
-const platform::DialogTemplate DlgAutoDial{"DlgAutoDial", "Auto Dial Memories", 252, 174, false,
-                                           AutoDialControls()};
+const platform::DialogTemplate DlgAutoDial{"DlgAutoDial", "Auto Dial Memories", 252, 174,
+                                           false,         AutoDialControls()};

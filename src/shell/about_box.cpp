@@ -29,7 +29,9 @@ constexpr std::array<AboutLine, 6> kAboutLines{{
 
 }  // namespace
 
-void ShowAbout(platform::Window* owner) { ShowAbout(owner, ProgramVersionBlock()); }
+void ShowAbout(platform::Window* owner) {
+    ShowAbout(owner, ProgramVersionBlock());
+}
 
 void ShowAbout(platform::Window* owner, VersionBlock block) {
     aboutBlock = block;

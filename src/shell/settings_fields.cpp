@@ -19,7 +19,8 @@ constexpr std::array<PanelButton, 4> kTransmitPower{
     {{130, "Low", 1}, {131, "Medium", 2}, {132, "Med-High", 3}, {133, "High", 0}}};
 // The auto repeater is stored as Off 0, R1 2, R2 3, the values the program has always written
 // into radios and files. A stored 1 shows no button and stays as it is.
-constexpr std::array<PanelButton, 3> kAutoRepeater{{{113, "Off", 0}, {114, "R1", 2}, {115, "R2", 3}}};
+constexpr std::array<PanelButton, 3> kAutoRepeater{
+    {{113, "Off", 0}, {114, "R1", 2}, {115, "R2", 3}}};
 constexpr std::array<PanelButton, 2> kCoolingFan{{{110, "Auto", 0}, {111, "Continuous", 1}}};
 constexpr std::array<PanelButton, 2> kPacketSpeed{{{117, "1200", 0}, {118, "9600", 1}}};
 
@@ -36,12 +37,14 @@ constexpr std::array<const char*, 5> kScanResume{"SCT-5", "SCT-10", "SCT-15", "S
 constexpr std::array<const char*, 9> kMicAddress{"0", "1", "2", "3", "4", "5", "6", "7", "OFF"};
 constexpr std::array<const char*, 4> kDtmfSpeed{"100 ms", "200 ms", "300 ms", "400 ms"};
 constexpr std::array<const char*, 4> kAutoPowerOff{"Off", "30 minutes", "1 hour", "2 hour"};
-constexpr std::array<const char*, 5> kTimeOutTimer{"Off", "3 minutes", "5 minutes",
-                                                   "15 minutes", "30 minutes"};
-constexpr std::array<const char*, 8> kFunctionKey{"Moni", "Band", "Tone",  "M/Call",
-                                                  "V/MHz", "S.MW", "Low", "Set"};
+constexpr std::array<const char*, 5> kTimeOutTimer{"Off", "3 minutes", "5 minutes", "15 minutes",
+                                                   "30 minutes"};
+constexpr std::array<const char*, 8> kFunctionKey{"Moni",  "Band", "Tone", "M/Call",
+                                                  "V/MHz", "S.MW", "Low",  "Set"};
 
-constexpr ImageField Byte(int offset) { return {offset, 0, 0xff}; }
+constexpr ImageField Byte(int offset) {
+    return {offset, 0, 0xff};
+}
 
 constexpr std::array<PanelList, 8> kLists{{
     {104, "Dimmer", Byte(1856), kDimmer},
@@ -63,9 +66,15 @@ bool ImageField::Store(std::uint8_t* image, int value) const {
     return true;
 }
 
-std::span<const PanelCheckBox> PanelCheckBoxes() { return kCheckBoxes; }
-std::span<const PanelRadioGroup> PanelRadioGroups() { return kRadioGroups; }
-std::span<const PanelList> PanelLists() { return kLists; }
+std::span<const PanelCheckBox> PanelCheckBoxes() {
+    return kCheckBoxes;
+}
+std::span<const PanelRadioGroup> PanelRadioGroups() {
+    return kRadioGroups;
+}
+std::span<const PanelList> PanelLists() {
+    return kLists;
+}
 
 const PanelButton* ButtonForValue(const PanelRadioGroup& group, int value) {
     for (const PanelButton& button : group.buttons)

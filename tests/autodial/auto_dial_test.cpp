@@ -13,7 +13,7 @@ namespace {
 using platform::HeadlessDialog;
 
 class AutoDialTest : public RadioTest {
-protected:
+  protected:
     AutoDialTest() {
         UseStarHash = true;
         radio->ResetData();
@@ -48,7 +48,9 @@ struct EntryCase {
     const char* shown;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.entry << '"'; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << '"' << c.entry << '"';
+}
 
 class AutoDialEntryTest : public AutoDialTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -63,13 +65,13 @@ TEST_P(AutoDialEntryTest, IsStoredTwoDigitsToAByteAndShownGrouped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, AutoDialEntryTest,
-    ::testing::Values(
-        EntryCase{"555-1234", 7, "55 51 23 40 00 00 00 00", "555-1234"},
-        EntryCase{"*1#", 3, "e1 f0 00 00 00 00 00 00", "*1#"},
-        EntryCase{"1 800 555 1234", 11, "18 00 55 51 23 40 00 00", "1-800-555-1234"},
-        EntryCase{"2055551234", 10, "20 55 55 12 34 00 00 00", "205-555-1234"},
-        EntryCase{"1234-5678-9ABC-D*#0", 16, "12 34 56 78 9a bc de f0", "123456789ABCD*#0"},
-        EntryCase{"12345678", 8, "12 34 56 78 00 00 00 00", "12345678"}));
+    ::testing::Values(EntryCase{"555-1234", 7, "55 51 23 40 00 00 00 00", "555-1234"},
+                      EntryCase{"*1#", 3, "e1 f0 00 00 00 00 00 00", "*1#"},
+                      EntryCase{"1 800 555 1234", 11, "18 00 55 51 23 40 00 00", "1-800-555-1234"},
+                      EntryCase{"2055551234", 10, "20 55 55 12 34 00 00 00", "205-555-1234"},
+                      EntryCase{"1234-5678-9ABC-D*#0", 16, "12 34 56 78 9a bc de f0",
+                                "123456789ABCD*#0"},
+                      EntryCase{"12345678", 8, "12 34 56 78 00 00 00 00", "12345678"}));
 
 TEST_F(AutoDialTest, TheCheckBoxShowsStarAndHashOrTheirDigits) {
     Enter(0, "*1#");
@@ -102,7 +104,9 @@ struct RejectCase {
     const char* message;
 };
 
-void PrintTo(const RejectCase& c, std::ostream* os) { *os << '"' << c.entry << '"'; }
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << '"' << c.entry << '"';
+}
 
 class AutoDialRejectTest : public AutoDialTest, public ::testing::WithParamInterface<RejectCase> {};
 
@@ -131,11 +135,11 @@ TEST_P(AutoDialRejectTest, KeepsTheDialogOpenOnTheBadField) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadEntries, AutoDialRejectTest,
-    ::testing::Values(
-        RejectCase{"12345678901234567",
-                   "Too many digits in phone number\nPlease limit to 16 digits"},
-        RejectCase{"12a", "Invalid digit in number\nPlease use 0-9, A-F, # or *"},
-        RejectCase{"555.1234", "Invalid digit in number\nPlease use 0-9, A-F, # or *"}));
+    ::testing::Values(RejectCase{"12345678901234567",
+                                 "Too many digits in phone number\nPlease limit to 16 digits"},
+                      RejectCase{"12a", "Invalid digit in number\nPlease use 0-9, A-F, # or *"},
+                      RejectCase{"555.1234",
+                                 "Invalid digit in number\nPlease use 0-9, A-F, # or *"}));
 
 TEST_F(AutoDialTest, ClearingAFieldEmptiesOnlyThatMemory) {
     RunDialog([&](HeadlessDialog& d) {

@@ -1,5 +1,6 @@
 // kvclone-cli info prints the settings and auto-dial memories of a radio file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "model/image_map.h"
 #include "support/radio_fixture.h"
@@ -20,7 +20,8 @@ std::string InfoOf(const std::string& file) {
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        out.append(chunk.data(), n);
     ::pclose(pipe);
     return out;
 }
@@ -46,10 +47,10 @@ TEST_F(RadioTest, InfoPrintsTheSettingsByTheirLabelsAndTheAutoDialMemories) {
 
     for (const char* line :
          {"\nBeep Tone: off\n", "\nLock: off\n", "\nDimmer: (value 7)\n", "\nScan Resume: SCT-15\n",
-          "\nMic Address: 1\n", "\nDTMF Speed: 100 ms\n", "\nF1 Key: M/Call\n",
-          "\nF2 Key: V/MHz\n", "\nTransmit Power: Low\n", "\nAuto Repeater: R1\n",
-          "\nSquelch Delay: Long\n", "\nComment: HOME\n", "\nAuto dial selected: 3\n",
-          "\nAuto dial 1: \n", "\nAuto dial 3: 555-1234\n", "\nAuto dial 14: *1#\n"})
+          "\nMic Address: 1\n", "\nDTMF Speed: 100 ms\n", "\nF1 Key: M/Call\n", "\nF2 Key: V/MHz\n",
+          "\nTransmit Power: Low\n", "\nAuto Repeater: R1\n", "\nSquelch Delay: Long\n",
+          "\nComment: HOME\n", "\nAuto dial selected: 3\n", "\nAuto dial 1: \n",
+          "\nAuto dial 3: 555-1234\n", "\nAuto dial 14: *1#\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 

@@ -1,3 +1,5 @@
+#include "shell/about_box.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -5,7 +7,6 @@
 
 #include "resources/dialogs.h"
 #include "resources/version_block.h"
-#include "shell/about_box.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using platform::HeadlessDialog;
 
 class AboutBoxTest : public RadioTest {
-protected:
+  protected:
     // The texts of controls 101 to 106 as the box shows them.
     std::map<int, std::string> Shown(const std::function<void()>& open) {
         std::map<int, std::string> texts;
@@ -41,11 +42,11 @@ TEST_F(AboutBoxTest, ShowsTheProgramsVersionBlock) {
 TEST_F(AboutBoxTest, ShowsTheTemplateTextsWithoutAVersionBlock) {
     const auto texts = Shown([] { ShowAbout(nullptr, {}); });
     EXPECT_EQ(texts, (std::map<int, std::string>{{101, "Description"},
-                                                  {102, "Version"},
-                                                  {103, "CopyRight"},
-                                                  {104, "Company"},
-                                                  {105, "Address"},
-                                                  {106, "Support"}}));
+                                                 {102, "Version"},
+                                                 {103, "CopyRight"},
+                                                 {104, "Company"},
+                                                 {105, "Address"},
+                                                 {106, "Support"}}));
 }
 
 TEST_F(AboutBoxTest, AMissingKeyKeepsItsTemplateText) {

@@ -12,7 +12,7 @@ namespace {
 using platform::HeadlessDialog;
 
 class SettingsPanelTest : public RadioTest {
-protected:
+  protected:
     SettingsPanelTest() {
         panel = static_cast<HeadlessDialog*>(ui.createModeless(nullptr, DlgMain, DLGPROCMAIN, 0));
         appWindows().panel = panel;
@@ -64,17 +64,26 @@ class PanelControlTest : public SettingsPanelTest,
 
 void Act(platform::HeadlessHost& ui, HeadlessDialog& panel, const ControlCase& c) {
     switch (panel.control(c.id).kind) {
-        case platform::ControlKind::DropDownList: ui.select(panel, c.id, c.choice); break;
-        case platform::ControlKind::CheckBox: panel.setCheck(c.id, c.choice == 1); break;
-        default: ui.click(panel, c.id); break;
+        case platform::ControlKind::DropDownList:
+            ui.select(panel, c.id, c.choice);
+            break;
+        case platform::ControlKind::CheckBox:
+            panel.setCheck(c.id, c.choice == 1);
+            break;
+        default:
+            ui.click(panel, c.id);
+            break;
     }
 }
 
 bool Shows(const HeadlessDialog& panel, const ControlCase& c) {
     switch (panel.control(c.id).kind) {
-        case platform::ControlKind::DropDownList: return panel.selection(c.id) == c.choice;
-        case platform::ControlKind::CheckBox: return panel.isChecked(c.id) == (c.choice == 1);
-        default: return panel.isChecked(c.id);
+        case platform::ControlKind::DropDownList:
+            return panel.selection(c.id) == c.choice;
+        case platform::ControlKind::CheckBox:
+            return panel.isChecked(c.id) == (c.choice == 1);
+        default:
+            return panel.isChecked(c.id);
     }
 }
 

@@ -17,7 +17,9 @@ std::string Trimmed(std::string text) {
 }
 
 // A stored value that no entry names is shown as the number itself.
-std::string Unnamed(int value) { return "(value " + std::to_string(value) + ")"; }
+std::string Unnamed(int value) {
+    return "(value " + std::to_string(value) + ")";
+}
 
 void PrintPanelSettings(std::ostream& out, const std::uint8_t* image) {
     for (const PanelCheckBox& box : PanelCheckBoxes())
