@@ -2,14 +2,6 @@
 // until its subsystem supplies the real one in its own folder and removes it from here.
 #include "radio/c640.h"
 
-// Radio files and file commands.
-int CRadio::ReadRadioFile(platform::Window*, std::uint8_t*, const std::string&) { return 0; }
-int CRadio::SaveFile() { return 0; }
-int CRadio::SaveFileAs() { return 0; }
-void CRadio::OpenFile() {}
-void CRadio::NewFile() {}
-int CRadio::QuerySave(platform::Window*) { return 1; }
-
 // Settings panel.
 void C640::PanelToBuffer(std::uint8_t*) {}
 void C640::BufferToPanel(const std::uint8_t*) {}

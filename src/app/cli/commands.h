@@ -4,3 +4,5 @@
 
 int CmdInfo(const std::string& file);
 int CmdNew(const std::string& file);
+// Reads a radio file of either form and writes it in the standard form, or the DOS form.
+int CmdConvert(const std::string& in, const std::string& out, bool dos);

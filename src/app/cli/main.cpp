@@ -16,10 +16,18 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string file;
 
-    auto* info = app.add_subcommand("info", "print the header of a radio file");
+    auto* info =
+        app.add_subcommand("info", "print the header, form and channel count of a radio file");
     info->add_option("FILE", file, "radio file")->required();
     auto* create = app.add_subcommand("new", "write a new data set to a radio file");
     create->add_option("FILE", file, "radio file to write")->required();
+    std::string target;
+    bool dos = false;
+    auto* convert =
+        app.add_subcommand("convert", "write a radio file of either form in another form");
+    convert->add_option("IN", file, "radio file to read")->required();
+    convert->add_option("OUT", target, "radio file to write")->required();
+    convert->add_flag("--dos", dos, "write the DOS form instead of the standard form");
 
     try {
         app.parse(argc, argv);
@@ -29,5 +37,6 @@ int main(int argc, char** argv) {
     }
     if (*info) return CmdInfo(file);
     if (*create) return CmdNew(file);
+    if (*convert) return CmdConvert(file, target, dos);
     return 2;
 }
