@@ -46,5 +46,6 @@ Bytes FilesTest::StandardFile() const {
 
 platform::FileDialogResult FilesTest::Choice(const std::string& name, int filterIndex) const {
     const std::string path = PathOf(name);
-    return {true, path, name, filterIndex, static_cast<int>(path.size() - name.size())};
+    const std::string title = std::filesystem::path(path).filename().string();
+    return {true, path, title, filterIndex, static_cast<int>(path.size() - title.size())};
 }

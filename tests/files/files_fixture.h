@@ -21,7 +21,7 @@ protected:
 
     // A standard radio file of this program: new header, default image, a comment in slot 0.
     Bytes StandardFile() const;
-    // The file a dialog choice of this name in the test's directory gives.
+    // What a file dialog gives for this name (which may lead with a folder) in the test's directory.
     platform::FileDialogResult Choice(const std::string& name, int filterIndex = 1) const;
     std::string Caption() const { return appWindows().main->caption(); }
     const std::string& LastMessage() const { return ui.messages.back().text; }
