@@ -1,6 +1,7 @@
+#include "files/atomic_save.h"
+
 #include <filesystem>
 
-#include "files/atomic_save.h"
 #include "files/radio_file_writer.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
@@ -9,7 +10,7 @@
 namespace {
 
 class AtomicSaveTest : public FilesTest {
-protected:
+  protected:
     AtomicSaveTest() {
         old = Bytes(layout::kBlockSize, 0x0f);
         path = WriteFile("radio.kvf", old);

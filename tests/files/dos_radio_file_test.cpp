@@ -1,6 +1,7 @@
+#include "files/dos_radio_file.h"
+
 #include <cstring>
 
-#include "files/dos_radio_file.h"
 #include "files/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "files_fixture.h"
@@ -9,7 +10,7 @@
 namespace {
 
 class DosRadioFileTest : public FilesTest {
-protected:
+  protected:
     // An image that holds every byte value, with a radio comment.
     Bytes SampleImage() const {
         Bytes image(layout::kImageSize);

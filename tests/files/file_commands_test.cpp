@@ -11,7 +11,7 @@ namespace {
 using platform::Answer;
 
 class FileCommandsTest : public FilesTest {
-protected:
+  protected:
     FileCommandsTest() {
         radio->dataDir = dir.string();
         radio->ResetData();
@@ -76,7 +76,8 @@ TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
     const struct {
         int filter;
         RadioFileForm form;
-    } cases[] = {{1, RadioFileForm::Standard}, {2, RadioFileForm::Dos}, {3, RadioFileForm::Standard}};
+    } cases[] = {
+        {1, RadioFileForm::Standard}, {2, RadioFileForm::Dos}, {3, RadioFileForm::Standard}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         const std::string name = "saved" + std::to_string(c.filter) + ".kvf";

@@ -18,7 +18,9 @@ FilesTest::FilesTest() {
     appWindows().main = ui.createMainWindow("KV640MainWin", "");
 }
 
-FilesTest::~FilesTest() { std::filesystem::remove_all(dir); }
+FilesTest::~FilesTest() {
+    std::filesystem::remove_all(dir);
+}
 
 std::string FilesTest::WriteFile(const std::string& name, const Bytes& bytes) const {
     const std::string path = PathOf(name);

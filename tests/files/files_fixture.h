@@ -10,7 +10,7 @@
 using Bytes = std::vector<std::uint8_t>;
 
 class FilesTest : public RadioTest {
-protected:
+  protected:
     FilesTest();
     ~FilesTest() override;
 
@@ -21,7 +21,8 @@ protected:
 
     // A standard radio file of this program: new header, default image, a comment in slot 0.
     Bytes StandardFile() const;
-    // What a file dialog gives for this name (which may lead with a folder) in the test's directory.
+    // What a file dialog gives for this name (which may lead with a folder) in the test's
+    // directory.
     platform::FileDialogResult Choice(const std::string& name, int filterIndex = 1) const;
     std::string Caption() const { return appWindows().main->caption(); }
     const std::string& LastMessage() const { return ui.messages.back().text; }

@@ -1,8 +1,9 @@
+#include "files/radio_file_reader.h"
+
 #include <cstring>
 #include <functional>
 
 #include "files/radio_file_header.h"
-#include "files/radio_file_reader.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
 #include "platform/text.h"
@@ -10,7 +11,7 @@
 namespace {
 
 class ReadRadioFileTest : public FilesTest {
-protected:
+  protected:
     // Reads into a block filled with a marker, so what the reader left there shows.
     int Read(const std::string& path) {
         block.assign(layout::kBlockSize, 0xee);
@@ -27,7 +28,9 @@ struct RejectedFile {
     const char* message;  // %s: the file's path
 };
 
-void Resize(Bytes& b, std::size_t n) { b.resize(n); }
+void Resize(Bytes& b, std::size_t n) {
+    b.resize(n);
+}
 
 const RejectedFile kRejected[] = {
     {"empty", [](Bytes& b) { Resize(b, 0); }, "Not a radio data file:\n%s"},
@@ -45,7 +48,8 @@ const RejectedFile kRejected[] = {
     {"image offset", [](Bytes& b) { WriteLong(&b[76], 2000); },
      "Radio data file has invalid header"},
     {"data cut short", [](Bytes& b) { Resize(b, 10343); }, "Radio data file has invalid format"},
-    {"DOS file cut short", [](Bytes& b) { b.assign(4492, '0'), std::memcpy(b.data(), "18930001", 8); },
+    {"DOS file cut short",
+     [](Bytes& b) { b.assign(4492, '0'), std::memcpy(b.data(), "18930001", 8); },
      "Radio data file has invalid format"},
 };
 
