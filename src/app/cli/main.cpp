@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     info->add_option("FILE", file, "radio file")->required();
     auto* create = app.add_subcommand("new", "write a new data set to a radio file");
     create->add_option("FILE", file, "radio file to write")->required();
+    auto* list = app.add_subcommand("list", "print the memory list lines of a radio file");
+    bool printLines = false;
+    list->add_flag("--print", printLines, "the printed listing's lines of programmed channels");
+    list->add_option("FILE", file, "radio file")->required();
+    auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
+    summary->add_option("FILE", file, "radio file")->required();
 
     try {
         app.parse(argc, argv);
@@ -29,5 +35,7 @@ int main(int argc, char** argv) {
     }
     if (*info) return CmdInfo(file);
     if (*create) return CmdNew(file);
+    if (*list) return CmdList(file, printLines);
+    if (*summary) return CmdSummary(file);
     return 2;
 }
