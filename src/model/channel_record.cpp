@@ -35,21 +35,14 @@ std::uint8_t* CommentSlotAt(std::uint8_t* buffer, int index) {
     return buffer + layout::kCommentOffset + layout::kCommentSize * index;
 }
 
-}  // namespace
-
-int UsableChannelCount(CRadio& radio, const std::uint8_t* buffer) {
-    return std::clamp(radio.ChannelCount(buffer), 0, layout::kChannelCount);
-}
-
-namespace {
 bool InTable(CRadio& radio, const std::uint8_t* buffer, int index) {
     return index >= 0 && index < UsableChannelCount(radio, buffer);
 }
 
-// The flags byte of a channel in the table, or nullptr for any other index.
-std::uint8_t* FlagsOf(C640& radio, const std::uint8_t* buffer, int index) {
+// The flags byte of a channel in the table, or nullptr for any other index. The readers only
+// take the address of the record; nothing is written through it for them.
+std::uint8_t* FlagsOf(CRadio& radio, const std::uint8_t* buffer, int index) {
     if (!InTable(radio, buffer, index)) return nullptr;
-    // ChannelRecord only computes an address; nothing is written through it here for readers.
     return radio.ChannelRecord(const_cast<std::uint8_t*>(buffer), index) + record::kFlagsByte;
 }
 
@@ -57,7 +50,12 @@ void SetBit(std::uint8_t* flags, std::uint8_t bit, bool on) {
     if (!flags) return;
     *flags = on ? *flags | bit : *flags & ~bit;
 }
+
 }  // namespace
+
+int UsableChannelCount(CRadio& radio, const std::uint8_t* buffer) {
+    return std::clamp(radio.ChannelCount(buffer), 0, layout::kChannelCount);
+}
 
 void CRadio::EncodeBcd(std::uint8_t* field, Khz value, int digits, int halfStepRule) {
     std::int64_t rest = value < 0 ? -std::int64_t{value} : value;
