@@ -43,6 +43,7 @@ Bytes FilesTest::StandardFile() const {
     WriteNewHeader(block.data());
     radio->LoadDefaultImage(ImageOf(block.data()));
     std::memcpy(block.data() + layout::kCommentOffset, "Repeater", 8);
+    radio->BuildChannelSummary(block.data());  // as a saved file holds it
     return block;
 }
 
