@@ -16,6 +16,3 @@ VersionBlock ProgramVersionBlock();
 
 // The value of a key, compared letter case included; nothing when the block lacks the key.
 std::optional<std::string> FindVersionString(VersionBlock block, const std::string& key);
-
-// The value of a key of the program's block, or "" when it is missing.
-std::string VersionString(const std::string& key);

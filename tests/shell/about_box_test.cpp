@@ -29,6 +29,9 @@ class AboutBoxTest : public RadioTest {
 
 TEST_F(AboutBoxTest, ShowsTheProgramsVersionBlock) {
     const auto texts = Shown([] { ShowAbout(nullptr); });
+    auto VersionString = [](const char* key) {
+        return FindVersionString(ProgramVersionBlock(), key).value_or("");
+    };
     EXPECT_EQ(texts.at(101), "KV-640 Programmer");
     ASSERT_FALSE(VersionString("FileVersion").empty());
     EXPECT_EQ(texts.at(102), "Version " + VersionString("FileVersion"));
