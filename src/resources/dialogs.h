@@ -3,6 +3,8 @@
 #include "platform/dialog_template.h"
 
 extern const platform::DialogTemplate DlgMain;
+extern const platform::DialogTemplate DlgAutoDial;
+extern const platform::DialogTemplate DlgAbout;
 
 // "Setup Port": the port list and, beside it, the device the chosen entry stands for.
 extern const platform::DialogTemplate DlgProcSetupPort;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "platform/headless/headless_windows.h"
@@ -38,11 +39,22 @@ const int kAllCommands[] = {100,   101,   102,   103,   104,   107,   108,   109
                             111,   112,   113,   114,   128,   129,   24331, 24332, 24333,
                             24334, 24335, 24338, 24341, 24342, 24343, 24346};
 
+// The receive, New, Open, Save and Save As commit the panel themselves, through the save
+// question or the save; Save of untitled data commits again in the Save As it runs.
+const std::map<int, int> kCommitsOfTheActionItself{
+    {100, 1}, {24331, 1}, {24332, 1}, {24333, 2}, {24334, 1}};
+
+int ActionCommits(int id) {
+    const auto it = kCommitsOfTheActionItself.find(id);
+    return it == kCommitsOfTheActionItself.end() ? 0 : it->second;
+}
+
 TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
     for (int id : kAllCommands) {
         counting.commits = 0;
         EXPECT_EQ(DispatchCommand(counting, *window, id), 1) << id;
-        EXPECT_EQ(counting.commits, kCommandsThatCommitThePanel.contains(id) ? 1 : 0) << id;
+        const int dispatcherCommits = kCommandsThatCommitThePanel.contains(id) ? 1 : 0;
+        EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
     }
     for (int id : {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24336, 24337, 24339, 24344, 24345,
                    24347}) {
