@@ -13,6 +13,9 @@ public:
     virtual void fillRect(const Rect& r, Color c) = 0;
     virtual void frameRect(const Rect& r, Color c) = 0;
     virtual void drawCenteredText(const Rect& r, const std::string& text, Color c) = 0;
+    // As drawCenteredText, but only the part of the text that falls inside clip shows.
+    virtual void drawClippedCenteredText(const Rect& r, const std::string& text, Color c,
+                                         const Rect& clip) = 0;
     virtual void invertRect(const Rect& r) = 0;
 };
 

@@ -31,6 +31,9 @@ public:
     int StoreDialEntry(platform::Dialog& dialog, int memory) override;
     void EditAutoDial() override;
     int QueryRadioModel(platform::Dialog& dialog) override;
+    void StartWrite(platform::Dialog& dialog) override;
+    void SendNextFrame() override;
+    void OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) override;
 
     int endFrameSent = 0;
 };

@@ -33,18 +33,11 @@ int C640::ExportChannels(const std::string&) { return 0; }
 // Printing.
 void C640::PrintChannels() {}
 
-// Clone transfer.
-int CRadio::QueryRadioModel(platform::Dialog&) { return 0; }
-int C640::QueryRadioModel(platform::Dialog&) { return 0; }
-
 // Commands of subsystems not built yet.
 #include "exchange/exchange_commands.h"
 #include "model/edit_memory.h"
 #include "print/print_listing.h"
-#include "transfer/transfer_dialogs.h"
 
-bool ReadFromRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
-bool WriteToRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 void RunImport(CRadio&) {}
 void ChooseExportFile(CRadio&) {}
 void PrintListing(CRadio&, platform::Window*) {}

@@ -93,6 +93,17 @@ public:
     virtual int ParseCloneData();
     virtual int QueryRadioModel(platform::Dialog& dialog);
     virtual int EditMemory(platform::Window* owner, int index);
+    // The clone transfer, driven by the transfer dialog given; question nullptr asks nothing.
+    virtual int ArmTransfer(platform::Dialog& dialog);
+    virtual int DisarmTransfer(platform::Dialog& dialog, const char* question);
+    virtual int PingRadio(platform::Dialog& dialog);
+    virtual void StartRead(platform::Dialog& dialog);
+    virtual int OnReadTimer(platform::Dialog& dialog);
+    virtual void OnReadNotify(platform::Dialog& dialog, std::uint32_t flags);
+    // The write keeps part of its state in the model (C640::endFrameSent).
+    virtual void StartWrite(platform::Dialog& dialog) = 0;
+    virtual void SendNextFrame() = 0;
+    virtual void OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) = 0;
 
     // --- accessors of the data blocks (not virtual) ---
     std::uint8_t* SpecialRecord(std::uint8_t* buffer, int index);  // nullptr for non-special

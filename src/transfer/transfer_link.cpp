@@ -1,0 +1,150 @@
+// The transfer's hold on the port: arming and disarming the dialog, the echo of every byte the
+// program sends, the ping and the model query.
+#include <array>
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "radio/c640.h"
+#include "transfer/clone_frames.h"
+#include "transfer/progress_bar.h"
+#include "transfer/serial_port.h"
+#include "transfer/transfer_sequences.h"
+
+namespace {
+
+// The deadline of each awaited byte: more than this many whole seconds of the calendar clock,
+// so a missing byte costs 3 to 4 seconds.
+constexpr std::int64_t kByteDeadlineSeconds = 3;
+constexpr int kCRadioReplyBytes = 29;
+constexpr int kC640ReplyBytes = 50;
+
+bool waitingForByte = false;
+
+// Repeats the step until it succeeds or the deadline has passed.
+template <class Step>
+bool InTime(Step step) {
+    platform::Clock& clock = platform::clock();
+    const std::int64_t start = clock.calendarSeconds();
+    while (!step()) {
+        if (clock.calendarSeconds() - start > kByteDeadlineSeconds) return false;
+        waitingForByte = true;
+        clock.pause();
+        waitingForByte = false;
+    }
+    return true;
+}
+
+void EndOnFailedArm(CRadio& radio, platform::Dialog& dialog) {
+    if (!radio.ArmTransfer(dialog)) dialog.end(-1);
+}
+
+int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
+    radio.DisarmTransfer(dialog, nullptr);
+    const auto& query = frames::kModelQueryFrame;
+    if (!SendWithEcho(query.data(), static_cast<int>(query.size()), true)) {
+        ShowStartMessage(dialog, kCableMissing);
+        EndOnFailedArm(radio, dialog);
+        return 1;
+    }
+    // What the radio tells about itself is not needed: the reply is read and dropped.
+    for (int i = 0; i < replyBytes; ++i) {
+        std::uint8_t byte = 0;
+        if (!ReadByteInTime(byte)) {
+            ShowStartMessage(dialog, "Time out waiting for Radio response");
+            EndOnFailedArm(radio, dialog);
+            return 1;
+        }
+    }
+    EndOnFailedArm(radio, dialog);
+    return 0;
+}
+
+}  // namespace
+
+platform::SerialPort* TransferPort() { return CommDevice(PortId()); }
+
+bool WaitingForByte() { return waitingForByte; }
+
+bool ReadByteInTime(std::uint8_t& byte) {
+    platform::SerialPort* port = TransferPort();
+    return port && InTime([&] { return port->read(&byte, 1) == 1; });
+}
+
+// A port that never takes a byte gets the same deadline as a missing echo, rather than
+// holding the program for good.
+bool SendWithEcho(const std::uint8_t* frame, int size, bool flushFirst) {
+    platform::SerialPort* port = TransferPort();
+    if (!port) return false;
+    if (flushFirst) port->clear(platform::SerialQueue::Transmit);
+    for (int i = 0; i < size; ++i)
+        if (!InTime([&] { return port->write(frame + i, 1) == 1; })) return false;
+    for (int i = 0; i < size; ++i) {
+        std::uint8_t echo = 0;
+        if (!ReadByteInTime(echo)) return false;
+    }
+    return true;
+}
+
+int DiscardWaiting() {
+    platform::SerialPort* port = TransferPort();
+    if (!port) return -1;
+    std::array<std::uint8_t, 256> scratch;
+    int first = -1;
+    while (const int n = port->read(scratch.data(), static_cast<int>(scratch.size())))
+        if (first < 0) first = scratch[0];
+    return first;
+}
+
+void StopSerialNotifications() {
+    if (platform::SerialPort* port = TransferPort()) port->onBytesArrived({});
+}
+
+void ShowStartMessage(platform::Dialog& dialog, const char* text) {
+    platform::host().messageBox(&dialog, text, kStartCaption, platform::Icon::None,
+                                platform::Buttons::Ok);
+}
+
+int CRadio::ArmTransfer(platform::Dialog& dialog) {
+    platform::SerialPort* port = TransferPort();
+    if (!port) {
+        platform::host().messageBox(&dialog, "Cannot access communications port", "",
+                                    platform::Icon::None, platform::Buttons::Ok);
+        return 0;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        port->takeError();
+        port->clear(platform::SerialQueue::Transmit);
+        port->clear(platform::SerialQueue::Receive);
+    }
+    port->onBytesArrived([&dialog] { dialog.post(platform::SerialNotify{kNotifyReceived}); });
+    dialog.startTimer(kTransferTimer, kTransferTimerMs);
+    streamPos = 0;
+    idleTicks = kIdleTicks;
+    errorRetries = kErrorRetries;
+    ProgressSetPosition(0);
+    return 1;
+}
+
+int CRadio::DisarmTransfer(platform::Dialog& dialog, const char* question) {
+    dialog.stopTimer(kTransferTimer);
+    StopSerialNotifications();
+    if (!question) return 1;
+    return platform::host().messageBox(&dialog, question, kQuestionCaption, platform::Icon::None,
+                                       platform::Buttons::RetryCancel) == platform::Answer::Retry;
+}
+
+int CRadio::PingRadio(platform::Dialog& dialog) {
+    const auto& ping = frames::kPingFrame;
+    if (SendWithEcho(ping.data(), static_cast<int>(ping.size()), true)) return 0;
+    ShowStartMessage(dialog, kCableMissing);
+    EndOnFailedArm(*this, dialog);
+    return 1;
+}
+
+int CRadio::QueryRadioModel(platform::Dialog& dialog) {
+    return QueryModel(*this, dialog, kCRadioReplyBytes);
+}
+
+int C640::QueryRadioModel(platform::Dialog& dialog) {
+    return QueryModel(*this, dialog, kC640ReplyBytes);
+}
