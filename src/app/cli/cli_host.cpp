@@ -1,8 +1,11 @@
 #include "cli_host.h"
 
-#include <iostream>
-
 #include <unistd.h>
+
+#include <iostream>
+#include <utility>
+
+#include "platform/text.h"
 
 namespace {
 std::string ProgramPath() {
@@ -12,10 +15,60 @@ std::string ProgramPath() {
 }
 }  // namespace
 
+// The settings, with one port mapped to a device of the command line; nothing is written for it.
+class CliHost::PortOverlay : public platform::Profile {
+public:
+    PortOverlay(platform::Profile& settings, std::string key, std::string device)
+        : settings_(settings), key_(std::move(key)), device_(std::move(device)) {}
+    std::string getString(const std::string& section, const std::string& key,
+                          const std::string& fallback, std::size_t maxLength) const override {
+        if (platform::equalsIgnoringCase(section, "Ports") &&
+            platform::equalsIgnoringCase(key, key_))
+            return device_.substr(0, maxLength);
+        return settings_.getString(section, key, fallback, maxLength);
+    }
+    bool writeString(const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        return settings_.writeString(section, key, value);
+    }
+
+private:
+    platform::Profile& settings_;
+    std::string key_;
+    std::string device_;
+};
+
 CliHost::CliHost() : iniProfile_(platform::IniProfile::defaultPath()) {
     profileOverride = &iniProfile_;
     modulePathValue = ProgramPath();
-    onMessage = [](const platform::ShownMessage& m) {
+    onMessage = [this](const platform::ShownMessage& m) {
+        if (std::exchange(progressShown_, false)) std::cerr << '\n';
         std::cerr << (m.caption.empty() ? "" : m.caption + ": ") << m.text << '\n';
     };
+}
+
+CliHost::~CliHost() = default;
+
+void CliHost::mapPort(int portNumber, const std::string& device) {
+    overlay_ = std::make_unique<PortOverlay>(iniProfile_, "COM" + std::to_string(portNumber), device);
+    profileOverride = overlay_.get();
+}
+
+void CliHost::showProgress(const std::string& line) {
+    std::cerr << '\r' << line << std::flush;
+    progressShown_ = true;
+}
+
+platform::Answer CliHost::messageBox(platform::Window* owner, const std::string& text,
+                                     const std::string& caption, platform::Icon icon,
+                                     platform::Buttons buttons) {
+    if (buttons == platform::Buttons::RetryCancel) {
+        const bool retry = retries > 0;
+        if (retry) {
+            --retries;
+            ++restartsOwed;
+        }
+        answer(retry ? platform::Answer::Retry : platform::Answer::Cancel);
+    }
+    return HeadlessHost::messageBox(owner, text, caption, icon, buttons);
 }

@@ -11,3 +11,7 @@ int CmdConvert(const std::string& in, const std::string& out, bool dos);
 int CmdList(const std::string& file, bool printLines);
 // The 160 channel summary records as "index flags rx tx tone".
 int CmdSummary(const std::string& file);
+// Reads the radio on PORT (COM1..COM9 or a device path) into a new radio file OUT.
+int CmdRead(const std::string& port, const std::string& out, int retries);
+// Writes the radio file IN into the radio on PORT.
+int CmdWrite(const std::string& port, const std::string& in, int retries);

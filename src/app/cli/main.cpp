@@ -4,6 +4,7 @@
 #include "cli_host.h"
 #include "commands.h"
 #include "platform/host.h"
+#include "platform/qt/console_serial.h"
 #include "radio/c640.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,19 @@ int main(int argc, char** argv) {
     auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
     summary->add_option("FILE", file, "radio file")->required();
 
+    std::string port;
+    int retries = 0;
+    auto* read = app.add_subcommand("read", "read the radio into a new radio file");
+    auto* write = app.add_subcommand("write", "write a radio file into the radio");
+    for (auto* transfer : {read, write}) {
+        transfer->add_option("--port", port, "COM1..COM9 as the settings map them, or a device")
+            ->required();
+        transfer->add_option("--retries", retries,
+                             "answer Retry to this many questions, then Cancel (default 0)");
+    }
+    read->add_option("OUT", file, "radio file to write")->required();
+    write->add_option("IN", file, "radio file to send")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -46,5 +60,8 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
+    if (*read || *write) platform::qt::StartConsoleSerial();
+    if (*read) return CmdRead(port, file, retries);
+    if (*write) return CmdWrite(port, file, retries);
     return 2;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ public:
     const ControlState& control(int id) const;
     bool ended() const { return ended_; }
     std::intptr_t result() const { return result_; }
-    const std::set<int>& timers() const { return timers_; }
+    const std::map<int, int>& timers() const { return timers_; }  // id -> period in ms
     int focusedControl() const { return focused_; }
 
     // Window
@@ -73,7 +72,7 @@ public:
     int topIndex(int id) const override { return control(id).topIndex; }
     void setTopIndex(int id, int index) override { control(id).topIndex = index; }
     void setRedraw(int id, bool on) override { control(id).redraw = on; }
-    void startTimer(int timerId, int) override { timers_.insert(timerId); }
+    void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }
     void end(std::intptr_t result) override;
@@ -88,7 +87,7 @@ private:
     std::string caption_;
     Rect frame_;
     std::map<int, ControlState> controls_;
-    std::set<int> timers_;
+    std::map<int, int> timers_;
     std::vector<Message> posted_;
     int focused_ = 0;
     bool ended_ = false;
