@@ -1,0 +1,59 @@
+#pragma once
+// A transfer on the headless platform: a scripted port on COM1 with the radio's side of the
+// cable behind it, and a clock that moves only with the dialog's ticks and the waits' pauses.
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/headless/manual_clock.h"
+#include "platform/headless/scripted_serial_port.h"
+#include "support/radio_fixture.h"
+#include "transfer/radio_side.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The radio and its cable on the scripted port: the echo and the radio's answers arrive as
+// soon as the PC has sent what they answer.
+class FakeRadio {
+public:
+    FakeRadio(const Bytes& image, sim::Faults faults);
+    void attach(platform::ScriptedSerialPort& port);
+
+    sim::RadioSide side;
+    int cableLeft = -1;  // bytes the PC sends before the cable comes off; -1 for all
+    // Sees (and may change or empty) every answer of the radio before it goes on the line.
+    std::function<void(Bytes&)> tamper;
+    // A slow line: what comes back waits in held until the test lets it through.
+    bool slowLine = false;
+    std::deque<std::uint8_t> held;
+    void release(std::size_t count);
+
+private:
+    platform::ScriptedSerialPort* port_ = nullptr;
+};
+
+class TransferTest : public RadioTest {
+protected:
+    TransferTest();
+    ~TransferTest() override;
+
+    // Starts the fake radio with the image (and faults) on the open port.
+    FakeRadio& Radio(const Bytes& image, sim::Faults faults = {});
+    // OK, then ticks 60 ms apart with the notifications between them, until the dialog ends or
+    // the ticks run out; each runs after every tick.
+    void Play(platform::HeadlessDialog& d, int ticks = 400, const std::function<void()>& each = {});
+    void Ticks(platform::HeadlessDialog& d, int ticks, const std::function<void()>& each = {});
+    // Runs a read (or write) whose dialog the script plays; returns its result.
+    bool Read(const std::function<void(platform::HeadlessDialog&)>& script);
+    bool Write(const std::function<void(platform::HeadlessDialog&)>& script);
+    std::vector<std::string> MessageTexts() const;
+    Bytes TransferImage() const;
+
+    static Bytes Pattern();
+    static Bytes StreamOf(const Bytes& image);
+
+    platform::ScriptedSerialPorts ports;
+    platform::ManualClock clock;
+    platform::ScriptedSerialPort* port = nullptr;
+    std::unique_ptr<FakeRadio> radioSide;
+};
