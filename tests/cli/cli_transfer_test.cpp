@@ -1,0 +1,182 @@
+// kvclone-cli read and write against kvradio-sim on its pseudo-terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+CliRun RunCli(const std::string& arguments) {
+    const std::string command =
+        std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> chunk;
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The virtual radio, serving one transfer on a link in the test's folder.
+class Sim {
+public:
+    // With once, it ends after one transfer.
+    Sim(const std::filesystem::path& link, std::vector<std::string> args, bool once = true) {
+        args.insert(args.begin(), {std::string(KVCLONE_BINARY_DIR) + "/kvradio-sim", "--quiet",
+                                   "--fast", "--link", link.string()});
+        if (once) args.push_back("--once");
+        int out[2];
+        EXPECT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        char c;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') {
+        }
+        ::close(out[0]);
+    }
+    ~Sim() {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+Bytes Pattern() {
+    Bytes image(layout::kImageSize);
+    for (int i = 0; i < layout::kImageSize; ++i) image[i] = static_cast<std::uint8_t>(i * 31 + 3);
+    return image;
+}
+
+Bytes FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes{std::istreambuf_iterator<char>(in), {}};
+}
+
+Bytes ImageIn(const std::filesystem::path& path) {
+    const Bytes all = FileBytes(path);
+    if (all.size() != static_cast<std::size_t>(layout::kBlockSize)) return {};
+    return Bytes(all.begin() + layout::kImageOffset,
+                 all.begin() + layout::kImageOffset + layout::kImageSize);
+}
+
+void WriteRadioFile(const std::filesystem::path& path, const Bytes& image) {
+    Bytes block(layout::kBlockSize, 0);
+    WriteNewHeader(block.data());
+    std::copy(image.begin(), image.end(), block.begin() + layout::kImageOffset);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+}
+
+class CliTransferTest : public ::testing::Test {
+protected:
+    CliTransferTest()
+        : dir(std::filesystem::temp_directory_path() /
+              ("kvclone-transfer-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+        ::setenv("KVCLONE_INI", (dir / "kvclone.ini").c_str(), 1);
+        WriteRadioFile(dir / "radio.kvf", Pattern());
+    }
+    ~CliTransferTest() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
+    Sim sim(dir / "tty", {"--image", (dir / "radio.kvf").string()});
+    const CliRun run = RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
+    EXPECT_NE(run.out.find("Get Data From Radio"), std::string::npos);
+    EXPECT_NE(run.out.find("100%"), std::string::npos);
+}
+
+TEST_F(CliTransferTest, WriteIsTheImageTheRadioSaves) {
+    WriteRadioFile(dir / "old.kvf", Bytes(layout::kImageSize, 0));
+    Sim sim(dir / "tty", {"--save", "--image", (dir / "old.kvf").string()});
+    const CliRun run = RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("The download was successful."), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the radio saves after its reply
+    EXPECT_EQ(ImageIn(dir / "old.kvf"), Pattern());
+}
+
+TEST_F(CliTransferTest, ThroughTheSettingsPortMapping) {
+    std::ofstream(dir / "kvclone.ini") << "[Ports]\nCOM3=" << (dir / "tty").string() << "\n";
+    Sim sim(dir / "tty", {"--image", (dir / "radio.kvf").string()});
+    EXPECT_EQ(RunCli("read --port COM3 " + (dir / "read.kvf").string()).status, 0);
+    EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
+}
+
+TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
+    const struct {
+        const char* command;
+        const char* fault;
+        const char* message;
+    } cases[] = {
+        {"read", "bad-end", "Communications Error: Receive Failed"},
+        {"read", "corrupt=1000", "Communications Error: Receive Checksum Failed"},
+        {"read", "stop-after=3000", "Communications Error: Receive Timeout"},
+        {"write", "reject", "Communications Error: Data Download Failed"},
+        {"write", "no-reply", "Commication Error: Time out waiting for Radio response"},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", {"--fault", c.fault});
+        const auto file = dir / (std::string(c.command) == "read" ? "fail.kvf" : "radio.kvf");
+        const CliRun run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() + " " +
+                               file.string());
+        EXPECT_EQ(run.status, 1) << c.fault << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.fault << run.out;
+        EXPECT_FALSE(std::filesystem::exists(dir / "fail.kvf")) << c.fault;
+    }
+}
+
+// After a Retry the whole write starts over with OK, until the retries are used up.
+TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
+    Sim sim(dir / "tty", {"--fault", "reject"}, false);
+    const CliRun run = RunCli("write --retries 1 --port " + (dir / "tty").string() + " " +
+                              (dir / "radio.kvf").string());
+    EXPECT_EQ(run.status, 1);
+    const std::string message = "Data Download Failed";
+    const auto first = run.out.find(message);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(message, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(CliTransferTest, APortThatWillNotOpen) {
+    const CliRun run = RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("COM1: Cannot open port."), std::string::npos) << run.out;
+}
+
+}  // namespace
