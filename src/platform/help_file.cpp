@@ -81,7 +81,8 @@ HelpFile ParseHelpText(std::string_view text) {
             if (!SplitNumbered(rest, topic.context, topic.title))
                 return Failure(where + "a topic needs a context number");
             if (file.find(topic.context))
-                return Failure(where + "topic " + std::to_string(topic.context) + " is defined twice");
+                return Failure(where + "topic " + std::to_string(topic.context) +
+                               " is defined twice");
             file.topics.push_back(std::move(topic));
             continue;
         }
@@ -98,7 +99,8 @@ HelpFile ParseHelpText(std::string_view text) {
                 return Failure(where + "a link needs a context number");
             topic.links.push_back(std::move(link));
         } else if (!line.empty() && line.front() == '@') {
-            return Failure(where + "unknown directive " + std::string(line.substr(0, line.find(' '))));
+            return Failure(where + "unknown directive " +
+                           std::string(line.substr(0, line.find(' '))));
         } else if (line.empty()) {
             endParagraph();
         } else {

@@ -22,8 +22,8 @@ std::vector<MenuShape> ShapeOf(QMenuBar* bar) {
         MenuShape m{popup->text().toStdString(), {}};
         for (QAction* item : popup->menu()->actions())
             m.items.push_back(item->isSeparator() ? "-"
-                              : item->menu()  ? item->text().toStdString() + " >"
-                                              : item->text().toStdString());
+                              : item->menu()      ? item->text().toStdString() + " >"
+                                                  : item->text().toStdString());
         shape.push_back(m);
     }
     return shape;
@@ -72,7 +72,9 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
     EXPECT_EQ(panelOverhang, 2);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"&File", {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "-", "&Print...", "-", "E&xit"}},
+        {"&File",
+         {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "-", "&Print...",
+          "-", "E&xit"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory", {"&View...", "-", "&VFO >", "&Call >"}},
         {"&Options", {"&Auto Dial..."}},

@@ -7,12 +7,18 @@
 
 namespace platform::qt {
 namespace {
-QColor ToQColor(Color c) { return {c.red, c.green, c.blue}; }
+QColor ToQColor(Color c) {
+    return {c.red, c.green, c.blue};
+}
 }  // namespace
 
-Rect PainterCanvas::bounds() const { return ToRect(bounds_); }
+Rect PainterCanvas::bounds() const {
+    return ToRect(bounds_);
+}
 
-void PainterCanvas::fillRect(const Rect& r, Color c) { painter_.fillRect(ToQRect(r), ToQColor(c)); }
+void PainterCanvas::fillRect(const Rect& r, Color c) {
+    painter_.fillRect(ToQRect(r), ToQColor(c));
+}
 
 void PainterCanvas::frameRect(const Rect& r, Color c) {
     // One pixel inside the rectangle, as a frame drawn with a brush of that colour is.
@@ -56,7 +62,8 @@ SpinnerWidget::SpinnerWidget(QWidget* parent, std::function<void(ScrollCode)> sc
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         button->setObjectName(code == ScrollCode::LineUp ? "up" : "down");
-        QObject::connect(button, &QToolButton::clicked, this, [scroll, code = code] { scroll(code); });
+        QObject::connect(button, &QToolButton::clicked, this,
+                         [scroll, code = code] { scroll(code); });
         layout->addWidget(button);
     }
 }

@@ -11,7 +11,7 @@ namespace platform::qt {
 
 // A Canvas that paints with a QPainter on a widget, in the widget's pixels.
 class PainterCanvas : public Canvas {
-public:
+  public:
     PainterCanvas(QPainter& painter, const QRect& bounds) : painter_(painter), bounds_(bounds) {}
     Rect bounds() const override;
     void fillRect(const Rect& r, Color c) override;
@@ -19,27 +19,27 @@ public:
     void drawCenteredText(const Rect& r, const std::string& text, Color c) override;
     void invertRect(const Rect& r) override;
 
-private:
+  private:
     QPainter& painter_;
     QRect bounds_;
 };
 
 // Painted by the dialog procedure: every paint delivers DrawItem with a canvas on the widget.
 class OwnerDrawWidget : public QWidget {
-public:
+  public:
     using Draw = std::function<void(Canvas&)>;
     OwnerDrawWidget(QWidget* parent, Draw draw) : QWidget(parent), draw_(std::move(draw)) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Draw draw_;
 };
 
 // Two small arrow buttons, one above the other, that report line scrolls while held down.
 class SpinnerWidget : public QWidget {
-public:
+  public:
     SpinnerWidget(QWidget* parent, std::function<void(ScrollCode)> scroll);
 };
 

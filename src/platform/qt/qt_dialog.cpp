@@ -22,13 +22,13 @@ namespace platform::qt {
 
 // While one lives, signals of the controls come from the procedure's own changes.
 class QtDialog::Quiet {
-public:
+  public:
     explicit Quiet(const QtDialog& d) : count_(const_cast<QtDialog&>(d).quiet_) { ++count_; }
     ~Quiet() { --count_; }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
 
-private:
+  private:
     int& count_;
 };
 
@@ -56,8 +56,9 @@ Qt::Alignment Horizontal(std::uint32_t style) {
 }  // namespace
 
 DialogWidget::DialogWidget(QtDialog& dialog, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, child ? Qt::Widget
+                            : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialog_(dialog),
       child_(child) {
     if (!child) return;
@@ -102,8 +103,8 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const int id = dialog_.idOf(watched);
         if (id != -1 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            dialog_.deliver(Command{id, event->type() == QEvent::FocusOut ? Notify::KillFocus
-                                                                          : Notify::SetFocus});
+            dialog_.deliver(Command{
+                id, event->type() == QEvent::FocusOut ? Notify::KillFocus : Notify::SetFocus});
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -144,16 +145,19 @@ void QtDialog::build(QWidget* parent) {
     }
     // A label's mnemonic moves the focus to the control after it.
     for (std::size_t i = 0; i + 1 < controls_.size(); ++i)
-        if (auto* label = qobject_cast<QLabel*>(controls_[i].widget); label && label->text().contains('&'))
+        if (auto* label = qobject_cast<QLabel*>(controls_[i].widget);
+            label && label->text().contains('&'))
             label->setBuddy(controls_[i + 1].widget);
 
     const int b = border();
-    widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b, resource_.height * baseY_ / 8 + 2 * b);
+    widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b,
+                          resource_.height * baseY_ / 8 + 2 * b);
 }
 
 QRect QtDialog::pixels(const ControlTemplate& c) const {
     const int b = border();
-    return {b + c.x * baseX_ / 4, b + c.y * baseY_ / 8, c.width * baseX_ / 4, c.height * baseY_ / 8};
+    return {b + c.x * baseX_ / 4, b + c.y * baseY_ / 8, c.width * baseX_ / 4,
+            c.height * baseY_ / 8};
 }
 
 QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
@@ -216,9 +220,11 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
         if (quiet_ == 0) deliver(Command{id, n});
     };
     if (auto* button = qobject_cast<QAbstractButton*>(w))
-        QObject::connect(button, &QAbstractButton::clicked, widget_, [notify] { notify(Notify::Clicked); });
+        QObject::connect(button, &QAbstractButton::clicked, widget_,
+                         [notify] { notify(Notify::Clicked); });
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        QObject::connect(edit, &QLineEdit::textEdited, widget_, [notify] { notify(Notify::Changed); });
+        QObject::connect(edit, &QLineEdit::textEdited, widget_,
+                         [notify] { notify(Notify::Changed); });
         edit->installEventFilter(widget_);
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
@@ -231,7 +237,8 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
         // A drop-down list is as tall as its closed field; the template's height includes the list.
         const QRect r = w->geometry();
         w->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
-        QObject::connect(combo, &QComboBox::activated, widget_, [notify] { notify(Notify::SelectionChanged); });
+        QObject::connect(combo, &QComboBox::activated, widget_,
+                         [notify] { notify(Notify::SelectionChanged); });
     }
 }
 
@@ -287,7 +294,9 @@ void QtDialog::setCaption(const std::string& text) {
     if (widget_) widget_->setWindowTitle(ToQt(text));
 }
 
-std::string QtDialog::caption() const { return widget_ ? FromQt(widget_->windowTitle()) : ""; }
+std::string QtDialog::caption() const {
+    return widget_ ? FromQt(widget_->windowTitle()) : "";
+}
 
 Rect QtDialog::frame() const {
     if (!widget_) return {};
@@ -346,7 +355,8 @@ std::string QtDialog::text(int id) const {
 }
 
 void QtDialog::setTextLimit(int id, int characters) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setMaxLength(characters > 0 ? characters : 32767);
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
+        edit->setMaxLength(characters > 0 ? characters : 32767);
 }
 
 void QtDialog::setCheck(int id, bool checked) {
@@ -494,7 +504,8 @@ void QtDialog::startTimer(int timerId, int milliseconds) {
     QPointer<QTimer>& timer = timers_[timerId];
     if (!timer) {
         timer = new QTimer(widget_);
-        QObject::connect(timer, &QTimer::timeout, widget_, [this, timerId] { deliver(TimerTick{timerId}); });
+        QObject::connect(timer, &QTimer::timeout, widget_,
+                         [this, timerId] { deliver(TimerTick{timerId}); });
     }
     timer->start(milliseconds);
 }
@@ -508,7 +519,8 @@ void QtDialog::stopTimer(int timerId) {
 
 void QtDialog::post(const Message& message) {
     if (widget_)
-        QMetaObject::invokeMethod(widget_, [this, message] { deliver(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            widget_, [this, message] { deliver(message); }, Qt::QueuedConnection);
 }
 
 void QtDialog::end(std::intptr_t result) {

@@ -18,22 +18,22 @@ class QtDialog;
 
 // The dialog window: a top-level dialog, or a panel with a thin border inside another window.
 class DialogWidget : public QDialog {
-public:
+  public:
     DialogWidget(QtDialog& dialog, QWidget* parent, bool child);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QtDialog& dialog_;
     bool child_;
 };
 
 class QtDialog : public Dialog, public WidgetHolder {
-public:
+  public:
     static constexpr int kPanelBorder = 1;
 
     QtDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure, bool modal);
@@ -94,7 +94,7 @@ public:
     void post(const Message& message) override;
     void end(std::intptr_t result) override;
 
-private:
+  private:
     struct Control {
         const ControlTemplate* resource;
         QWidget* widget;

@@ -12,7 +12,8 @@ namespace {
 QString FilterText(const FileFilter& filter) {
     QString patterns = ToQt(filter.pattern).replace(';', ' ');
     QString description = ToQt(filter.description);
-    if (description.endsWith("(" + patterns + ")") || description.endsWith("(" + ToQt(filter.pattern) + ")"))
+    if (description.endsWith("(" + patterns + ")") ||
+        description.endsWith("(" + ToQt(filter.pattern) + ")"))
         return description;
     return description + " (" + patterns + ")";
 }
@@ -25,7 +26,8 @@ FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool open = request.kind == FileDialogRequest::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.promptOverwrite);
     QStringList filters;
     for (const auto& filter : request.filters) filters << FilterText(filter);
@@ -43,7 +45,8 @@ FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     result.chosen = true;
     result.path = FromQt(path);
     result.title = FromQt(title);
-    result.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    result.filterIndex =
+        std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
     result.fileNameOffset = static_cast<int>(result.path.size() - FromQt(title).size());
     return result;
 }

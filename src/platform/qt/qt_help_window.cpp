@@ -68,9 +68,15 @@ void HelpWindow::open(const std::string& path, const HelpRequest& request) {
     path_ = path;
     file_ = LoadHelpFile(path);
     switch (request.kind) {
-        case HelpRequest::Context: showTopic(request.context); break;
-        case HelpRequest::PartialKey: showSearch(ToQt(request.key)); break;
-        default: render(file_.contents()); break;
+        case HelpRequest::Context:
+            showTopic(request.context);
+            break;
+        case HelpRequest::PartialKey:
+            showSearch(ToQt(request.key));
+            break;
+        default:
+            render(file_.contents());
+            break;
     }
     show();
     raise();
@@ -94,11 +100,14 @@ void HelpWindow::showTopic(int context) {
 
 void HelpWindow::render(const HelpTopic& topic) {
     QString html = "<h2>" + ToQt(topic.title).toHtmlEscaped() + "</h2>";
-    for (const auto& paragraph : topic.paragraphs) html += "<p>" + ToQt(paragraph).toHtmlEscaped() + "</p>";
+    for (const auto& paragraph : topic.paragraphs)
+        html += "<p>" + ToQt(paragraph).toHtmlEscaped() + "</p>";
     if (!topic.links.empty()) {
         html += "<p><b>See also</b></p><ul>";
         for (const auto& link : topic.links)
-            html += QString("<li><a href=\"topic:%1\">%2</a></li>").arg(link.context).arg(ToQt(link.text).toHtmlEscaped());
+            html += QString("<li><a href=\"topic:%1\">%2</a></li>")
+                        .arg(link.context)
+                        .arg(ToQt(link.text).toHtmlEscaped());
         html += "</ul>";
     }
     browser_->setHtml(html);

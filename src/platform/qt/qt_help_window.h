@@ -14,13 +14,13 @@ class QTextBrowser;
 namespace platform::qt {
 
 class HelpWindow : public QWidget {
-public:
+  public:
     HelpWindow();
     // Shows what the request asks for from the file (a full path); Quit is the caller's.
     void open(const std::string& path, const HelpRequest& request);
     void showTopic(int context);
 
-private:
+  private:
     void showSearch(const QString& key);
     void filterKeywords(const QString& typed);
     void showChosenKeyword();

@@ -19,33 +19,48 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(Icon icon) {
     switch (icon) {
-        case Icon::Stop: return QMessageBox::Critical;
-        case Icon::Question: return QMessageBox::Question;
-        case Icon::Exclamation: return QMessageBox::Warning;
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::None: break;
+        case Icon::Stop:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
     switch (buttons) {
-        case Buttons::Ok: return QMessageBox::Ok;
-        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 Answer ToAnswer(int button) {
     switch (button) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Retry: return Answer::Retry;
-        default: return Answer::Cancel;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        default:
+            return Answer::Cancel;
     }
 }
 
@@ -86,24 +101,29 @@ bool QtHost::bringRunningInstanceToFront(const std::string& className) {
 
 bool QtHost::registerWindowClass(const WindowClass& windowClass) {
     if (windowClass.className.empty() || !windowClass.procedure) return false;
-    std::erase_if(state_->classes, [&](const auto& c) { return c.className == windowClass.className; });
+    std::erase_if(state_->classes,
+                  [&](const auto& c) { return c.className == windowClass.className; });
     state_->classes.push_back(windowClass);
     return true;
 }
 
 MainWindow* QtHost::createMainWindow(const std::string& className, const std::string& caption) {
-    auto cls = std::ranges::find_if(state_->classes, [&](const auto& c) { return c.className == className; });
+    auto cls = std::ranges::find_if(state_->classes,
+                                    [&](const auto& c) { return c.className == className; });
     if (cls == state_->classes.end()) return nullptr;
     state_->mainWindow = std::make_unique<QtMainWindow>(*cls, caption);
     state_->instanceServer.listen(className, state_->mainWindow->widget());
     return state_->mainWindow.get();
 }
 
-int QtHost::runMessageLoop() { return QApplication::exec(); }
+int QtHost::runMessageLoop() {
+    return QApplication::exec();
+}
 
 void QtHost::postQuit(int exitCode) {
     // Queued, as a quit message is: the loop ends after the message being handled.
-    QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
 std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, DialogProc procedure,
@@ -118,9 +138,11 @@ std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, Di
 Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                                std::intptr_t param) {
     auto* holder = dynamic_cast<WidgetHolder*>(owner);
-    QWidget* parent = holder ? (resource.child ? holder->clientWidget() : holder->widget()) : nullptr;
+    QWidget* parent =
+        holder ? (resource.child ? holder->clientWidget() : holder->widget()) : nullptr;
     if (resource.child && !parent) return nullptr;
-    auto& dialog = state_->modeless.emplace_back(std::make_unique<QtDialog>(owner, resource, std::move(procedure), false));
+    auto& dialog = state_->modeless.emplace_back(
+        std::make_unique<QtDialog>(owner, resource, std::move(procedure), false));
     QtDialog* d = dialog.get();
     d->build(parent);
     if (d->deliver(InitDialog{param})) d->setDefaultFocus();
@@ -142,18 +164,22 @@ void QtHost::destroyModeless(Dialog* dialog) {
         Qt::QueuedConnection);
 }
 
-Answer QtHost::messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
-                          Buttons buttons) {
+Answer QtHost::messageBox(Window* owner, const std::string& text, const std::string& caption,
+                          Icon icon, Buttons buttons) {
     // An empty title would show the program's name instead; a blank one shows nothing.
-    QMessageBox box(ToQtIcon(icon), caption.empty() ? " " : ToQt(caption), ToQt(text), ToQtButtons(buttons),
-                    OwnerWidget(owner));
+    QMessageBox box(ToQtIcon(icon), caption.empty() ? " " : ToQt(caption), ToQt(text),
+                    ToQtButtons(buttons), OwnerWidget(owner));
     box.setObjectName("MessageBox");
     return ToAnswer(box.exec());
 }
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+    QApplication::beep();
+}
 
-SystemMetrics QtHost::metrics() const { return {QtDialog::kPanelBorder, QtDialog::kPanelBorder}; }
+SystemMetrics QtHost::metrics() const {
+    return {QtDialog::kPanelBorder, QtDialog::kPanelBorder};
+}
 
 Rect QtHost::screen() const {
     QScreen* s = QGuiApplication::primaryScreen();
@@ -177,8 +203,12 @@ void QtHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& r
     state_->helpWindow->open(FromQt(path), request);
 }
 
-std::string QtHost::modulePath() const { return FromQt(QCoreApplication::applicationFilePath()); }
+std::string QtHost::modulePath() const {
+    return FromQt(QCoreApplication::applicationFilePath());
+}
 
-Profile& QtHost::profile() { return state_->settings; }
+Profile& QtHost::profile() {
+    return state_->settings;
+}
 
 }  // namespace platform::qt

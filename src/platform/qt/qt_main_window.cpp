@@ -79,7 +79,9 @@ QtMainWindow::QtMainWindow(WindowClass windowClass, const std::string& caption)
             AddItems(*this, widget_->menuBar()->addMenu(ToQt(popup.text)), popup.items);
 }
 
-QtMainWindow::~QtMainWindow() { delete widget_.data(); }
+QtMainWindow::~QtMainWindow() {
+    delete widget_.data();
+}
 
 bool QtMainWindow::deliver(const WindowMessage& message) {
     if (destroyed_ || !class_.procedure) return false;
@@ -94,11 +96,17 @@ void QtMainWindow::setCaption(const std::string& text) {
     if (widget_) widget_->setWindowTitle(ToQt(text));
 }
 
-std::string QtMainWindow::caption() const { return widget_ ? FromQt(widget_->windowTitle()) : ""; }
+std::string QtMainWindow::caption() const {
+    return widget_ ? FromQt(widget_->windowTitle()) : "";
+}
 
-Rect QtMainWindow::frame() const { return widget_ ? ToRect(widget_->frameGeometry()) : Rect{}; }
+Rect QtMainWindow::frame() const {
+    return widget_ ? ToRect(widget_->frameGeometry()) : Rect{};
+}
 
-Rect QtMainWindow::clientArea() const { return client_ ? ScreenRect(client_) : Rect{}; }
+Rect QtMainWindow::clientArea() const {
+    return client_ ? ScreenRect(client_) : Rect{};
+}
 
 void QtMainWindow::move(int x, int y) {
     if (widget_) widget_->move(x, y);
@@ -127,10 +135,14 @@ void QtMainWindow::show() {
     if (widget_) widget_->show();
 }
 
-bool QtMainWindow::isVisible() const { return widget_ && widget_->isVisible(); }
+bool QtMainWindow::isVisible() const {
+    return widget_ && widget_->isVisible();
+}
 
 void QtMainWindow::postClose() {
-    if (widget_) QMetaObject::invokeMethod(widget_, [this] { close(); }, Qt::QueuedConnection);
+    if (widget_)
+        QMetaObject::invokeMethod(
+            widget_, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void QtMainWindow::destroy() {

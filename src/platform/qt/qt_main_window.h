@@ -12,19 +12,19 @@ namespace platform::qt {
 class QtMainWindow;
 
 class MainWidget : public QMainWindow {
-public:
+  public:
     explicit MainWidget(QtMainWindow& window);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     QtMainWindow& window_;
 };
 
 class QtMainWindow : public MainWindow, public WidgetHolder {
-public:
+  public:
     QtMainWindow(WindowClass windowClass, const std::string& caption);
     ~QtMainWindow() override;
 
@@ -52,7 +52,7 @@ public:
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
 
-private:
+  private:
     WindowClass class_;
     QPointer<MainWidget> widget_;
     QPointer<QWidget> client_;

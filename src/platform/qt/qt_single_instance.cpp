@@ -58,7 +58,8 @@ void InstanceServer::listen(const std::string& className, QWidget* mainWindow) {
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, window] {
                 if (!socket->readAll().contains("raise")) return;
                 Raise(window);
-                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) Raise(modal);
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+                    Raise(modal);
                 socket->write("ok\n");
                 socket->disconnectFromServer();
             });

@@ -14,10 +14,10 @@ bool AskRunningInstanceToRaise(const std::string& className);
 
 // Listens for later copies; each one that calls raises the main window and its open dialog.
 class InstanceServer {
-public:
+  public:
     void listen(const std::string& className, QWidget* mainWindow);
 
-private:
+  private:
     QLocalServer server_;
 };
 
