@@ -1,16 +1,61 @@
-// The data set behind the File menu: a new untitled set, and the view that shows it.
+// The data set behind the File menu: a new untitled set, opening and saving radio files, the
+// question about unsaved changes, and the view that shows the data.
 #include <cstring>
 #include <filesystem>
 
 #include "files/radio_file_header.h"
+#include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "platform/host.h"
 #include "platform/main_window.h"
 #include "platform/text.h"
 #include "radio/radio.h"
 
 namespace {
+
 constexpr const char* kUntitledName = "NONAME.kvf";
+constexpr int kDosFilter = 2;
+
+platform::MainWindow* MainWindow() {
+    return appWindows().main;
 }
+
+platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind kind,
+                                            const CRadio& radio) {
+    platform::FileDialogRequest request;
+    request.kind = kind;
+    request.filters = {{"Radio Files (*.kvf)", "*.kvf"},
+                       {"Dos Radio Files (*.kvf)", "*.kvf"},
+                       {"All files (*.*)", "*.*"}};
+    request.filterIndex = 1;
+    request.initialDirectory = radio.dataDir;
+    request.defaultExtension = "kvf";
+    return request;
+}
+
+// Runs a file dialog and keeps its choice in the dialog fields; false when cancelled.
+bool ChooseRadioFile(CRadio& radio, const platform::FileDialogRequest& request,
+                     platform::FileDialogResult& choice) {
+    choice = platform::host().chooseFile(MainWindow(), request);
+    if (!choice.chosen) return false;
+    radio.dialogFileName = choice.path;
+    radio.dialogFileTitle = choice.title;
+    return true;
+}
+
+// The next dialogs start in the directory of the file just chosen. The settings file is
+// written only when the directory really changed, whatever the case of its letters.
+void RememberDataDir(CRadio& radio, const platform::FileDialogResult& choice) {
+    const auto offset = static_cast<std::size_t>(choice.fileNameOffset);
+    if (offset == 0 || offset > choice.path.size()) return;
+    std::string directory = choice.path.substr(0, offset - 1);
+    if (directory.empty()) directory = choice.path.substr(0, offset);  // the root keeps its '/'
+    if (!platform::equalsIgnoringCase(directory, radio.dataDir))
+        platform::host().profile().writeString(radio.settingsSection, radio.dataDirKey, directory);
+    radio.dataDir = directory;
+}
+
+}  // namespace
 
 void CRadio::ResetData() {
     std::memset(RadioBuffer, 0, sizeof RadioBuffer);
@@ -27,7 +72,73 @@ void CRadio::ResetData() {
 
 void CRadio::RefreshView() {
     BufferToPanel(RadioBuffer);
-    if (auto* window = appWindows().main)
+    if (auto* window = MainWindow())
         window->setCaption(platform::formatText("%s - %s", {title, fileTitle}));
     BuildChannelSummary(RadioBuffer);
+}
+
+int CRadio::QuerySave(platform::Window* owner) {
+    PanelToBuffer(RadioBuffer);
+    if (!modified) return 1;
+    const auto answer = platform::host().messageBox(
+        owner, platform::formatText("%s has been changed.\nSave file before closing?", {fileTitle}),
+        title, platform::Icon::Question, platform::Buttons::YesNoCancel);
+    if (answer == platform::Answer::Yes) return SaveFile();
+    return answer == platform::Answer::No ? 1 : 0;
+}
+
+void CRadio::NewFile() {
+    if (QuerySave(MainWindow())) ResetData();
+}
+
+void CRadio::OpenFile() {
+    if (!QuerySave(MainWindow())) return;
+    dialogFileName.clear();
+    auto request = RadioFileDialog(platform::FileDialogRequest::Open, *this);
+    request.caption = "Open Radio File";
+    request.fileMustExist = true;
+    platform::FileDialogResult choice;
+    if (!ChooseRadioFile(*this, request, choice)) return;
+    if (!ReadRadioFile(MainWindow(), TransferBuffer, dialogFileName)) return;
+    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
+    fileTitle = dialogFileTitle;
+    filePath = dialogFileName;
+    modified = 0;
+    untitled = 0;
+    RefreshView();
+    RememberDataDir(*this, choice);
+}
+
+int CRadio::SaveFile() {
+    PanelToBuffer(RadioBuffer);
+    if (untitled) return SaveFileAs();
+    BuildChannelSummary(RadioBuffer);
+    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, filePath, RadioFileForm::Standard))
+        return 0;
+    modified = 0;
+    untitled = 0;
+    return 1;
+}
+
+int CRadio::SaveFileAs() {
+    PanelToBuffer(RadioBuffer);
+    BuildChannelSummary(RadioBuffer);
+    dialogFileName = dialogFileTitle;
+    auto request = RadioFileDialog(platform::FileDialogRequest::Save, *this);
+    request.caption = "Save Radio File";
+    request.fileName = dialogFileName;
+    request.promptOverwrite = true;
+    platform::FileDialogResult choice;
+    if (!ChooseRadioFile(*this, request, choice)) return 0;
+    // "All files" writes the standard form like the first filter.
+    const auto form =
+        choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
+    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, dialogFileName, form)) return 0;
+    fileTitle = dialogFileTitle;
+    filePath = dialogFileName;
+    modified = 0;
+    untitled = 0;
+    RefreshView();
+    RememberDataDir(*this, choice);
+    return 1;
 }

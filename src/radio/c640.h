@@ -21,7 +21,6 @@ public:
     int IsChannelUsed(const std::uint8_t* buffer, int index) override;
     std::string ChannelLabel(const std::uint8_t* buffer, int index) override;
     std::uint8_t* ChannelRecord(std::uint8_t* buffer, int index) override;
-    int IsInBand(Khz frequency) override;
     int CommentSlot(int index) override;
     int ExportChannels(const std::string& path) override;
     void PrintChannels() override;

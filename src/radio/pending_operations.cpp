@@ -2,59 +2,12 @@
 // until its subsystem supplies the real one in its own folder and removes it from here.
 #include "radio/c640.h"
 
-// Radio files and file commands.
-int CRadio::ReadRadioFile(platform::Window*, std::uint8_t*, const std::string&) { return 0; }
-int CRadio::SaveFile() { return 0; }
-int CRadio::SaveFileAs() { return 0; }
-void CRadio::OpenFile() {}
-void CRadio::NewFile() {}
-int CRadio::QuerySave(platform::Window*) { return 1; }
-
-// Settings panel.
-void C640::PanelToBuffer(std::uint8_t*) {}
-void C640::BufferToPanel(const std::uint8_t*) {}
-
-// Channel records, frequency rules, labels and lines.
-int CRadio::BuildChannelSummary(std::uint8_t*) { return 0; }
-int C640::BuildChannelSummary(std::uint8_t*) { return 0; }
-void CRadio::ShowChannelLine(platform::Dialog&, int, std::uint8_t*, int) {}
-void C640::ShowChannelLine(platform::Dialog&, int, std::uint8_t*, int) {}
-int C640::FormatChannelLine(std::uint8_t*, int, std::string&) { return 0; }
-void CRadio::ClearChannel(std::uint8_t*, int) {}
-void CRadio::CopyChannel(std::uint8_t*, int, int) {}
-void CRadio::SwapChannels(std::uint8_t*, int, int) {}
-void CRadio::SetChannelSkip(std::uint8_t*, int, int) {}
-void C640::SetChannelSkip(std::uint8_t*, int, int) {}
-int CRadio::IsChannelSkipped(const std::uint8_t*, int) { return 0; }
-int C640::IsChannelSkipped(const std::uint8_t*, int) { return 0; }
-void CRadio::SetChannelUsed(std::uint8_t*, int, int) {}
-void C640::SetChannelUsed(std::uint8_t*, int, int) {}
-int CRadio::IsChannelUsed(const std::uint8_t*, int) { return 0; }
-int C640::IsChannelUsed(const std::uint8_t*, int) { return 0; }
-std::string CRadio::ChannelLabel(const std::uint8_t*, int) { return ""; }
-std::string C640::ChannelLabel(const std::uint8_t*, int) { return ""; }
-Khz CRadio::StandardOffset(Khz) { return 0; }
-Khz CRadio::DecodeOffset(const std::uint8_t*) { return 0; }
-void CRadio::EncodeOffset(std::uint8_t*, Khz) {}
-int CRadio::IsInBand(Khz) { return 0; }
-int C640::IsInBand(Khz) { return 0; }
-int CRadio::CheckFrequency(Khz) { return 0; }
-int CRadio::CheckOffsetStep(Khz) { return 0; }
-int CRadio::ModulationClassOf(Khz) { return 0; }
-int CRadio::StepFlagsDiffer() { return 0; }
-void CRadio::EncodeBcd(std::uint8_t*, Khz, int, int) {}
-Khz CRadio::DecodeBcd(const std::uint8_t*, int, int) { return 0; }
-Khz CRadio::ParseFrequency(const std::string&) { return 0; }
-std::int32_t CRadio::ParseFrequencyFine(const std::string&) { return 0; }
-
 // Memory list and edit dialogs.
-void CRadio::FillChannelList(platform::Dialog&, int) {}
 int CRadio::InitEditDialog(platform::Dialog&, int) { return -1; }
 int C640::InitEditDialog(platform::Dialog&, int) { return -1; }
 void CRadio::ShowMemoryList(platform::Window*) {}
 void CRadio::EditUhfCall(platform::Window*) {}
 void CRadio::EditVhfCall(platform::Window*) {}
-void CRadio::ShowFrequency(platform::Dialog&, Khz, int, int) {}
 int CRadio::EditMemory(platform::Window*, int) { return -1; }
 
 // Import, export and merge.
@@ -80,16 +33,7 @@ int C640::ExportChannels(const std::string&) { return 0; }
 // Printing.
 void C640::PrintChannels() {}
 
-// Auto dial.
-int C640::GetDialSelection(const std::uint8_t*) { return 0; }
-void C640::SetDialSelection(std::uint8_t*, int) {}
-int C640::GetDialNumber(const std::uint8_t*, int, std::string&) { return 0; }
-void C640::SetDialNumber(std::uint8_t*, int, const std::string&) {}
-int C640::StoreDialEntry(platform::Dialog&, int) { return 0; }
-void C640::EditAutoDial() {}
-
 // Clone transfer.
-int CRadio::ParseCloneData() { return 0; }
 int CRadio::QueryRadioModel(platform::Dialog&) { return 0; }
 int C640::QueryRadioModel(platform::Dialog&) { return 0; }
 
@@ -97,20 +41,11 @@ int C640::QueryRadioModel(platform::Dialog&) { return 0; }
 #include "exchange/exchange_commands.h"
 #include "model/edit_memory.h"
 #include "print/print_listing.h"
-#include "shell/about_box.h"
-#include "shell/settings_panel.h"
-#include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 
-int IsPortOpen() { return 0; }
-int OpenPort(platform::Window*, const std::string&) { return 0; }
-void ClosePort() {}
-int SetupPort(platform::Window*, const std::string&) { return 0; }
 bool ReadFromRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 bool WriteToRadio(CRadio&, platform::Window*, std::uint8_t*) { return false; }
 void RunImport(CRadio&) {}
 void ChooseExportFile(CRadio&) {}
 void PrintListing(CRadio&, platform::Window*) {}
-void ShowAbout(platform::Window*) {}
-void InitSettingsPanel(platform::Dialog&) {}
 std::intptr_t RunEditMemoryDialog(platform::Window*, int) { return -1; }

@@ -100,6 +100,7 @@ public:
     void SetDecodeTone(int index, int value);  // in TransferBuffer; ignored likewise
     std::uint8_t* ChannelComment(std::uint8_t* buffer, int index);
     void SetChannelComment(std::uint8_t* buffer, int index, const std::string& text);
+    void BuildCloneFrames();  // transferImage into frameStream
 
     // --- fields ---
     std::string windowClassName;

@@ -24,12 +24,12 @@ TEST(HelpWindow, ShowsATopicSearchesKeywordsAndQuits) {
     QWidget* window = HelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().startsWith("Memory channels"));
+    EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().startsWith("The memory channel list"));
 
     host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::PartialKey, 0, ""});
     EXPECT_EQ(HelpWindow(), window);  // one window, reused
     auto* keywords = window->findChild<QListWidget*>();
-    window->findChild<QLineEdit*>()->setText("auto");
+    window->findChild<QLineEdit*>()->setText("auto d");
     int shown = 0;
     for (int i = 0; i < keywords->count(); ++i) shown += keywords->item(i)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 1);

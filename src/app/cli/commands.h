@@ -4,3 +4,10 @@
 
 int CmdInfo(const std::string& file);
 int CmdNew(const std::string& file);
+// Reads a radio file of either form and writes it in the standard form, or the DOS form.
+int CmdConvert(const std::string& in, const std::string& out, bool dos);
+// The memory list line of every channel, or with printLines the printed listing's lines of the
+// programmed channels.
+int CmdList(const std::string& file, bool printLines);
+// The 160 channel summary records as "index flags rx tx tone".
+int CmdSummary(const std::string& file);

@@ -1,11 +1,13 @@
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "commands.h"
 #include "files/radio_file_header.h"
+#include "files/radio_file_reader.h"
 #include "model/image_map.h"
+#include "radio/radio.h"
+#include "settings_report.h"
 
 namespace {
 
@@ -26,20 +28,25 @@ void PrintHeader(const RadioFileHeader& h) {
               << "image offset: " << h.imageOffset << '\n';
 }
 
+void PrintForm(RadioFileForm form) {
+    std::cout << "form: " << (form == RadioFileForm::Dos ? "DOS" : "standard") << '\n';
+}
+
+void PrintProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
+    int used = 0;
+    for (int i = 0; i < radio.ChannelCount(block); ++i) used += radio.IsChannelUsed(block, i);
+    std::cout << "programmed channels: " << used << '\n';
+}
+
 }  // namespace
 
 int CmdInfo(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "Cannot open file:\n" << file << '\n';
-        return 1;
-    }
+    CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
-    in.read(reinterpret_cast<char*>(block.data()), layout::kBlockSize);
-    if (in.gcount() < layout::kHeaderSize) {
-        std::cerr << "Not a radio data file:\n" << file << '\n';
-        return 1;
-    }
+    if (!radio.ReadRadioFile(nullptr, block.data(), file)) return 1;
     PrintHeader(ReadHeader(block.data()));
+    PrintForm(FormOfRadioFile(file, radio.modelCode));
+    PrintProgrammedChannels(radio, block.data());
+    PrintSettingsReport(std::cout, block.data());
     return 0;
 }

@@ -16,10 +16,24 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string file;
 
-    auto* info = app.add_subcommand("info", "print the header of a radio file");
+    auto* info = app.add_subcommand(
+        "info", "print the header, form, channel count, settings and auto dial of a radio file");
     info->add_option("FILE", file, "radio file")->required();
     auto* create = app.add_subcommand("new", "write a new data set to a radio file");
     create->add_option("FILE", file, "radio file to write")->required();
+    std::string target;
+    bool dos = false;
+    auto* convert =
+        app.add_subcommand("convert", "write a radio file of either form in another form");
+    convert->add_option("IN", file, "radio file to read")->required();
+    convert->add_option("OUT", target, "radio file to write")->required();
+    convert->add_flag("--dos", dos, "write the DOS form instead of the standard form");
+    auto* list = app.add_subcommand("list", "print the memory list lines of a radio file");
+    bool printLines = false;
+    list->add_flag("--print", printLines, "the printed listing's lines of programmed channels");
+    list->add_option("FILE", file, "radio file")->required();
+    auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
+    summary->add_option("FILE", file, "radio file")->required();
 
     try {
         app.parse(argc, argv);
@@ -29,5 +43,8 @@ int main(int argc, char** argv) {
     }
     if (*info) return CmdInfo(file);
     if (*create) return CmdNew(file);
+    if (*convert) return CmdConvert(file, target, dos);
+    if (*list) return CmdList(file, printLines);
+    if (*summary) return CmdSummary(file);
     return 2;
 }

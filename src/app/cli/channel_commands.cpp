@@ -1,0 +1,60 @@
+// The channel views of kvclone-cli: the memory list, the printed listing and the channel
+// summary of a radio file.
+#include <cstring>
+#include <iostream>
+
+#include "commands.h"
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/headless_windows.h"
+#include "radio/radio.h"
+
+namespace {
+
+constexpr int kListId = 100;
+
+// The one list box the memory list lines are written into.
+const platform::DialogTemplate kListTemplate{
+    "CliChannelList", "", 0, 0, false, {{kListId, platform::ControlKind::ListBox}}};
+
+// Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
+bool LoadRadioFile(const std::string& file) {
+    CRadio& radio = theRadio();
+    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
+    std::memcpy(RadioBuffer, TransferBuffer, layout::kBlockSize);
+    radio.BuildChannelSummary(RadioBuffer);
+    return true;
+}
+
+}  // namespace
+
+int CmdList(const std::string& file, bool printLines) {
+    if (!LoadRadioFile(file)) return 1;
+    CRadio& radio = theRadio();
+    const int count = radio.ChannelCount(RadioBuffer);
+    if (printLines) {
+        std::string line;
+        for (int index = 0; index < count; ++index)
+            if (radio.FormatChannelLine(RadioBuffer, index, line)) std::cout << line << '\n';
+        return 0;
+    }
+    auto& host = static_cast<platform::HeadlessHost&>(platform::host());
+    platform::HeadlessDialog list(host, nullptr, kListTemplate,
+                                  [](platform::Dialog&, const platform::Message&) { return 0; });
+    radio.FillChannelList(list, 0);
+    for (int line = 0; line < list.itemCount(kListId); ++line)
+        std::cout << list.itemText(kListId, line) << '\n';
+    return 0;
+}
+
+int CmdSummary(const std::string& file) {
+    if (!LoadRadioFile(file)) return 1;
+    for (int index = 0; index < layout::kChannelCount; ++index) {
+        const std::uint8_t* summary =
+            RadioBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
+        std::cout << index << ' ' << int{summary[0]} << ' ' << ReadLong(summary + 2) << ' '
+                  << ReadLong(summary + 6) << ' ' << ReadWord(summary + 10) << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "image_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
+#include "radio/radio.h"
+
+namespace {
+
+bool IsStandardFile(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < static_cast<std::size_t>(layout::kBlockSize)) return false;
+    const RadioFileHeader h = ReadHeader(bytes.data());
+    return h.magic == "KV" && h.version == kFormatVersion && h.modelTag == kModelTag &&
+           h.fileSize == static_cast<std::uint32_t>(layout::kBlockSize);
+}
+
+}  // namespace
+
+bool LoadRadioFile(CRadio& radio, const std::string& path, std::uint8_t* block,
+                   std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Cannot open file:\n" + path;
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    // Any other form is read the way the program reads it, which reports its own failures.
+    if (!IsStandardFile(bytes)) return radio.ReadRadioFile(nullptr, block, path) == 1;
+    std::copy_n(bytes.begin(), layout::kBlockSize, block);
+    return true;
+}
+
+bool SaveRadioFile(const std::string& path, const std::uint8_t* block, std::string& error) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(block), layout::kBlockSize);
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            error = "Error writing file:\n" + path;
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        error = "Error writing file:\n" + path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,82 @@
+#include "autodial/auto_dial_dialog.h"
+
+#include <string>
+
+#include "autodial/dial_text.h"
+#include "model/image_map.h"
+#include "platform/host.h"
+#include "radio/radio.h"
+#include "resources/help_contexts.h"
+#include "shell/main_window.h"
+
+bool UseStarHash = true;
+
+namespace {
+
+void ShowMemories(platform::Dialog& dialog) {
+    CRadio& radio = theRadio();
+    for (int m = 0; m < kDialMemories; ++m) {
+        std::string digits;
+        if (radio.GetDialNumber(TransferBuffer, m, digits))
+            dialog.setText(kFirstNumberField + m, DisplayDialNumber(digits, UseStarHash));
+        dialog.setTextLimit(kFirstNumberField + m, kNumberFieldLimit);
+    }
+    const int selected = DialSelectionIndex(radio.GetDialSelection(TransferBuffer));
+    if (selected >= 0) dialog.setCheck(kFirstSelectButton + selected, true);
+    dialog.setCheck(kUseStarHashBox, UseStarHash);
+    CenterDialog(dialog);
+}
+
+void StoreMemories(platform::Dialog& dialog) {
+    for (int m = 0; m < kDialMemories; ++m)
+        if (!theRadio().StoreDialEntry(dialog, m)) return;  // the field keeps the focus
+    dialog.end(0);
+}
+
+// The fields follow the check box at once; the digits they stand for stay the same.
+void ConvertFields(platform::Dialog& dialog) {
+    UseStarHash = dialog.isChecked(kUseStarHashBox);
+    for (int m = 0; m < kDialMemories; ++m) {
+        const int id = kFirstNumberField + m;
+        const std::string text = dialog.text(id).substr(0, kNumberReadLength);
+        dialog.setText(id, UseStarHash ? DigitsToSymbols(text) : SymbolsToDigits(text));
+    }
+}
+
+std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
+    switch (command.id) {
+        case platform::IDOK:
+            StoreMemories(dialog);
+            return 1;
+        case platform::IDCANCEL:
+            dialog.end(-1);
+            return 1;
+        case kUseStarHashBox:
+            ConvertFields(dialog);
+            return 1;
+        case kAutoDialHelp:
+            platform::host().showHelp(&dialog, theRadio().helpPath,
+                                      {platform::HelpRequest::Context, HelpAutoDial, ""});
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::intptr_t DLGPROCAUTODIAL(platform::Dialog& dialog, const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
+        ShowMemories(dialog);
+        return 1;
+    }
+    if (const auto* command = std::get_if<platform::Command>(&message)) {
+        if (command->notify != platform::Notify::Clicked) return 0;
+        return OnCommand(dialog, *command);
+    }
+    if (std::holds_alternative<platform::CloseRequest>(message)) {
+        dialog.end(-1);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "files/atomic_save.h"
+
+#include "platform/file_system.h"
+
+std::string TemporaryPathFor(const std::string& path) {
+    return path + ".tmp";
+}
+
+SaveResult SaveAtomically(const std::string& path, const std::uint8_t* bytes, std::size_t count) {
+    auto& files = platform::fileSystem();
+    const std::string temporary = TemporaryPathFor(path);
+    auto file = files.create(temporary);
+    if (!file) return SaveResult::CannotCreate;
+    const bool written = file->write(bytes, count) == count;
+    if (file->close() && written && files.replace(temporary, path)) return SaveResult::Saved;
+    files.remove(temporary);
+    return SaveResult::WriteFailed;
+}

@@ -1,0 +1,86 @@
+// A channel as one line of text: the line of the memory list (fixed-pitch columns under
+// "#     Frequency   CTCSS      Skip  ") and the line of the printed listing.
+#include <cstdio>
+#include <cstring>
+
+#include "model/channel_record.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+#include "radio/c640.h"
+
+namespace {
+
+constexpr int kChannelListId = 100;
+
+const char* DuplexText(int duplex) {
+    return duplex == DuplexPlus ? "+" : duplex == DuplexMinus ? "-" : " ";
+}
+
+const char* ToneModeText(int toneMode) {
+    return toneMode == ToneEncode ? "T   " : toneMode == ToneSquelch ? "TSql" : "    ";
+}
+
+// "%3d.%01d" of the tone, or "" when the tone byte lies outside the table.
+std::string ToneText(int tenths) {
+    if (tenths == 0) return "";
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d.%01d", tenths / 10, tenths % 10);
+    return text;
+}
+
+// A comment slot holds at most 31 characters; a slot without its terminating zero (a damaged
+// file) is read no further than that.
+std::string CommentOf(CRadio& radio, std::uint8_t* buffer, int index) {
+    const char* slot = reinterpret_cast<const char*>(radio.ChannelComment(buffer, index));
+    return std::string(slot, strnlen(slot, layout::kCommentMaxLength));
+}
+
+}  // namespace
+
+void CRadio::ShowChannelLine(platform::Dialog&, int, std::uint8_t*, int) {}
+
+void C640::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer, int index) {
+    const std::string label = ChannelLabel(buffer, index);
+    std::string line = label;
+    if (IsChannelUsed(buffer, index)) {
+        const std::uint8_t* rec = ChannelRecord(buffer, index);
+        const DecodedChannel c = DecodeChannel(*this, rec, index);
+        char text[128];
+        std::snprintf(text, sizeof text, "%-2s %3d.%03d%s %s%s %s %s", label.c_str(),
+                      c.receive / 1000, c.receive % 1000, DuplexText(c.duplex),
+                      ToneText(c.encodeTone).c_str(), ToneModeText(c.toneMode),
+                      IsChannelSkipped(buffer, index) ? "S" : " ",
+                      CommentOf(*this, buffer, index).c_str());
+        line = text;
+    }
+    dialog.deleteItem(listId, index);
+    dialog.insertItem(listId, index, line);
+}
+
+int C640::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) {
+    char part[128];
+    std::snprintf(part, sizeof part, "%3.3s", ChannelLabel(buffer, index).c_str());
+    text = part;
+    if (!IsChannelUsed(buffer, index)) return 0;
+
+    const DecodedChannel c = DecodeChannel(*this, ChannelRecord(buffer, index), index);
+    const char* modeText = ToneModeText(c.toneMode);
+    // The tone column stays blank unless a tone is sent.
+    const std::string tone = modeText[0] == 'T' && c.encodeTone ? ToneText(c.encodeTone) : "     ";
+    std::snprintf(part, sizeof part, " %3d.%03d%s %2d.%03d  %s %s  %c  %s", c.receive / 1000,
+                  c.receive % 1000, DuplexText(c.duplex), c.offset / 1000, c.offset % 1000,
+                  modeText, tone.c_str(), IsChannelSkipped(buffer, index) ? 'S' : ' ',
+                  CommentOf(*this, buffer, index).c_str());
+    text += part;
+    return 1;
+}
+
+void CRadio::FillChannelList(platform::Dialog& dialog, int selection) {
+    dialog.setRedraw(kChannelListId, false);
+    dialog.clearItems(kChannelListId);
+    const int count = UsableChannelCount(*this, TransferBuffer);
+    for (int index = 0; index < count; ++index)
+        ShowChannelLine(dialog, kChannelListId, TransferBuffer, index);
+    if (selection) dialog.setSelection(kChannelListId, selection - 1);
+    dialog.setRedraw(kChannelListId, true);
+}

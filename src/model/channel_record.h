@@ -1,0 +1,54 @@
+#pragma once
+// The fields of an 8-byte channel record (memory channel, scan edge, VFO or call channel), and
+// a record decoded into the values that lists, summaries and dialogs show.
+#include <cstdint>
+
+#include "radio/radio.h"
+
+namespace record {
+
+inline constexpr int kRxField = 0;      // bytes 0-2: receive kHz, packed BCD, half-step rule
+inline constexpr int kOffsetField = 3;  // bytes 3-5: offset kHz, plain packed BCD
+inline constexpr int kToneByte = 6;     // encode tone index into the tone table
+inline constexpr int kFlagsByte = 7;
+inline constexpr int kBcdDigits = 6;
+
+inline constexpr std::uint8_t kDuplexMask = 0x03;
+inline constexpr int kToneModeShift = 2;
+inline constexpr std::uint8_t kToneModeMask = 0x0c;
+inline constexpr std::uint8_t kBlankBit = 0x10;
+inline constexpr std::uint8_t kSkipBit = 0x20;
+inline constexpr std::uint8_t kFmBit = 0x40;
+inline constexpr std::uint8_t kHalfKhzBit = 0x80;
+
+}  // namespace record
+
+// Duplex codes of byte 7; code 1 reads as simplex.
+enum DuplexCode : int { DuplexSimplex = 0, DuplexPlus = 2, DuplexMinus = 3 };
+// Tone modes of byte 7; mode 2 is never written and reads as off.
+enum ToneMode : int { ToneOff = 0, ToneEncode = 1, ToneSquelch = 3 };
+
+inline int DuplexOf(const std::uint8_t* rec) {
+    return rec[record::kFlagsByte] & record::kDuplexMask;
+}
+inline int ToneModeOf(const std::uint8_t* rec) {
+    return (rec[record::kFlagsByte] & record::kToneModeMask) >> record::kToneModeShift;
+}
+
+struct DecodedChannel {
+    Khz receive = 0;
+    Khz offset = 0;
+    Khz transmit = 0;  // whole kHz; the half-kHz flags of the edit dialog are not applied
+    int duplex = DuplexSimplex;
+    int toneMode = ToneOff;
+    int encodeTone = 0;  // tenths of Hz; 0 when the tone byte is outside the table
+    int decodeTone = 0;  // likewise, from the decode-tone byte of the index
+};
+
+// Decodes a record for display. The decode tone comes from TransferBuffer, like every
+// decode-tone byte.
+DecodedChannel DecodeChannel(CRadio& radio, const std::uint8_t* rec, int index);
+
+// The header's channel count, bounded by the size of the channel table, so that a damaged
+// count never leads outside the block.
+int UsableChannelCount(CRadio& radio, const std::uint8_t* buffer);

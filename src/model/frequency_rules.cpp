@@ -1,0 +1,89 @@
+// Which frequencies and offsets the radio takes: its receive ranges, the 5 kHz and 12.5 kHz
+// rasters, the standard repeater offsets and the modulation classes.
+#include <array>
+
+#include "radio/radio.h"
+
+namespace {
+
+struct Range {
+    Khz low;
+    Khz high;  // included
+    int value;
+};
+
+template <std::size_t N>
+const Range* Find(const std::array<Range, N>& table, Khz frequency) {
+    for (const Range& r : table)
+        if (frequency >= r.low && frequency <= r.high) return &r;
+    return nullptr;
+}
+
+constexpr std::array<Range, 5> kReceiveRanges{{
+    {118000, 174000, 1},
+    {320000, 399995, 1},
+    {400000, 480000, 1},
+    {849000, 869000, 1},
+    {894000, 950000, 1},
+}};
+
+constexpr std::array<Range, 2> kStandardOffsets{{
+    {118000, 174000, 600},
+    {400000, 470000, 5000},
+}};
+
+constexpr int kFmOnly = 1;
+constexpr std::array<Range, 2> kModulationClasses{{
+    {108000, 135995, 0},  // AM preselected
+    {300000, 399995, 2},  // AM or FM as stored
+}};
+
+constexpr Khz kFineRasterFrom = 600000;  // from here up, 5 kHz points only on the 12.5 raster
+constexpr Khz kMaxOffset = 60000;
+
+// The 12.5 kHz raster points carried as whole kHz: x12.5, x37.5, x62.5, x87.5 end in 2 or 7.
+bool IsHalfStepPoint(int units, int tens) {
+    return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
+}
+
+}  // namespace
+
+int CRadio::IsInBand(Khz frequency) {
+    return Find(kReceiveRanges, frequency) != nullptr;
+}
+
+int CRadio::CheckFrequency(Khz frequency) {
+    rxHalfStep = 0;
+    if (frequency < 0 || !IsInBand(frequency)) return 0;
+    const int units = frequency % 10;
+    const int tens = frequency % 100 / 10;
+    if (units == 0) return 1;
+    if (units == 5) return frequency < kFineRasterFrom || tens == 2 || tens == 7;
+    if (!IsHalfStepPoint(units, tens)) return 0;
+    rxHalfStep = 1;
+    return 1;
+}
+
+int CRadio::CheckOffsetStep(Khz offset) {
+    offsetHalfStep = 0;
+    if (offset < 0 || offset > kMaxOffset) return 0;
+    const int units = offset % 10;
+    if (units == 0 || units == 5) return 1;
+    if (!IsHalfStepPoint(units, offset % 100 / 10)) return 0;
+    offsetHalfStep = 1;
+    return 1;
+}
+
+Khz CRadio::StandardOffset(Khz frequency) {
+    const Range* r = Find(kStandardOffsets, frequency);
+    return r ? r->value : 0;
+}
+
+int CRadio::ModulationClassOf(Khz frequency) {
+    const Range* r = Find(kModulationClasses, frequency);
+    return r ? r->value : kFmOnly;
+}
+
+int CRadio::StepFlagsDiffer() {
+    return (rxHalfStep != 0) != (offsetHalfStep != 0);
+}

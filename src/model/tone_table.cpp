@@ -1,0 +1,14 @@
+#include "model/tone_table.h"
+
+const std::array<int, kToneCount> kToneTable{
+    670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000,
+    1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567,
+    1598, 1622, 1655, 1679, 1713, 1738, 1773, 1799, 1835, 1862, 1899, 1928, 1966,
+    1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541,
+};
+
+int ToneIndexOf(int tenths) {
+    for (int i = 0; i < kToneCount; ++i)
+        if (kToneTable[i] == tenths) return i;
+    return -1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The radio's 50 CTCSS tones, in tenths of a hertz.
+#include <array>
+
+inline constexpr int kToneCount = 50;
+inline constexpr int kDefaultToneIndex = 8;  // 88.5 Hz
+
+extern const std::array<int, kToneCount> kToneTable;
+
+inline bool IsToneIndex(int index) {
+    return index >= 0 && index < kToneCount;
+}
+// The index of the first entry equal to the tone, or -1.
+int ToneIndexOf(int tenths);

@@ -1,0 +1,70 @@
+// Runs the built kvclone-cli as a user would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
+#include "model/image_map.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+CliRun RunCli(const std::string& arguments) {
+    const std::string command =
+        std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> chunk;
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class CliTest : public RadioTest {
+protected:
+    CliTest() : dir(std::filesystem::temp_directory_path() / ("kvclone-cli-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+        ::setenv("KVCLONE_INI", (dir / "kvclone.ini").c_str(), 1);  // never the user's settings
+    }
+    ~CliTest() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(CliTest, NewWritesTheNewDataSetAndInfoShowsItsHeader) {
+    const std::string file = (dir / "x.kvf").string();
+    ASSERT_EQ(RunCli("new " + file).status, 0);
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 10344u);
+    radio->ResetData();
+    EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(RadioBuffer), sizeof RadioBuffer));
+
+    const CliRun info = RunCli("info " + file);
+    EXPECT_EQ(info.status, 0);
+    for (const char* line : {"magic: KV\n", "version: 70\n", "model tag: 6400\n",
+                             "layout revision: 1\n", "file size: 10344\n",
+                             "model name: Kavo KV-640\n", "channel count: 160\n",
+                             "summary record size: 12\n", "name size: 7\n", "comment size: 32\n",
+                             "summary offset: 180\n", "name offset: 4104\n",
+                             "comment offset: 5224\n", "image offset: 2100\n"})
+        EXPECT_NE(info.out.find(line), std::string::npos) << line;
+}
+
+TEST_F(CliTest, FailuresAndBadUsage) {
+    EXPECT_EQ(RunCli("info " + (dir / "missing.kvf").string()).status, 1);
+    EXPECT_EQ(RunCli("").status, 2);
+    EXPECT_EQ(RunCli("frobnicate").status, 2);
+    EXPECT_EQ(RunCli("info").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// kvclone-cli info and convert, run as a user would run them.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "files_fixture.h"
+#include "model/image_map.h"
+
+namespace {
+
+class CliFilesTest : public FilesTest {
+  protected:
+    CliFilesTest() { setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1); }
+
+    // Runs kvclone-cli; keeps what it printed and returns its exit status.
+    int Cli(const std::string& arguments) {
+        const std::string command = std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments +
+                                    " 2>" + PathOf("stderr.txt");
+        std::FILE* pipe = popen(command.c_str(), "r");
+        out.clear();
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe)) out += chunk;
+        const int status = pclose(pipe);
+        const Bytes err = ReadFile(PathOf("stderr.txt"));
+        errors.assign(err.begin(), err.end());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static Bytes ImageIn(const Bytes& file) {
+        return Bytes(file.begin() + layout::kImageOffset,
+                     file.begin() + layout::kImageOffset + layout::kImageSize);
+    }
+    std::string out;
+    std::string errors;
+};
+
+TEST_F(CliFilesTest, InfoPrintsTheHeaderAndTheFormOfEitherForm) {
+    const std::string standard = WriteFile("radio.kvf", StandardFile());
+    ASSERT_EQ(Cli("info " + standard), 0) << errors;
+    EXPECT_NE(out.find("model name: Kavo KV-640\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("form: standard\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("programmed channels: "), std::string::npos) << out;
+
+    ASSERT_EQ(Cli("convert " + standard + " " + PathOf("dos.kvf") + " --dos"), 0) << errors;
+    ASSERT_EQ(Cli("info " + PathOf("dos.kvf")), 0) << errors;
+    EXPECT_NE(out.find("form: DOS\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("file size: 10344\n"), std::string::npos) << out;
+}
+
+TEST_F(CliFilesTest, InfoReportsARejectedFileOnStandardError) {
+    const std::string bad = WriteFile("bad.kvf", std::string(200, 'x'));
+    EXPECT_EQ(Cli("info " + bad), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(errors, "KV-640 Programmer: Not a radio data file:\n" + bad + "\n");
+    EXPECT_EQ(Cli("info " + PathOf("missing.kvf")), 1);
+    EXPECT_NE(errors.find("Cannot open file:"), std::string::npos);
+}
+
+TEST_F(CliFilesTest, ConvertToDosAndBackKeepsTheImage) {
+    Bytes original = StandardFile();
+    for (int i = 0; i < layout::kImageSize; ++i) original[layout::kImageOffset + i] = i * 13 & 0xff;
+    const std::string standard = WriteFile("radio.kvf", original);
+    ASSERT_EQ(Cli("convert " + standard + " " + PathOf("dos.kvf") + " --dos"), 0) << errors;
+    EXPECT_EQ(ReadFile(PathOf("dos.kvf")).size(), 4493u);
+    ASSERT_EQ(Cli("convert " + PathOf("dos.kvf") + " " + PathOf("back.kvf")), 0) << errors;
+    const Bytes back = ReadFile(PathOf("back.kvf"));
+    ASSERT_EQ(back.size(), 10344u);
+    EXPECT_EQ(ImageIn(back), ImageIn(original));
+}
+
+TEST_F(CliFilesTest, ConvertFailsWithoutTouchingTheTarget) {
+    const std::string target = WriteFile("target.kvf", std::string("keep me"));
+    EXPECT_EQ(Cli("convert " + PathOf("missing.kvf") + " " + target), 1);
+    EXPECT_EQ(Cli("convert " + WriteFile("radio.kvf", StandardFile()) + " " +
+                  PathOf("no-such-directory/out.kvf")),
+              1);
+    EXPECT_NE(errors.find("Cannot create file:\n"), std::string::npos) << errors;
+    EXPECT_EQ(ReadFile(target), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_EQ(Cli("convert " + target), 2);  // usage
+}
+
+}  // namespace

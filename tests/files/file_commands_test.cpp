@@ -1,0 +1,235 @@
+#include <cstring>
+#include <filesystem>
+
+#include "files/dos_radio_file.h"
+#include "files_fixture.h"
+#include "model/image_map.h"
+#include "platform/headless/faulty_file_system.h"
+
+namespace {
+
+using platform::Answer;
+
+class FileCommandsTest : public FilesTest {
+  protected:
+    FileCommandsTest() {
+        radio->dataDir = dir.string();
+        radio->ResetData();
+    }
+    Bytes Radio() const { return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize); }
+    // Opens a file of the test's directory holding the bytes given.
+    void Open(const std::string& name, const Bytes& file, int filterIndex = 1) {
+        WriteFile(name, file);
+        ui.chooseFileAs(Choice(name, filterIndex));
+        radio->OpenFile();
+    }
+    void ExpectState(int untitled, int modified) const {
+        EXPECT_EQ(radio->untitled, untitled);
+        EXPECT_EQ(radio->modified, modified);
+    }
+    int DataDirWrites() const { return ui.memoryProfile.writes; }
+    std::string SavedDataDir() { return ui.memoryProfile.values["kv-640 programmer"]["datadir"]; }
+};
+
+TEST_F(FileCommandsTest, ANewDataSetIsUntitledAndClean) {
+    EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
+    EXPECT_EQ(radio->filePath, PathOf("NONAME.kvf"));
+    ExpectState(1, 0);
+    EXPECT_EQ(Bytes(TransferBuffer, TransferBuffer + layout::kBlockSize), Radio());
+}
+
+TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) {
+    radio->modified = 1;
+    EXPECT_EQ(radio->SaveFile(), 0);  // the dialog is cancelled: nothing changes
+    ExpectState(1, 1);
+    ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    const auto& request = ui.fileDialogs[0];
+    EXPECT_EQ(request.kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(request.caption, "Save Radio File");
+    ASSERT_EQ(request.filters.size(), 3u);
+    EXPECT_EQ(request.filters[0].description, "Radio Files (*.kvf)");
+    EXPECT_EQ(request.filters[1].description, "Dos Radio Files (*.kvf)");
+    EXPECT_EQ(request.filters[2].description, "All files (*.*)");
+    EXPECT_EQ(request.filters[2].pattern, "*.*");
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.initialDirectory, dir.string());
+    EXPECT_EQ(request.fileName, "");  // nothing chosen yet in this run
+    EXPECT_EQ(request.defaultExtension, "kvf");
+    EXPECT_TRUE(request.promptOverwrite);
+
+    ui.chooseFileAs(Choice("first.kvf"));
+    EXPECT_EQ(radio->SaveFile(), 1);
+    ExpectState(0, 0);
+    EXPECT_EQ(Caption(), "KV-640 Programmer - first.kvf");
+    EXPECT_EQ(ReadFile(PathOf("first.kvf")), Radio());
+
+    // From now on Save writes the file without asking.
+    RadioBuffer[layout::kNameOffset] = 'X';
+    radio->modified = 1;
+    EXPECT_EQ(radio->SaveFile(), 1);
+    ExpectState(0, 0);
+    EXPECT_EQ(ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(ReadFile(PathOf("first.kvf")), Radio());
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
+    const struct {
+        int filter;
+        RadioFileForm form;
+    } cases[] = {
+        {1, RadioFileForm::Standard}, {2, RadioFileForm::Dos}, {3, RadioFileForm::Standard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const std::string name = "saved" + std::to_string(c.filter) + ".kvf";
+        ui.chooseFileAs(Choice(name, c.filter));
+        ASSERT_EQ(radio->SaveFileAs(), 1);
+        const Bytes file = ReadFile(PathOf(name));
+        EXPECT_EQ(FormOf(file.data(), file.size(), radio->modelCode), c.form);
+        EXPECT_EQ(file.size(), c.form == RadioFileForm::Dos ? 4493u : 10344u);
+    }
+}
+
+TEST_F(FileCommandsTest, AFailedSaveAsChangesNothingButTheDialogChoice) {
+    platform::FaultyFileSystem disk;
+    disk.failCreate = true;
+    radio->modified = 1;
+    ui.chooseFileAs(Choice("rejected.kvf"));
+    EXPECT_EQ(radio->SaveFileAs(), 0);
+    EXPECT_EQ(LastMessage(), "Cannot create file:\n" + PathOf("rejected.kvf"));
+    EXPECT_EQ(ui.messages.back().owner, appWindows().main);
+    ExpectState(1, 1);
+    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
+    EXPECT_EQ(radio->dialogFileName, PathOf("rejected.kvf"));
+    EXPECT_EQ(radio->dialogFileTitle, "rejected.kvf");
+    EXPECT_EQ(DataDirWrites(), 0);
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
+    ui.chooseFileAs(Choice("radio.kvf"));
+    ASSERT_EQ(radio->SaveFileAs(), 1);
+    EXPECT_EQ(radio->QuerySave(appWindows().main), 1);  // unchanged data: no question
+    EXPECT_TRUE(ui.messages.empty());
+
+    const struct {
+        Answer answer;
+        int result;
+        bool saved;
+    } cases[] = {{Answer::Yes, 1, true}, {Answer::No, 1, false}, {Answer::Cancel, 0, false}};
+    for (const auto& c : cases) {
+        RadioBuffer[layout::kNameOffset]++;
+        radio->modified = 1;
+        ui.answer(c.answer);
+        EXPECT_EQ(radio->QuerySave(appWindows().main), c.result);
+        const auto& m = ui.messages.back();
+        EXPECT_EQ(m.text, "radio.kvf has been changed.\nSave file before closing?");
+        EXPECT_EQ(m.caption, "KV-640 Programmer");
+        EXPECT_EQ(m.icon, platform::Icon::Question);
+        EXPECT_EQ(m.buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(ReadFile(PathOf("radio.kvf")) == Radio(), c.saved);
+        EXPECT_EQ(radio->modified, c.saved ? 0 : 1);
+    }
+}
+
+TEST_F(FileCommandsTest, AFailingSaveInTheQuestionStopsTheNewFile) {
+    ui.chooseFileAs(Choice("radio.kvf"));
+    ASSERT_EQ(radio->SaveFileAs(), 1);
+    radio->modified = 1;
+    platform::FaultyFileSystem disk;
+    disk.diskSpace = 100;
+    ui.answer(Answer::Yes);
+    radio->NewFile();
+    EXPECT_EQ(LastMessage(), "Error writing file:\n" + PathOf("radio.kvf"));
+    EXPECT_EQ(radio->fileTitle, "radio.kvf");
+    ExpectState(0, 1);
+
+    // Answered No, the new data set replaces it.
+    ui.answer(Answer::No);
+    radio->NewFile();
+    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    ExpectState(1, 0);
+}
+
+TEST_F(FileCommandsTest, OpenReadsEitherFormWhateverFilterWasChosen) {
+    const Bytes standard = StandardFile();
+    Open("standard.kvf", standard, 2);
+    EXPECT_EQ(Radio(), standard);
+    EXPECT_EQ(radio->fileTitle, "standard.kvf");
+    EXPECT_EQ(radio->filePath, PathOf("standard.kvf"));
+    EXPECT_EQ(Caption(), "KV-640 Programmer - standard.kvf");
+    ExpectState(0, 0);
+    const auto& request = ui.fileDialogs.back();
+    EXPECT_EQ(request.kind, platform::FileDialogRequest::Open);
+    EXPECT_EQ(request.caption, "Open Radio File");
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_TRUE(request.fileMustExist);
+
+    std::string dos = "18930001" + std::string(21, ' ');
+    dos.resize(kDosFileLength, 'F');
+    Open("dos.kvf", Bytes(dos.begin(), dos.end()), 1);
+    EXPECT_EQ(RadioBuffer[layout::kImageOffset + 1983], 0xff);
+    EXPECT_EQ(RadioBuffer[layout::kCommentOffset], 0);
+    EXPECT_EQ(radio->fileTitle, "dos.kvf");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FileCommandsTest, ARejectedFileKeepsTheDataTitleAndFlags) {
+    Open("good.kvf", StandardFile());
+    RadioBuffer[layout::kNameOffset] = 'X';
+    radio->modified = 1;
+    const Bytes before = Radio();
+    ui.answer(Answer::No);
+    Open("bad.kvf", Bytes(50, 'x'));
+    EXPECT_EQ(LastMessage(), "Not a radio data file:\n" + PathOf("bad.kvf"));
+    EXPECT_EQ(Radio(), before);
+    EXPECT_EQ(radio->fileTitle, "good.kvf");
+    EXPECT_EQ(radio->filePath, PathOf("good.kvf"));
+    EXPECT_EQ(Caption(), "KV-640 Programmer - good.kvf");
+    ExpectState(0, 1);
+}
+
+TEST_F(FileCommandsTest, CancellingTheSaveQuestionOpensNothing) {
+    radio->modified = 1;
+    ui.answer(Answer::Cancel);
+    Open("good.kvf", StandardFile());
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+}
+
+TEST_F(FileCommandsTest, SaveAsOffersTheNameLastChosenInTheDataDirectory) {
+    Open("chosen.kvf", StandardFile());
+    radio->SaveFileAs();  // cancelled
+    EXPECT_EQ(ui.fileDialogs.back().fileName, "chosen.kvf");
+    EXPECT_EQ(ui.fileDialogs.back().initialDirectory, dir.string());
+}
+
+TEST_F(FileCommandsTest, TheDataDirectoryIsWrittenOnlyWhenItChanges) {
+    radio->dataDir = "";
+    Open("a.kvf", StandardFile());
+    EXPECT_EQ(DataDirWrites(), 1);
+    EXPECT_EQ(SavedDataDir(), dir.string());
+    EXPECT_EQ(radio->dataDir, dir.string());
+    Open("b.kvf", StandardFile());
+    EXPECT_EQ(DataDirWrites(), 1);
+
+    // The same directory in other letters does not write again, but is the one used.
+    std::filesystem::create_directory(dir / "Data");
+    std::filesystem::create_directory(dir / "DATA");
+    ui.chooseFileAs(Choice("Data/x.kvf"));
+    ASSERT_EQ(radio->SaveFileAs(), 1);
+    EXPECT_EQ(DataDirWrites(), 2);
+    ui.chooseFileAs(Choice("DATA/y.kvf"));
+    ASSERT_EQ(radio->SaveFileAs(), 1);
+    EXPECT_EQ(DataDirWrites(), 2);
+    EXPECT_EQ(SavedDataDir(), PathOf("Data"));
+    EXPECT_EQ(radio->dataDir, PathOf("DATA"));
+
+    // A dialog that cannot tell where the name starts leaves the directory alone.
+    auto choice = Choice("c.kvf");
+    choice.fileNameOffset = 0;
+    ui.chooseFileAs(choice);
+    ASSERT_EQ(radio->SaveFileAs(), 1);
+    EXPECT_EQ(radio->dataDir, PathOf("DATA"));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/headless/headless_windows.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+// Counts the panel commits that the dispatcher makes before an action.
+class CountingRadio : public C640 {
+public:
+    void PanelToBuffer(std::uint8_t* buffer) override {
+        ++commits;
+        C640::PanelToBuffer(buffer);
+    }
+    int commits = 0;
+};
+
+class DispatcherTest : public RadioTest {
+protected:
+    DispatcherTest() {
+        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        setTheRadio(&counting);
+        appWindows().main = window;
+    }
+    CountingRadio counting;
+    platform::MainWindow* window = nullptr;
+};
+
+const std::set<int> kCommandsThatCommitThePanel{101, 103, 104, 107, 108, 109, 110,
+                                                111, 112, 113, 114, 128, 129};
+const int kAllCommands[] = {100,   101,   102,   103,   104,   107,   108,   109,   110,
+                            111,   112,   113,   114,   128,   129,   24331, 24332, 24333,
+                            24334, 24335, 24338, 24341, 24342, 24343, 24346};
+
+// The receive, New, Open, Save and Save As commit the panel themselves, through the save
+// question or the save; Save of untitled data commits again in the Save As it runs.
+const std::map<int, int> kCommitsOfTheActionItself{
+    {100, 1}, {24331, 1}, {24332, 1}, {24333, 2}, {24334, 1}};
+
+int ActionCommits(int id) {
+    const auto it = kCommitsOfTheActionItself.find(id);
+    return it == kCommitsOfTheActionItself.end() ? 0 : it->second;
+}
+
+TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
+    for (int id : kAllCommands) {
+        counting.commits = 0;
+        EXPECT_EQ(DispatchCommand(counting, *window, id), 1) << id;
+        const int dispatcherCommits = kCommandsThatCommitThePanel.contains(id) ? 1 : 0;
+        EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
+    }
+    for (int id : {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24336, 24337, 24339, 24344, 24345,
+                   24347}) {
+        EXPECT_EQ(DispatchCommand(counting, *window, id), 0) << id;
+    }
+}
+
+TEST_F(DispatcherTest, EveryMenuItemIsACommand) {
+    std::set<int> menuIds;
+    auto collect = [&](const auto& self, const std::vector<platform::MenuItem>& items) -> void {
+        for (const auto& item : items) {
+            if (item.id) menuIds.insert(item.id);
+            self(self, item.items);
+        }
+    };
+    collect(collect, MenuMM.popups);
+    std::set<int> all(std::begin(kAllCommands), std::end(kAllCommands));
+    for (int id : menuIds) EXPECT_TRUE(all.contains(id)) << id;
+    all.erase(CmdMerge);  // reached only as a command
+    EXPECT_EQ(menuIds, all);
+}
+
+TEST_F(DispatcherTest, HelpCommands) {
+    DispatchCommand(counting, *window, CmdHelpContents);
+    DispatchCommand(counting, *window, CmdHelpSearch);
+    DispatchCommand(counting, *window, CmdHelpHowTo);
+    ASSERT_EQ(ui.helpCalls.size(), 3u);
+    EXPECT_EQ(ui.helpCalls[0].file, counting.helpPath);
+    EXPECT_EQ(ui.helpCalls[0].request.kind, platform::HelpRequest::Contents);
+    EXPECT_EQ(ui.helpCalls[1].file, counting.helpPath);
+    EXPECT_EQ(ui.helpCalls[1].request.kind, platform::HelpRequest::PartialKey);
+    EXPECT_EQ(ui.helpCalls[1].request.key, "");
+    EXPECT_EQ(ui.helpCalls[2].file, "WINHELP.HLP");
+    EXPECT_EQ(ui.helpCalls[2].request.kind, platform::HelpRequest::Contents);
+}
+
+TEST_F(DispatcherTest, ExitTakesTheClosePath) {
+    DispatchCommand(counting, *window, CmdExit);
+    auto* main = ui.mainWindow();
+    EXPECT_FALSE(main->destroyed());  // closing waits for the message loop
+    ui.runMessageLoop();
+    EXPECT_TRUE(main->destroyed());
+    ASSERT_FALSE(ui.helpCalls.empty());
+    EXPECT_EQ(ui.helpCalls.back().request.kind, platform::HelpRequest::Quit);
+}
+
+class RefusingRadio : public CountingRadio {
+public:
+    int QuerySave(platform::Window*) override { return 0; }
+};
+
+TEST_F(DispatcherTest, CloseStaysWhenTheSaveQuestionIsCancelled) {
+    RefusingRadio refusing;
+    setTheRadio(&refusing);
+    window->postClose();
+    ui.runMessageLoop();
+    EXPECT_FALSE(ui.mainWindow()->destroyed());
+    EXPECT_TRUE(ui.helpCalls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_windows.h"
+#include "resources/dialogs.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+using platform::Rect;
+
+class ProgramTest : public RadioTest {};
+
+TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
+    std::string caption;
+    ui.whileRunning = [&] {
+        auto* window = ui.mainWindow();
+        caption = window->caption();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->className(), "KV640MainWin");
+        EXPECT_EQ(window->menu().name, "MM");
+        ASSERT_NE(appWindows().panel, nullptr);
+        EXPECT_EQ(appWindows().panel->resource().name, "DlgMain");
+        // The client area is the panel less its own thin border.
+        const Rect panel = appWindows().panel->frame();
+        EXPECT_EQ(window->clientArea().width(), panel.width() - 2);
+        EXPECT_EQ(window->clientArea().height(), panel.height() - 2);
+        EXPECT_EQ(panel.left, -1);
+        EXPECT_EQ(panel.top, -1);
+        window->postClose();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(caption, "KV-640 Programmer - NONAME.kvf");
+    EXPECT_TRUE(ui.mainWindow()->destroyed());
+    EXPECT_TRUE(ui.messages.empty());  // no port configured: no message about it
+}
+
+TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
+    ui.anotherInstanceRuns = true;
+    EXPECT_EQ(RunProgram(), -1);
+    EXPECT_EQ(ui.mainWindow(), nullptr);
+    EXPECT_TRUE(ui.shownDialogs.empty());
+}
+
+TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
+    struct {
+        bool platform::HeadlessHost::*failure;
+        const char* text;
+    } cases[] = {
+        {&platform::HeadlessHost::failRegisterClass, "Cannot register window class"},
+        {&platform::HeadlessHost::failCreateWindow, "Cannot create window"},
+        {&platform::HeadlessHost::failCreateDialog, "Cannot create dialog"},
+    };
+    for (const auto& c : cases) {
+        platform::HeadlessHost host;
+        platform::setHost(&host);
+        host.*c.failure = true;
+        EXPECT_EQ(RunProgram(), -1) << c.text;
+        ASSERT_EQ(host.messages.size(), 1u) << c.text;
+        EXPECT_EQ(host.messages[0].text, c.text);
+        EXPECT_EQ(host.messages[0].caption, "Error");
+        EXPECT_EQ(host.messages[0].owner, nullptr);
+        platform::setHost(&ui);
+    }
+}
+
+TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
+    ui.whileRunning = [&] {
+        auto* panel = dynamic_cast<platform::HeadlessDialog*>(appWindows().panel);
+        ui.close(*panel);
+        EXPECT_EQ(appWindows().panel, nullptr);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_TRUE(ui.mainWindow()->destroyed());
+}
+
+// A dialog of a given size over a parent whose client area is given.
+class FakeWindow : public platform::Window {
+public:
+    FakeWindow(Rect frame, Rect client, Window* parent = nullptr)
+        : frame_(frame), client_(client), parent_(parent) {}
+    Window* parent() const override { return parent_; }
+    void setCaption(const std::string&) override {}
+    std::string caption() const override { return ""; }
+    Rect frame() const override { return frame_; }
+    Rect clientArea() const override { return client_; }
+    void move(int x, int y) override { frame_ = {x, y, x + frame_.width(), y + frame_.height()}; }
+    void bringToFront() override {}
+    void setFocus() override {}
+
+private:
+    Rect frame_;
+    Rect client_;
+    Window* parent_;
+};
+
+TEST(CenterDialog, CentresOverTheParentClientAreaClampedToTheScreenOrigin) {
+    struct {
+        Rect parentClient;
+        int width;
+        int height;
+        int x;
+        int y;
+    } cases[] = {
+        {{100, 150, 500, 450}, 200, 100, 200, 250},  // centred
+        {{100, 150, 501, 451}, 201, 101, 200, 250},  // halves truncate
+        {{0, 0, 100, 80}, 300, 200, 0, 0},           // would start above and left of the screen
+        {{10, 500, 110, 600}, 300, 50, 0, 525},      // clamped across only
+    };
+    for (const auto& c : cases) {
+        FakeWindow parent(c.parentClient, c.parentClient);
+        FakeWindow dialog({700, 700, 700 + c.width, 700 + c.height}, {}, &parent);
+        CenterDialog(dialog);
+        EXPECT_EQ(dialog.frame().left, c.x);
+        EXPECT_EQ(dialog.frame().top, c.y);
+        EXPECT_EQ(dialog.frame().width(), c.width);
+    }
+}
+
+}  // namespace
