@@ -12,6 +12,7 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_single_instance.h"
 
 namespace platform::qt {
@@ -87,6 +88,7 @@ QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, ar
     // The windows close when their procedures say so, never on their own.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(MainIcon());
+    platform::setSerialPortFactory(platform::qt::createQtSerialPort);
 }
 
 QtHost::~QtHost() {
