@@ -7,7 +7,7 @@
 namespace platform::qt {
 
 class QtHost : public Host {
-public:
+  public:
     QtHost(int& argc, char** argv);
     ~QtHost() override;
 
@@ -21,8 +21,8 @@ public:
     Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
-    Answer messageBox(Window* owner, const std::string& text, const std::string& caption,
-                      Icon icon, Buttons buttons) override;
+    Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
     void beep() override;
     SystemMetrics metrics() const override;
     Rect screen() const override;
@@ -31,7 +31,7 @@ public:
     std::string modulePath() const override;
     Profile& profile() override;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

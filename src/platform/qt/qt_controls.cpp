@@ -1,0 +1,71 @@
+#include "platform/qt/qt_controls.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_support.h"
+
+namespace platform::qt {
+namespace {
+QColor ToQColor(Color c) {
+    return {c.red, c.green, c.blue};
+}
+}  // namespace
+
+Rect PainterCanvas::bounds() const {
+    return ToRect(bounds_);
+}
+
+void PainterCanvas::fillRect(const Rect& r, Color c) {
+    painter_.fillRect(ToQRect(r), ToQColor(c));
+}
+
+void PainterCanvas::frameRect(const Rect& r, Color c) {
+    // One pixel inside the rectangle, as a frame drawn with a brush of that colour is.
+    painter_.save();
+    painter_.setPen(ToQColor(c));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(r.left, r.top, r.width() - 1, r.height() - 1);
+    painter_.restore();
+}
+
+void PainterCanvas::drawCenteredText(const Rect& r, const std::string& text, Color c) {
+    painter_.save();
+    painter_.setPen(ToQColor(c));
+    painter_.drawText(ToQRect(r), Qt::AlignCenter, ToQt(text));
+    painter_.restore();
+}
+
+void PainterCanvas::invertRect(const Rect& r) {
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter_.fillRect(ToQRect(r), Qt::white);
+    painter_.restore();
+}
+
+void OwnerDrawWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PainterCanvas canvas(painter, rect());
+    draw_(canvas);
+}
+
+SpinnerWidget::SpinnerWidget(QWidget* parent, std::function<void(ScrollCode)> scroll)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (auto [arrow, code] : {std::pair{Qt::UpArrow, ScrollCode::LineUp},
+                               std::pair{Qt::DownArrow, ScrollCode::LineDown}}) {
+        auto* button = new QToolButton(this);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        button->setObjectName(code == ScrollCode::LineUp ? "up" : "down");
+        QObject::connect(button, &QToolButton::clicked, this,
+                         [scroll, code = code] { scroll(code); });
+        layout->addWidget(button);
+    }
+}
+
+}  // namespace platform::qt

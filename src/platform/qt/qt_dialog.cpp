@@ -1,0 +1,538 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/qt/qt_controls.h"
+
+namespace platform::qt {
+
+// While one lives, signals of the controls come from the procedure's own changes.
+class QtDialog::Quiet {
+  public:
+    explicit Quiet(const QtDialog& d) : count_(const_cast<QtDialog&>(d).quiet_) { ++count_; }
+    ~Quiet() { --count_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+  private:
+    int& count_;
+};
+
+namespace {
+
+// The dialog font: the application's sans font at 9 points. Dialog units follow its metrics.
+QFont DialogFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    return font;
+}
+
+QFont FixedPitchFont(const QFont& like) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(like.pointSize());
+    return font;
+}
+
+Qt::Alignment Horizontal(std::uint32_t style) {
+    if (style & Centered) return Qt::AlignHCenter;
+    if (style & RightAligned) return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(QtDialog& dialog, QWidget* parent, bool child)
+    : QDialog(parent, child ? Qt::Widget
+                            : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialog_(dialog),
+      child_(child) {
+    if (!child) return;
+    setWindowFlags(Qt::Widget);  // QDialog turns a window type of 0 into a dialog window
+    setAutoFillBackground(true);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    // The keys a dialog handles itself: Enter presses the default button, Esc cancels.
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && event->key() == Qt::Key_Escape) {
+        dialog_.deliver(Command{IDCANCEL, Notify::Clicked});
+    } else if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        const int id = dialog_.enterId();
+        if (dialog_.resource().control(id) && !dialog_.isEnabled(id))
+            QApplication::beep();
+        else
+            dialog_.deliver(Command{id, Notify::Clicked});
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    // The procedure decides; a dialog that leaves the close to the platform cancels.
+    event->ignore();
+    if (dialog_.deliver(CloseRequest{}) == 0) dialog_.deliver(Command{IDCANCEL, Notify::Clicked});
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!child_) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Edit fields report the focus moving to another control of the window; a window that only
+    // goes inactive (a message box, another program in front) gives the focus back unchanged.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const int id = dialog_.idOf(watched);
+        if (id != -1 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            dialog_.deliver(Command{
+                id, event->type() == QEvent::FocusOut ? Notify::KillFocus : Notify::SetFocus});
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QtDialog::QtDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure, bool modal)
+    : owner_(owner), resource_(resource), procedure_(std::move(procedure)), modal_(modal) {}
+
+QtDialog::~QtDialog() {
+    retire();
+    delete widget_.data();
+}
+
+void QtDialog::build(QWidget* parent) {
+    widget_ = new DialogWidget(*this, parent, resource_.child);
+    widget_->setObjectName(ToQt(resource_.name));
+    const QFont font = DialogFont();
+    widget_->setFont(font);
+    const QFontMetrics metrics(font);
+    // The average width of the letters, as dialog base units have always been measured.
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    baseX_ = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    baseY_ = metrics.height();
+    if (!resource_.child) widget_->setWindowTitle(ToQt(resource_.caption));
+
+    for (const auto& c : resource_.controls) {
+        if (c.style & GroupStart || !radioGroup_) {
+            radioGroup_ = new QButtonGroup(widget_);
+            radioGroup_->setExclusive(true);
+        }
+        QWidget* w = makeControl(c, widget_);
+        w->setGeometry(pixels(c));
+        if (c.style & Disabled) w->setEnabled(false);
+        if (c.style & Hidden) w->setVisible(false);
+        if (c.style & FixedPitch) w->setFont(FixedPitchFont(font));
+        if (c.kind == ControlKind::GroupBox) w->lower();
+        controls_.push_back({&c, w});
+        connectNotifications(c, w);
+    }
+    // A label's mnemonic moves the focus to the control after it.
+    for (std::size_t i = 0; i + 1 < controls_.size(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(controls_[i].widget);
+            label && label->text().contains('&'))
+            label->setBuddy(controls_[i + 1].widget);
+
+    const int b = border();
+    widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b,
+                          resource_.height * baseY_ / 8 + 2 * b);
+}
+
+QRect QtDialog::pixels(const ControlTemplate& c) const {
+    const int b = border();
+    return {b + c.x * baseX_ / 4, b + c.y * baseY_ / 8, c.width * baseX_ / 4,
+            c.height * baseY_ / 8};
+}
+
+QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
+    const QString text = ToQt(c.text);
+    switch (c.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(text, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Horizontal(c.style) | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, parent);
+            edit->setReadOnly(c.style & ReadOnly);
+            edit->setAlignment(Horizontal(c.style) | Qt::AlignVCenter);
+            return edit;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefaultButton: {
+            auto* button = new QPushButton(text, parent);
+            button->setAutoDefault(false);
+            button->setDefault(c.kind == ControlKind::DefaultButton);
+            return button;
+        }
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, parent);
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(text, parent);
+            radioGroup_->addButton(radio);
+            return radio;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, parent);
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+            list->setUniformItemSizes(true);
+            return list;
+        }
+        case ControlKind::DropDownList:
+            return new QComboBox(parent);
+        case ControlKind::UpDown:
+            return new SpinnerWidget(parent, [this, id = c.id](ScrollCode code) {
+                deliver(VerticalScroll{id, code, 0});
+            });
+        case ControlKind::OwnerDraw:
+            return new OwnerDrawWidget(parent, [this, id = c.id](Canvas& canvas) {
+                deliver(DrawItem{id, &canvas});
+            });
+    }
+    return new QWidget(parent);
+}
+
+void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
+    const int id = c.id;
+    auto notify = [this, id](Notify n) {
+        if (quiet_ == 0) deliver(Command{id, n});
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        QObject::connect(button, &QAbstractButton::clicked, widget_,
+                         [notify] { notify(Notify::Clicked); });
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(edit, &QLineEdit::textEdited, widget_,
+                         [notify] { notify(Notify::Changed); });
+        edit->installEventFilter(widget_);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QObject::connect(list, &QListWidget::itemDoubleClicked, widget_,
+                         [notify] { notify(Notify::DoubleClicked); });
+        QObject::connect(list, &QListWidget::currentRowChanged, widget_,
+                         [notify] { notify(Notify::SelectionChanged); });
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // A drop-down list is as tall as its closed field; the template's height includes the list.
+        const QRect r = w->geometry();
+        w->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
+        QObject::connect(combo, &QComboBox::activated, widget_,
+                         [notify] { notify(Notify::SelectionChanged); });
+    }
+}
+
+std::intptr_t QtDialog::deliver(const Message& message) {
+    if (retired_ || !widget_) return 0;
+    return procedure_(*this, message);
+}
+
+void QtDialog::setDefaultFocus() {
+    for (const auto& c : controls_) {
+        QWidget* w = c.widget;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+            return;
+        }
+    }
+}
+
+void QtDialog::retire() {
+    retired_ = true;
+    for (auto& [id, timer] : timers_) delete timer.data();
+    timers_.clear();
+    if (widget_) {
+        widget_->hide();
+        if (!modal_) widget_->deleteLater();
+    }
+}
+
+int QtDialog::enterId() const {
+    if (auto* button = qobject_cast<QPushButton*>(widget_->focusWidget()))
+        if (const int id = idOf(button); id != -1) return id;
+    for (const auto& c : controls_)
+        if (c.resource->kind == ControlKind::DefaultButton) return c.resource->id;
+    return IDOK;
+}
+
+int QtDialog::idOf(const QObject* control) const {
+    for (const auto& c : controls_)
+        if (c.widget == control) return c.resource->id;
+    return -1;
+}
+
+QWidget* QtDialog::control(int id) const {
+    for (const auto& c : controls_)
+        if (c.resource->id == id) return c.widget;
+    return nullptr;
+}
+
+// --- Window ---
+
+void QtDialog::setCaption(const std::string& text) {
+    if (widget_) widget_->setWindowTitle(ToQt(text));
+}
+
+std::string QtDialog::caption() const {
+    return widget_ ? FromQt(widget_->windowTitle()) : "";
+}
+
+Rect QtDialog::frame() const {
+    if (!widget_) return {};
+    if (resource_.child) return ScreenRect(widget_);
+    QRect r = widget_->frameGeometry();
+    return ToRect(QRect(widget_->isVisible() ? r.topLeft() : widget_->pos(), r.size()));
+}
+
+Rect QtDialog::clientArea() const {
+    if (!widget_) return {};
+    Rect r = ScreenRect(widget_);
+    const int b = border();
+    return {r.left + b, r.top + b, r.right - b, r.bottom - b};
+}
+
+void QtDialog::move(int x, int y) {
+    if (widget_) widget_->move(x, y);
+}
+
+void QtDialog::bringToFront() {
+    if (!widget_) return;
+    QWidget* top = widget_->window();
+    top->raise();
+    top->activateWindow();
+}
+
+void QtDialog::setFocus() {
+    if (!widget_) return;
+    QWidget* last = widget_->focusWidget();
+    if (last && widget_->isAncestorOf(last))
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        setDefaultFocus();
+}
+
+// --- Dialog ---
+
+void QtDialog::setText(int id, const std::string& text) {
+    Quiet quiet(*this);
+    QWidget* w = control(id);
+    const QString t = ToQt(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(t);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(t);
+    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(t);
+}
+
+std::string QtDialog::text(int id) const {
+    QWidget* w = control(id);
+    if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQt(edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQt(button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return FromQt(box->title());
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return FromQt(combo->currentText());
+    return "";
+}
+
+void QtDialog::setTextLimit(int id, int characters) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
+        edit->setMaxLength(characters > 0 ? characters : 32767);
+}
+
+void QtDialog::setCheck(int id, bool checked) {
+    Quiet quiet(*this);
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    if (!button) return;
+    // An exclusive group keeps one button checked; unchecking the last one needs it lifted.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !checked) group->setExclusive(false);
+    button->setChecked(checked);
+    if (exclusive && !checked) group->setExclusive(true);
+}
+
+bool QtDialog::isChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    return button && button->isChecked();
+}
+
+void QtDialog::enable(int id, bool enabled) {
+    if (QWidget* w = control(id)) w->setEnabled(enabled);
+}
+
+bool QtDialog::isEnabled(int id) const {
+    QWidget* w = control(id);
+    return w && w->isEnabledTo(widget_);
+}
+
+void QtDialog::show(int id, bool visible) {
+    if (QWidget* w = control(id)) w->setVisible(visible);
+}
+
+void QtDialog::focusControl(int id) {
+    if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDialog::redraw(int id) {
+    if (QWidget* w = control(id)) w->update();
+}
+
+int QtDialog::addItem(int id, const std::string& text) {
+    Quiet quiet(*this);
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->addItem(ToQt(text));
+        return list->count() - 1;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->addItem(ToQt(text));
+        return combo->count() - 1;
+    }
+    return -1;
+}
+
+void QtDialog::insertItem(int id, int index, const std::string& text) {
+    Quiet quiet(*this);
+    const int count = itemCount(id);
+    if (index < 0 || index > count) index = count;
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) list->insertItem(index, ToQt(text));
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->insertItem(index, ToQt(text));
+}
+
+void QtDialog::deleteItem(int id, int index) {
+    Quiet quiet(*this);
+    if (index < 0 || index >= itemCount(id)) return;
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) delete list->takeItem(index);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->removeItem(index);
+}
+
+void QtDialog::clearItems(int id) {
+    Quiet quiet(*this);
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) list->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->clear();
+}
+
+int QtDialog::itemCount(int id) const {
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) return list->count();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->count();
+    return 0;
+}
+
+std::string QtDialog::itemText(int id, int index) const {
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w); list && list->item(index))
+        return FromQt(list->item(index)->text());
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && index >= 0 && index < combo->count())
+        return FromQt(combo->itemText(index));
+    return "";
+}
+
+int QtDialog::selection(int id) const {
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        const auto selected = list->selectedItems();
+        return selected.isEmpty() ? kNoSelection : list->row(selected.first());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
+    return kNoSelection;
+}
+
+void QtDialog::setSelection(int id, int index) {
+    Quiet quiet(*this);
+    QWidget* w = control(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        if (index < 0 || index >= list->count()) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        } else {
+            list->setCurrentRow(index);
+            list->scrollToItem(list->item(index));
+        }
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+int QtDialog::topIndex(int id) const {
+    auto* list = qobject_cast<QListWidget*>(control(id));
+    if (!list) return 0;
+    list->doItemsLayout();  // the scroll range follows the items only once they are laid out
+    return list->verticalScrollBar()->value();
+}
+
+void QtDialog::setTopIndex(int id, int index) {
+    Quiet quiet(*this);
+    auto* list = qobject_cast<QListWidget*>(control(id));
+    if (!list) return;
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(index);
+}
+
+void QtDialog::setRedraw(int id, bool on) {
+    QWidget* w = control(id);
+    if (!w) return;
+    w->setUpdatesEnabled(on);
+    if (on) w->update();
+}
+
+void QtDialog::startTimer(int timerId, int milliseconds) {
+    if (!widget_) return;
+    QPointer<QTimer>& timer = timers_[timerId];
+    if (!timer) {
+        timer = new QTimer(widget_);
+        QObject::connect(timer, &QTimer::timeout, widget_,
+                         [this, timerId] { deliver(TimerTick{timerId}); });
+    }
+    timer->start(milliseconds);
+}
+
+void QtDialog::stopTimer(int timerId) {
+    auto it = timers_.find(timerId);
+    if (it == timers_.end()) return;
+    delete it->second.data();
+    timers_.erase(it);
+}
+
+void QtDialog::post(const Message& message) {
+    if (widget_)
+        QMetaObject::invokeMethod(
+            widget_, [this, message] { deliver(message); }, Qt::QueuedConnection);
+}
+
+void QtDialog::end(std::intptr_t result) {
+    if (ended_ || !widget_) return;
+    ended_ = true;
+    result_ = result;
+    for (auto& [id, timer] : timers_)
+        if (timer) timer->stop();
+    if (modal_)
+        widget_->done(0);
+    else
+        widget_->hide();
+}
+
+}  // namespace platform::qt

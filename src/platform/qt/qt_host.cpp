@@ -1,0 +1,216 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "platform/ini_profile.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_help_window.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_serial_port.h"
+#include "platform/qt/qt_single_instance.h"
+
+namespace platform::qt {
+namespace {
+
+QMessageBox::Icon ToQtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Stop:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer ToAnswer(int button) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+// The top-level window that owns what a window opens; without an owner, the open dialog.
+QWidget* OwnerWidget(const Window* owner) {
+    QWidget* w = WidgetOf(owner);
+    return w ? w->window() : QApplication::activeModalWidget();
+}
+
+}  // namespace
+
+struct QtHost::State {
+    State(int& argc, char** argv) : app(argc, argv), settings(IniProfile::defaultPath()) {}
+    QApplication app;
+    IniProfile settings;
+    std::vector<WindowClass> classes;
+    std::unique_ptr<QtMainWindow> mainWindow;
+    std::vector<std::unique_ptr<QtDialog>> modeless;
+    InstanceServer instanceServer;
+    std::unique_ptr<HelpWindow> helpWindow;
+};
+
+QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
+    // The windows close when their procedures say so, never on their own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(MainIcon());
+    platform::setSerialPortFactory(platform::qt::createQtSerialPort);
+}
+
+QtHost::~QtHost() {
+    state_->helpWindow.reset();
+    state_->modeless.clear();
+    state_->mainWindow.reset();
+}
+
+bool QtHost::bringRunningInstanceToFront(const std::string& className) {
+    return AskRunningInstanceToRaise(className);
+}
+
+bool QtHost::registerWindowClass(const WindowClass& windowClass) {
+    if (windowClass.className.empty() || !windowClass.procedure) return false;
+    std::erase_if(state_->classes,
+                  [&](const auto& c) { return c.className == windowClass.className; });
+    state_->classes.push_back(windowClass);
+    return true;
+}
+
+MainWindow* QtHost::createMainWindow(const std::string& className, const std::string& caption) {
+    auto cls = std::ranges::find_if(state_->classes,
+                                    [&](const auto& c) { return c.className == className; });
+    if (cls == state_->classes.end()) return nullptr;
+    state_->mainWindow = std::make_unique<QtMainWindow>(*cls, caption);
+    state_->instanceServer.listen(className, state_->mainWindow->widget());
+    return state_->mainWindow.get();
+}
+
+int QtHost::runMessageLoop() {
+    return QApplication::exec();
+}
+
+void QtHost::postQuit(int exitCode) {
+    // Queued, as a quit message is: the loop ends after the message being handled.
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, DialogProc procedure,
+                               std::intptr_t param) {
+    QtDialog dialog(owner, resource, std::move(procedure), true);
+    dialog.build(OwnerWidget(owner));
+    if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
+    if (!dialog.ended()) dialog.dialogWidget()->exec();
+    return dialog.ended() ? dialog.result() : -1;
+}
+
+Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
+                               std::intptr_t param) {
+    auto* holder = dynamic_cast<WidgetHolder*>(owner);
+    QWidget* parent =
+        holder ? (resource.child ? holder->clientWidget() : holder->widget()) : nullptr;
+    if (resource.child && !parent) return nullptr;
+    auto& dialog = state_->modeless.emplace_back(
+        std::make_unique<QtDialog>(owner, resource, std::move(procedure), false));
+    QtDialog* d = dialog.get();
+    d->build(parent);
+    if (d->deliver(InitDialog{param})) d->setDefaultFocus();
+    if (!d->ended() && d->dialogWidget()) d->dialogWidget()->show();
+    return d;
+}
+
+void QtHost::destroyModeless(Dialog* dialog) {
+    auto& all = state_->modeless;
+    auto it = std::ranges::find_if(all, [&](const auto& d) { return d.get() == dialog; });
+    if (it == all.end()) return;
+    (*it)->retire();
+    // Freed from the loop: the procedure that asked may still be running.
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, dialog] {
+            std::erase_if(state_->modeless, [&](const auto& d) { return d.get() == dialog; });
+        },
+        Qt::QueuedConnection);
+}
+
+Answer QtHost::messageBox(Window* owner, const std::string& text, const std::string& caption,
+                          Icon icon, Buttons buttons) {
+    // An empty title would show the program's name instead; a blank one shows nothing.
+    QMessageBox box(ToQtIcon(icon), caption.empty() ? " " : ToQt(caption), ToQt(text),
+                    ToQtButtons(buttons), OwnerWidget(owner));
+    box.setObjectName("MessageBox");
+    return ToAnswer(box.exec());
+}
+
+void QtHost::beep() {
+    QApplication::beep();
+}
+
+SystemMetrics QtHost::metrics() const {
+    return {QtDialog::kPanelBorder, QtDialog::kPanelBorder};
+}
+
+Rect QtHost::screen() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? ToRect(s->availableGeometry()) : Rect{0, 0, 640, 480};
+}
+
+FileDialogResult QtHost::chooseFile(Window* owner, const FileDialogRequest& request) {
+    return ChooseFile(OwnerWidget(owner), request);
+}
+
+void QtHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& request) {
+    if (request.kind == HelpRequest::Quit) {
+        if (state_->helpWindow) state_->helpWindow->close();
+        return;
+    }
+    // A bare name is one of the help files that lie beside the program.
+    QString path = ToQt(helpFile);
+    if (!path.contains('/') && !path.contains('\\'))
+        path = QDir(QCoreApplication::applicationDirPath()).filePath(path);
+    if (!state_->helpWindow) state_->helpWindow = std::make_unique<HelpWindow>();
+    state_->helpWindow->open(FromQt(path), request);
+}
+
+std::string QtHost::modulePath() const {
+    return FromQt(QCoreApplication::applicationFilePath());
+}
+
+Profile& QtHost::profile() {
+    return state_->settings;
+}
+
+}  // namespace platform::qt

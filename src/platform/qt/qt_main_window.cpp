@@ -1,0 +1,158 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace platform::qt {
+namespace {
+
+void AddItems(QtMainWindow& window, QMenu* menu, const std::vector<MenuItem>& items) {
+    for (const auto& item : items) {
+        if (!item.items.empty()) {
+            AddItems(window, menu->addMenu(ToQt(item.text)), item.items);
+        } else if (item.text.empty()) {
+            menu->addSeparator();
+        } else {
+            QAction* action = menu->addAction(ToQt(item.text));
+            QObject::connect(action, &QAction::triggered, menu,
+                             [&window, id = item.id] { window.deliver(WindowCommand{id}); });
+        }
+    }
+}
+
+QPixmap DrawIcon(int size) {
+    // A mobile radio seen from the front: a dark case, a green display and a knob.
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRoundedRect(QRectF(1.5, 9.5, 29, 18), 3, 3);
+    p.setBrush(QColor(150, 220, 120));
+    p.drawRect(QRectF(5.5, 13.5, 14, 7));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawEllipse(QRectF(22.5, 14.5, 6, 6));
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.drawLine(QPointF(25, 9), QPointF(25, 2));
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon MainIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
+    return icon;
+}
+
+MainWidget::MainWidget(QtMainWindow& window)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      window_(window) {}
+
+void MainWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    window_.close();
+}
+
+bool MainWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) window_.deliver(WindowSetFocus{});
+    return QMainWindow::event(event);
+}
+
+QtMainWindow::QtMainWindow(WindowClass windowClass, const std::string& caption)
+    : class_(std::move(windowClass)), widget_(new MainWidget(*this)) {
+    widget_->setObjectName(ToQt(class_.className));
+    widget_->setWindowTitle(ToQt(caption));
+    widget_->setWindowIcon(MainIcon());
+    client_ = new QWidget(widget_);
+    client_->setObjectName("client");
+    widget_->setCentralWidget(client_);
+    if (class_.menu)
+        for (const auto& popup : class_.menu->popups)
+            AddItems(*this, widget_->menuBar()->addMenu(ToQt(popup.text)), popup.items);
+}
+
+QtMainWindow::~QtMainWindow() {
+    delete widget_.data();
+}
+
+bool QtMainWindow::deliver(const WindowMessage& message) {
+    if (destroyed_ || !class_.procedure) return false;
+    return class_.procedure(*this, message);
+}
+
+void QtMainWindow::close() {
+    if (!destroyed_ && !deliver(WindowClose{})) destroy();
+}
+
+void QtMainWindow::setCaption(const std::string& text) {
+    if (widget_) widget_->setWindowTitle(ToQt(text));
+}
+
+std::string QtMainWindow::caption() const {
+    return widget_ ? FromQt(widget_->windowTitle()) : "";
+}
+
+Rect QtMainWindow::frame() const {
+    return widget_ ? ToRect(widget_->frameGeometry()) : Rect{};
+}
+
+Rect QtMainWindow::clientArea() const {
+    return client_ ? ScreenRect(client_) : Rect{};
+}
+
+void QtMainWindow::move(int x, int y) {
+    if (widget_) widget_->move(x, y);
+}
+
+void QtMainWindow::bringToFront() {
+    if (!widget_) return;
+    widget_->show();
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtMainWindow::setFocus() {
+    if (widget_) widget_->activateWindow();
+}
+
+void QtMainWindow::setFixedClientSize(int width, int height) {
+    if (!widget_) return;
+    client_->setFixedSize(width, height);
+    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    widget_->adjustSize();
+}
+
+void QtMainWindow::show() {
+    if (widget_) widget_->show();
+}
+
+bool QtMainWindow::isVisible() const {
+    return widget_ && widget_->isVisible();
+}
+
+void QtMainWindow::postClose() {
+    if (widget_)
+        QMetaObject::invokeMethod(
+            widget_, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void QtMainWindow::destroy() {
+    if (destroyed_) return;
+    deliver(WindowDestroy{});
+    destroyed_ = true;
+    if (widget_) {
+        widget_->hide();
+        widget_->deleteLater();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,45 @@
+#pragma once
+// What the Qt windows share: the widget behind a platform window and text conversion.
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/window.h"
+
+namespace platform::qt {
+
+// Implemented by every Qt window, so that dialogs and message boxes find their owner's widget.
+class WidgetHolder {
+  public:
+    virtual ~WidgetHolder() = default;
+    virtual QWidget* widget() const = 0;
+    // Where child panels go: the main window's client area, a dialog's own widget.
+    virtual QWidget* clientWidget() const { return widget(); }
+};
+
+inline QWidget* WidgetOf(const Window* window) {
+    auto* holder = dynamic_cast<const WidgetHolder*>(window);
+    return holder ? holder->widget() : nullptr;
+}
+
+inline QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string FromQt(const QString& text) {
+    return text.toStdString();
+}
+
+inline Rect ToRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+inline QRect ToQRect(const Rect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+// The rectangle of a widget in screen coordinates.
+inline Rect ScreenRect(const QWidget* w) {
+    return ToRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,26 @@
+#include "qt_env.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+const char* TestTempDir() {
+    static QTemporaryDir dir;
+    static const std::string path = dir.path().toStdString();
+    return path.c_str();
+}
+
+platform::qt::QtHost& TestHost() {
+    static platform::qt::QtHost* host = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // Settings and the single-instance socket stay in this process's own folder.
+        setenv("KVCLONE_INI", (std::string(TestTempDir()) + "/kvclone.ini").c_str(), 1);
+        setenv("TMPDIR", TestTempDir(), 1);
+        static int argc = 1;
+        static char name[] = "test_qt";
+        static char* argv[] = {name, nullptr};
+        auto* h = new platform::qt::QtHost(argc, argv);  // lives as long as the process
+        platform::setHost(h);
+        return h;
+    }();
+    return *host;
+}
