@@ -5,9 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,28 +14,13 @@
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "support/cli_runner.h"
 
 extern char** environ;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& arguments) {
-    const std::string command =
-        std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 // The virtual radio, serving one transfer on a link in the test's folder.
 class Sim {
@@ -114,19 +97,19 @@ protected:
 
 TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
     Sim sim(dir / "tty", {"--image", (dir / "radio.kvf").string()});
-    const CliRun run = RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
-    EXPECT_EQ(run.status, 0) << run.out;
+    const CliResult run = RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
-    EXPECT_NE(run.out.find("Get Data From Radio"), std::string::npos);
-    EXPECT_NE(run.out.find("100%"), std::string::npos);
+    EXPECT_NE(run.err.find("Get Data From Radio"), std::string::npos);
+    EXPECT_NE(run.err.find("100%"), std::string::npos);
 }
 
 TEST_F(CliTransferTest, WriteIsTheImageTheRadioSaves) {
     WriteRadioFile(dir / "old.kvf", Bytes(layout::kImageSize, 0));
     Sim sim(dir / "tty", {"--save", "--image", (dir / "old.kvf").string()});
-    const CliRun run = RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("The download was successful."), std::string::npos);
+    const CliResult run = RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("The download was successful."), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the radio saves after its reply
     EXPECT_EQ(ImageIn(dir / "old.kvf"), Pattern());
 }
@@ -153,10 +136,10 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
     for (const auto& c : cases) {
         Sim sim(dir / "tty", {"--fault", c.fault});
         const auto file = dir / (std::string(c.command) == "read" ? "fail.kvf" : "radio.kvf");
-        const CliRun run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() + " " +
+        const CliResult run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() + " " +
                                file.string());
-        EXPECT_EQ(run.status, 1) << c.fault << run.out;
-        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.fault << run.out;
+        EXPECT_EQ(run.status, 1) << c.fault << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.fault << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "fail.kvf")) << c.fault;
     }
 }
@@ -164,19 +147,19 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
 // After a Retry the whole write starts over with OK, until the retries are used up.
 TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
     Sim sim(dir / "tty", {"--fault", "reject"}, false);
-    const CliRun run = RunCli("write --retries 1 --port " + (dir / "tty").string() + " " +
+    const CliResult run = RunCli("write --retries 1 --port " + (dir / "tty").string() + " " +
                               (dir / "radio.kvf").string());
     EXPECT_EQ(run.status, 1);
     const std::string message = "Data Download Failed";
-    const auto first = run.out.find(message);
-    ASSERT_NE(first, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(message, first + 1), std::string::npos) << run.out;
+    const auto first = run.err.find(message);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(message, first + 1), std::string::npos) << run.err;
 }
 
 TEST_F(CliTransferTest, APortThatWillNotOpen) {
-    const CliRun run = RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
+    const CliResult run = RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("COM1: Cannot open port."), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("COM1: Cannot open port."), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ void PainterCanvas::drawCenteredText(const Rect& r, const std::string& text, Col
     painter_.restore();
 }
 
+void PainterCanvas::drawClippedCenteredText(const Rect& r, const std::string& text, Color c,
+                                            const Rect& clip) {
+    painter_.save();
+    painter_.setClipRect(ToQRect(clip));
+    drawCenteredText(r, text, c);
+    painter_.restore();
+}
+
 void PainterCanvas::invertRect(const Rect& r) {
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Difference);

@@ -17,6 +17,8 @@ class PainterCanvas : public Canvas {
     void fillRect(const Rect& r, Color c) override;
     void frameRect(const Rect& r, Color c) override;
     void drawCenteredText(const Rect& r, const std::string& text, Color c) override;
+    void drawClippedCenteredText(const Rect& r, const std::string& text, Color c,
+                                 const Rect& clip) override;
     void invertRect(const Rect& r) override;
 
   private:

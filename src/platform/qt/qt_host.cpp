@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/ini_profile.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
@@ -89,6 +91,10 @@ QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, ar
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(MainIcon());
     platform::setSerialPortFactory(platform::qt::createQtSerialPort);
+    // A busy wait of the program (the clone start waits for every byte) keeps the windows
+    // painted; the user's clicks wait until it is over.
+    platform::setEventPump(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 QtHost::~QtHost() {
