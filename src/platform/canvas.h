@@ -7,7 +7,7 @@ namespace platform {
 
 // The surface an owner-drawn control is painted on, in the control's own pixels.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual Rect bounds() const = 0;
     virtual void fillRect(const Rect& r, Color c) = 0;

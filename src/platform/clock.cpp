@@ -13,8 +13,10 @@ std::function<void()>& Pump() {
 }
 
 class SystemClock : public Clock {
-public:
-    std::int64_t calendarSeconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+  public:
+    std::int64_t calendarSeconds() override {
+        return static_cast<std::int64_t>(std::time(nullptr));
+    }
     std::int64_t milliseconds() override {
         using namespace std::chrono;
         return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch())
@@ -32,10 +34,16 @@ Clock* current = &systemClock;
 
 }  // namespace
 
-Clock& clock() { return *current; }
+Clock& clock() {
+    return *current;
+}
 
-void setClock(Clock* c) { current = c ? c : &systemClock; }
+void setClock(Clock* c) {
+    current = c ? c : &systemClock;
+}
 
-void setEventPump(std::function<void()> pump) { Pump() = std::move(pump); }
+void setEventPump(std::function<void()> pump) {
+    Pump() = std::move(pump);
+}
 
 }  // namespace platform

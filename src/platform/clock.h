@@ -8,7 +8,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t calendarSeconds() = 0;
     virtual std::int64_t milliseconds() = 0;

@@ -34,8 +34,8 @@ const platform::DialogTemplate DlgWriteDone{
     {
         {-1, K::Label, "The download was successful. ", 8, 8, 264, 8},
         {-1, K::Label, "Remove the cable and replace the display unit", 8, 20, 264, 8},
-        {-1, K::Label, "Turn the radio on to resume normal operation and activate changes. ", 8,
-         32, 264, 8},
+        {-1, K::Label, "Turn the radio on to resume normal operation and activate changes. ", 8, 32,
+         264, 8},
         {platform::IDOK, K::DefaultButton, "OK", 86, 50, 50, 14},
         {IdcTransferHelp, K::PushButton, "Help", 144, 50, 50, 14},
     }};

@@ -55,4 +55,6 @@ void ProgressDraw(platform::Canvas& canvas) {
     canvas.drawClippedCenteredText(inner, text, kWhite, filled);
 }
 
-void ProgressRelease() { bar.dialog = nullptr; }
+void ProgressRelease() {
+    bar.dialog = nullptr;
+}

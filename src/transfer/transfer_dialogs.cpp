@@ -21,7 +21,7 @@ std::uint8_t streamBuffer[frames::kStreamSize];
 // Lends the stream to the radio object for one transfer, and afterwards makes sure that
 // neither the progress bar nor the port's calls outlive the dialog they belonged to.
 class TransferSession {
-public:
+  public:
     TransferSession(CRadio& radio, std::uint8_t* image) : radio_(radio) {
         radio_.transferImage = image;
         radio_.frameStream = streamBuffer;
@@ -34,12 +34,14 @@ public:
     TransferSession(const TransferSession&) = delete;
     TransferSession& operator=(const TransferSession&) = delete;
 
-private:
+  private:
     CRadio& radio_;
 };
 
 // The write keeps its end-frame flag in the model.
-C640& WriteRadio() { return static_cast<C640&>(theRadio()); }
+C640& WriteRadio() {
+    return static_cast<C640&>(theRadio());
+}
 
 void ShowHelp(platform::Dialog& dialog, int context) {
     platform::host().showHelp(&dialog, theRadio().helpPath,

@@ -61,9 +61,13 @@ int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
 
 }  // namespace
 
-platform::SerialPort* TransferPort() { return CommDevice(PortId()); }
+platform::SerialPort* TransferPort() {
+    return CommDevice(PortId());
+}
 
-bool WaitingForByte() { return waitingForByte; }
+bool WaitingForByte() {
+    return waitingForByte;
+}
 
 bool ReadByteInTime(std::uint8_t& byte) {
     platform::SerialPort* port = TransferPort();

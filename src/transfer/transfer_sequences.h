@@ -8,8 +8,8 @@
 
 inline constexpr int kTransferTimer = 1;
 inline constexpr int kTransferTimerMs = 60;
-inline constexpr int kIdleTicks = 10;    // ticks without data, once the stream has begun
-inline constexpr int kErrorRetries = 10; // comm errors at the very start of the stream
+inline constexpr int kIdleTicks = 10;     // ticks without data, once the stream has begun
+inline constexpr int kErrorRetries = 10;  // comm errors at the very start of the stream
 inline constexpr int kPings = 20;
 inline constexpr std::int32_t kProgressMaximum = 4852;
 

@@ -23,15 +23,16 @@ void PingRepeatedly(CRadio& radio, platform::Dialog& dialog) {
 // The next frame from offset on: up to and including its terminator, at most a data frame.
 int FrameLengthAt(const std::uint8_t* stream, int offset) {
     const std::uint8_t* from = stream + offset;
-    const std::uint8_t* limit = from + std::min(frames::kDataFrameSize, frames::kStreamSize - offset);
+    const std::uint8_t* limit =
+        from + std::min(frames::kDataFrameSize, frames::kStreamSize - offset);
     const std::uint8_t* end = std::find(from, limit, frames::kTerminator);
     return static_cast<int>(end == limit ? limit - from : end + 1 - from);
 }
 
 void DownloadFailed(CRadio& radio, platform::Dialog& dialog) {
-    const auto answer = platform::host().messageBox(&dialog, "Data Download Failed",
-                                                    kQuestionCaption, platform::Icon::None,
-                                                    platform::Buttons::RetryCancel);
+    const auto answer =
+        platform::host().messageBox(&dialog, "Data Download Failed", kQuestionCaption,
+                                    platform::Icon::None, platform::Buttons::RetryCancel);
     if (answer != platform::Answer::Retry || !radio.ArmTransfer(dialog)) {
         dialog.end(-1);
         return;
@@ -101,7 +102,8 @@ void C640::SendNextFrame() {
     platform::SerialPort* port = TransferPort();
     if (!transferStarted || !port) return;
     if (streamPos < frames::kEndFrameOffset) {
-        lastWriteCount = port->write(frameStream + streamPos, FrameLengthAt(frameStream, streamPos));
+        lastWriteCount =
+            port->write(frameStream + streamPos, FrameLengthAt(frameStream, streamPos));
         streamPos += lastWriteCount;
         ProgressSetPosition(streamPos);
         return;

@@ -24,7 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The virtual radio, serving one transfer on a link in the test's folder.
 class Sim {
-public:
+  public:
     // With once, it ends after one transfer.
     Sim(const std::filesystem::path& link, std::vector<std::string> args, bool once = true) {
         args.insert(args.begin(), {std::string(KVCLONE_BINARY_DIR) + "/kvradio-sim", "--quiet",
@@ -52,7 +52,7 @@ public:
         ::waitpid(pid_, nullptr, 0);
     }
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 
@@ -79,11 +79,12 @@ void WriteRadioFile(const std::filesystem::path& path, const Bytes& image) {
     WriteNewHeader(block.data());
     std::copy(image.begin(), image.end(), block.begin() + layout::kImageOffset);
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+        .write(reinterpret_cast<const char*>(block.data()),
+               static_cast<std::streamsize>(block.size()));
 }
 
 class CliTransferTest : public ::testing::Test {
-protected:
+  protected:
     CliTransferTest()
         : dir(std::filesystem::temp_directory_path() /
               ("kvclone-transfer-" + std::to_string(::getpid()))) {
@@ -97,7 +98,8 @@ protected:
 
 TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
     Sim sim(dir / "tty", {"--image", (dir / "radio.kvf").string()});
-    const CliResult run = RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
+    const CliResult run =
+        RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
     EXPECT_NE(run.err.find("Get Data From Radio"), std::string::npos);
@@ -107,7 +109,8 @@ TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
 TEST_F(CliTransferTest, WriteIsTheImageTheRadioSaves) {
     WriteRadioFile(dir / "old.kvf", Bytes(layout::kImageSize, 0));
     Sim sim(dir / "tty", {"--save", "--image", (dir / "old.kvf").string()});
-    const CliResult run = RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
+    const CliResult run =
+        RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("The download was successful."), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the radio saves after its reply
@@ -136,8 +139,8 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
     for (const auto& c : cases) {
         Sim sim(dir / "tty", {"--fault", c.fault});
         const auto file = dir / (std::string(c.command) == "read" ? "fail.kvf" : "radio.kvf");
-        const CliResult run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() + " " +
-                               file.string());
+        const CliResult run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() +
+                                     " " + file.string());
         EXPECT_EQ(run.status, 1) << c.fault << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.fault << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "fail.kvf")) << c.fault;
@@ -148,7 +151,7 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
 TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
     Sim sim(dir / "tty", {"--fault", "reject"}, false);
     const CliResult run = RunCli("write --retries 1 --port " + (dir / "tty").string() + " " +
-                              (dir / "radio.kvf").string());
+                                 (dir / "radio.kvf").string());
     EXPECT_EQ(run.status, 1);
     const std::string message = "Data Download Failed";
     const auto first = run.err.find(message);
@@ -157,7 +160,8 @@ TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
 }
 
 TEST_F(CliTransferTest, APortThatWillNotOpen) {
-    const CliResult run = RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
+    const CliResult run =
+        RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("COM1: Cannot open port."), std::string::npos) << run.err;
 }

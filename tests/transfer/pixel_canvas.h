@@ -7,7 +7,7 @@
 #include "platform/canvas.h"
 
 class PixelCanvas : public platform::Canvas {
-public:
+  public:
     PixelCanvas(int width, int height)
         : width_(width), height_(height), pixels_(width * height, kGrey) {}
 
@@ -22,7 +22,8 @@ public:
         paint({r.left, r.top, r.left + 1, r.bottom}, r, c);
         paint({r.right - 1, r.top, r.right, r.bottom}, r, c);
     }
-    void drawCenteredText(const platform::Rect& r, const std::string& t, platform::Color c) override {
+    void drawCenteredText(const platform::Rect& r, const std::string& t,
+                          platform::Color c) override {
         drawClippedCenteredText(r, t, c, r);
     }
     void drawClippedCenteredText(const platform::Rect& r, const std::string& t, platform::Color c,
@@ -45,10 +46,12 @@ public:
 
     static constexpr platform::Color kGrey{128, 128, 128};
 
-private:
+  private:
     void paint(const platform::Rect& r, const platform::Rect& clip, platform::Color c) {
-        for (int y = std::max({r.top, clip.top, 0}); y < std::min({r.bottom, clip.bottom, height_}); ++y)
-            for (int x = std::max({r.left, clip.left, 0}); x < std::min({r.right, clip.right, width_}); ++x)
+        for (int y = std::max({r.top, clip.top, 0}); y < std::min({r.bottom, clip.bottom, height_});
+             ++y)
+            for (int x = std::max({r.left, clip.left, 0});
+                 x < std::min({r.right, clip.right, width_}); ++x)
                 pixels_[y * width_ + x] = c;
     }
     int width_;

@@ -14,7 +14,7 @@ constexpr platform::Color kWhite{255, 255, 255};
 constexpr platform::Color kBlue{0, 0, 255};
 
 class ProgressBarTest : public ::testing::Test {
-protected:
+  protected:
     ProgressBarTest() : dialog(ui, nullptr, DlgWrite, [](auto&, auto&) { return 0; }) {
         ProgressInit(dialog, IdcProgressBar, 4852);
     }
@@ -32,8 +32,8 @@ TEST_F(ProgressBarTest, PercentOfTheStreamAsShown) {
     const struct {
         int position;
         const char* text;
-    } cases[] = {{0, "0%"}, {78, "2%"}, {2426, "50%"}, {4836, "100%"}, {4851, "100%"},
-                 {9999, "100%"}};
+    } cases[] = {{0, "0%"},      {78, "2%"},     {2426, "50%"},
+                 {4836, "100%"}, {4851, "100%"}, {9999, "100%"}};
     for (const auto& c : cases) {
         ProgressSetPosition(c.position);
         EXPECT_EQ(Draw().text, c.text) << c.position;

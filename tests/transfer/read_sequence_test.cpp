@@ -21,7 +21,7 @@ void DropTheStream(Bytes& answer) {
 }
 
 class ReadTest : public TransferTest {
-protected:
+  protected:
     ReadTest() { std::fill_n(ImageOf(TransferBuffer), layout::kImageSize, 0x11); }
     const Bytes untouched = Bytes(layout::kImageSize, 0x11);
 };

@@ -14,7 +14,7 @@
 namespace {
 
 class TransferCommandTest : public TransferTest {
-protected:
+  protected:
     TransferCommandTest() {
         ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
         window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");

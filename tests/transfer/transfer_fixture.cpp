@@ -40,7 +40,9 @@ TransferTest::TransferTest() {
     port = ports.openPort();
 }
 
-TransferTest::~TransferTest() { ClosePort(); }
+TransferTest::~TransferTest() {
+    ClosePort();
+}
 
 FakeRadio& TransferTest::Radio(const Bytes& image, sim::Faults faults) {
     radioSide = std::make_unique<FakeRadio>(image, faults);

@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The radio and its cable on the scripted port: the echo and the radio's answers arrive as
 // soon as the PC has sent what they answer.
 class FakeRadio {
-public:
+  public:
     FakeRadio(const Bytes& image, sim::Faults faults);
     void attach(platform::ScriptedSerialPort& port);
 
@@ -28,12 +28,12 @@ public:
     std::deque<std::uint8_t> held;
     void release(std::size_t count);
 
-private:
+  private:
     platform::ScriptedSerialPort* port_ = nullptr;
 };
 
 class TransferTest : public RadioTest {
-protected:
+  protected:
     TransferTest();
     ~TransferTest() override;
 

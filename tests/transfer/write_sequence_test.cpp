@@ -21,7 +21,7 @@ void DropTheResult(Bytes& answer) {
 }
 
 class WriteTest : public TransferTest {
-protected:
+  protected:
     WriteTest() {
         const Bytes image = Pattern();
         std::copy(image.begin(), image.end(), ImageOf(TransferBuffer));
@@ -110,7 +110,8 @@ TEST_F(WriteTest, NoModelReplyOrNoEchoOfTheRequestLeavesOkOn) {
         int cable;
         const char* message;
     } cases[] = {{{.noReply = true}, -1, "Time out waiting for Radio response"},
-                 {{}, 20 * 6 + 10 + 20 * 6,
+                 {{},
+                  20 * 6 + 10 + 20 * 6,
                   "E3: Cloning Cable is not connected to the currently selected port"}};
     for (const auto& c : cases) {
         ui.messages.clear();

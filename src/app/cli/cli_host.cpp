@@ -17,7 +17,7 @@ std::string ProgramPath() {
 
 // The settings, with one port mapped to a device of the command line; nothing is written for it.
 class CliHost::PortOverlay : public platform::Profile {
-public:
+  public:
     PortOverlay(platform::Profile& settings, std::string key, std::string device)
         : settings_(settings), key_(std::move(key)), device_(std::move(device)) {}
     std::string getString(const std::string& section, const std::string& key,
@@ -32,7 +32,7 @@ public:
         return settings_.writeString(section, key, value);
     }
 
-private:
+  private:
     platform::Profile& settings_;
     std::string key_;
     std::string device_;
@@ -50,7 +50,8 @@ CliHost::CliHost() : iniProfile_(platform::IniProfile::defaultPath()) {
 CliHost::~CliHost() = default;
 
 void CliHost::mapPort(int portNumber, const std::string& device) {
-    overlay_ = std::make_unique<PortOverlay>(iniProfile_, "COM" + std::to_string(portNumber), device);
+    overlay_ =
+        std::make_unique<PortOverlay>(iniProfile_, "COM" + std::to_string(portNumber), device);
     profileOverride = overlay_.get();
 }
 

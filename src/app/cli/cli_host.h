@@ -7,7 +7,7 @@
 #include "platform/ini_profile.h"
 
 class CliHost : public platform::HeadlessHost {
-public:
+  public:
     CliHost();
     ~CliHost() override;
 
@@ -24,7 +24,7 @@ public:
                                 const std::string& caption, platform::Icon icon,
                                 platform::Buttons buttons) override;
 
-private:
+  private:
     class PortOverlay;
     platform::IniProfile iniProfile_;
     std::unique_ptr<PortOverlay> overlay_;

@@ -25,7 +25,7 @@ constexpr int kBarColumns = 40;
 
 // A progress bar one character a pixel: the blue fill becomes '#', the text is kept.
 class TextCanvas : public platform::Canvas {
-public:
+  public:
     platform::Rect bounds() const override { return {0, 0, kBarColumns + 2, 3}; }
     void fillRect(const platform::Rect& r, platform::Color c) override {
         if (c.blue == 255 && c.red == 0) filled_ = r.right - 1;
@@ -35,8 +35,8 @@ public:
                           platform::Color) override {
         text_ = text;
     }
-    void drawClippedCenteredText(const platform::Rect&, const std::string& text,
-                                 platform::Color, const platform::Rect&) override {
+    void drawClippedCenteredText(const platform::Rect&, const std::string& text, platform::Color,
+                                 const platform::Rect&) override {
         text_ = text;
     }
     void invertRect(const platform::Rect&) override {}
@@ -46,7 +46,7 @@ public:
                text_;
     }
 
-private:
+  private:
     int filled_ = 0;
     std::string text_;
 };
@@ -58,7 +58,9 @@ void OnInterrupt(int) {
     std::signal(SIGINT, SIG_DFL);
 }
 
-CliHost& Console() { return static_cast<CliHost&>(platform::host()); }
+CliHost& Console() {
+    return static_cast<CliHost&>(platform::host());
+}
 
 void PrintTexts(const platform::HeadlessDialog& dialog) {
     std::cerr << dialog.caption() << '\n';

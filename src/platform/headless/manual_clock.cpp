@@ -2,9 +2,13 @@
 
 namespace platform {
 
-ManualClock::ManualClock() { setClock(this); }
+ManualClock::ManualClock() {
+    setClock(this);
+}
 
-ManualClock::~ManualClock() { setClock(nullptr); }
+ManualClock::~ManualClock() {
+    setClock(nullptr);
+}
 
 void ManualClock::pause() {
     ++pauses;

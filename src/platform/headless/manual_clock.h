@@ -10,7 +10,7 @@
 namespace platform {
 
 class ManualClock : public Clock {
-public:
+  public:
     ManualClock();
     ~ManualClock() override;
 
@@ -23,7 +23,7 @@ public:
     std::int64_t milliseconds() override { return now_; }
     void pause() override;
 
-private:
+  private:
     std::int64_t now_ = 0;
 };
 
