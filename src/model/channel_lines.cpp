@@ -1,7 +1,6 @@
 // A channel as one line of text: the line of the memory list (fixed-pitch columns under
 // "#     Frequency   CTCSS      Skip  ") and the line of the printed listing.
 #include <cstdio>
-#include <cstring>
 
 #include "model/channel_record.h"
 #include "model/image_map.h"
