@@ -40,6 +40,8 @@ TEST(DialogLayout, NoControlCoversAnother) {
     ExpectCleanLayout(DlgMain);
     ExpectCleanLayout(DlgAutoDial);
     ExpectCleanLayout(DlgAbout);
+    ExpectCleanLayout(DlgListMemory);
+    ExpectCleanLayout(DlgEditMemory);
 }
 
 }  // namespace
