@@ -12,8 +12,8 @@ constexpr int kRow1 = 182;
 constexpr int kRow2 = 201;
 }  // namespace
 
-// The heading is in the dialog's own font, like every label; its wide blanks bring the column
-// names over the columns of the fixed-pitch list.
+// The heading is in the dialog's own font: its narrow blanks bring the column names over the
+// columns of the fixed-pitch list, which a fixed-pitch heading would run past.
 const DialogTemplate DlgListMemory{
     "DlgListMemory",
     "Memory Channels",
@@ -21,7 +21,7 @@ const DialogTemplate DlgListMemory{
     222,
     false,
     {
-        {-1, ControlKind::Label, "#     Frequency   CTCSS      Skip  ", 8, 5, 200, 8},
+        {-1, ControlKind::Label, "#     Frequency   CTCSS      Skip  ", 6, 5, 200, 8},
         {IdcChannelList, ControlKind::ListBox, "", 6, 15, 231, 162, FixedPitch},
         {IdcListOk, ControlKind::PushButton, "OK", SlotX(2), kRow2, 43, 14},
         {IDCANCEL, ControlKind::PushButton, "Cancel", SlotX(3), kRow2, 43, 14},
