@@ -83,6 +83,9 @@ int StoreChannel(platform::Dialog& dialog) {
     CRadio& radio = theRadio();
     const int index = currentIndex;
     const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
+    // Enter presses OK without the field losing the focus first, so the half-kHz flag is
+    // taken from the frequency being stored.
+    radio.CheckFrequency(receive);
     if (!radio.IsInBand(receive)) {
         // Memory channel 1 and the VFOs and call channels must stay programmed.
         if (index <= 0) {

@@ -180,6 +180,14 @@ TEST_F(EditMemoryTest, OkRebuildsTheRecord) {
     }
 }
 
+TEST_F(EditMemoryTest, EnterInTheReceiveFieldStoresTheHalfKhzFlagToo) {
+    RunEdit(4, [&](HeadlessDialog& d) {
+        d.setText(IdcReceive, "146.0125");  // typed, and OK pressed with Enter
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 60 15 00 06 00 08 c0");
+}
+
 TEST_F(EditMemoryTest, ASimplexChannelStoresTheStandardOffsetWhateverTheFieldShows) {
     RunEdit(4, [&](HeadlessDialog& d) {
         ui.type(d, IdcReceive, "146.52");
