@@ -55,6 +55,16 @@ void RememberDataDir(CRadio& radio, const platform::FileDialogResult& choice) {
     radio.dataDir = directory;
 }
 
+// After a successful Open or Save As the chosen file is the data's own.
+void TakeChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
+    radio.fileTitle = radio.dialogFileTitle;
+    radio.filePath = radio.dialogFileName;
+    radio.modified = 0;
+    radio.untitled = 0;
+    radio.RefreshView();
+    RememberDataDir(radio, choice);
+}
+
 }  // namespace
 
 void CRadio::ResetData() {
@@ -101,12 +111,7 @@ void CRadio::OpenFile() {
     if (!ChooseRadioFile(*this, request, choice)) return;
     if (!ReadRadioFile(MainWindow(), TransferBuffer, dialogFileName)) return;
     std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-    fileTitle = dialogFileTitle;
-    filePath = dialogFileName;
-    modified = 0;
-    untitled = 0;
-    RefreshView();
-    RememberDataDir(*this, choice);
+    TakeChosenFile(*this, choice);
 }
 
 int CRadio::SaveFile() {
@@ -134,11 +139,6 @@ int CRadio::SaveFileAs() {
     const auto form =
         choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
     if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, dialogFileName, form)) return 0;
-    fileTitle = dialogFileTitle;
-    filePath = dialogFileName;
-    modified = 0;
-    untitled = 0;
-    RefreshView();
-    RememberDataDir(*this, choice);
+    TakeChosenFile(*this, choice);
     return 1;
 }

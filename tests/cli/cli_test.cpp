@@ -1,33 +1,15 @@
 // Runs the built kvclone-cli as a user would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 #include "model/image_map.h"
+#include "support/cli_runner.h"
 #include "support/radio_fixture.h"
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& arguments) {
-    const std::string command =
-        std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 class CliTest : public RadioTest {
 protected:
@@ -49,7 +31,7 @@ TEST_F(CliTest, NewWritesTheNewDataSetAndInfoShowsItsHeader) {
     radio->ResetData();
     EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(RadioBuffer), sizeof RadioBuffer));
 
-    const CliRun info = RunCli("info " + file);
+    const CliResult info = RunCli("info " + file);
     EXPECT_EQ(info.status, 0);
     for (const char* line : {"magic: KV\n", "version: 70\n", "model tag: 6400\n",
                              "layout revision: 1\n", "file size: 10344\n",

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,20 +9,10 @@
 #include <string>
 
 #include "model/image_map.h"
+#include "support/cli_runner.h"
 #include "support/radio_fixture.h"
 
 namespace {
-
-std::string InfoOf(const std::string& file) {
-    const std::string command = std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli info " + file;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        out.append(chunk.data(), n);
-    ::pclose(pipe);
-    return out;
-}
 
 TEST_F(RadioTest, InfoPrintsTheSettingsByTheirLabelsAndTheAutoDialMemories) {
     radio->ResetData();
@@ -42,7 +30,7 @@ TEST_F(RadioTest, InfoPrintsTheSettingsByTheirLabelsAndTheAutoDialMemories) {
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(RadioBuffer), sizeof RadioBuffer);
     ::setenv("KVCLONE_INI", (file.string() + ".ini").c_str(), 1);  // never the user's settings
-    const std::string out = InfoOf(file.string());
+    const std::string out = RunCli("info " + file.string()).out;
     std::filesystem::remove(file);
 
     for (const char* line :

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "files_fixture.h"
+#include "support/cli_runner.h"
 #include "model/image_map.h"
 
 namespace {
@@ -14,16 +15,10 @@ class CliFilesTest : public FilesTest {
 
     // Runs kvclone-cli; keeps what it printed and returns its exit status.
     int Cli(const std::string& arguments) {
-        const std::string command = std::string(KVCLONE_BINARY_DIR) + "/kvclone-cli " + arguments +
-                                    " 2>" + PathOf("stderr.txt");
-        std::FILE* pipe = popen(command.c_str(), "r");
-        out.clear();
-        char chunk[256];
-        while (std::fgets(chunk, sizeof chunk, pipe)) out += chunk;
-        const int status = pclose(pipe);
-        const Bytes err = ReadFile(PathOf("stderr.txt"));
-        errors.assign(err.begin(), err.end());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const CliResult run = RunCli(arguments);
+        out = run.out;
+        errors = run.err;
+        return run.status;
     }
     static Bytes ImageIn(const Bytes& file) {
         return Bytes(file.begin() + layout::kImageOffset,

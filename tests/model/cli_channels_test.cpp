@@ -1,35 +1,16 @@
 // kvclone-cli's channel views, run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/cli_runner.h"
+
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun Cli(const std::string& arguments) {
-    const std::string command = "KVCLONE_INI=/dev/null \"" KVCLONE_BINARY_DIR "/kvclone-cli\" " +
-                                arguments + " 2>/dev/null";
-    CliRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    while (std::fgets(chunk.data(), chunk.size(), pipe)) run.out += chunk.data();
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -53,8 +34,8 @@ class CliChannelsTest : public ::testing::Test {
 };
 
 TEST_F(CliChannelsTest, ListOfANewDataSetShowsItsFourProgrammedChannels) {
-    ASSERT_EQ(Cli("new \"" + file + "\"").status, 0);
-    const CliRun run = Cli("list \"" + file + "\"");
+    ASSERT_EQ(RunCli("new \"" + file + "\"").status, 0);
+    const CliResult run = RunCli("list \"" + file + "\"");
     ASSERT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 160u);
@@ -68,8 +49,8 @@ TEST_F(CliChannelsTest, ListOfANewDataSetShowsItsFourProgrammedChannels) {
 }
 
 TEST_F(CliChannelsTest, PrintAndSummaryOfANewDataSet) {
-    ASSERT_EQ(Cli("new \"" + file + "\"").status, 0);
-    const CliRun print = Cli("list --print \"" + file + "\"");
+    ASSERT_EQ(RunCli("new \"" + file + "\"").status, 0);
+    const CliResult print = RunCli("list --print \"" + file + "\"");
     EXPECT_EQ(print.status, 0);
     EXPECT_EQ(print.out,
               "  1 146.010   0.600                 \n"
@@ -77,7 +58,7 @@ TEST_F(CliChannelsTest, PrintAndSummaryOfANewDataSet) {
               " 1A 140.000   0.600                 \n"
               " 1B 450.000   5.000                 \n");
 
-    const CliRun summary = Cli("summary \"" + file + "\"");
+    const CliResult summary = RunCli("summary \"" + file + "\"");
     EXPECT_EQ(summary.status, 0);
     const auto lines = Lines(summary.out);
     ASSERT_EQ(lines.size(), 160u);
@@ -87,12 +68,12 @@ TEST_F(CliChannelsTest, PrintAndSummaryOfANewDataSet) {
 }
 
 TEST_F(CliChannelsTest, MissingOrShortFilesAndBadUsageFail) {
-    EXPECT_EQ(Cli("list \"" + (dir / "none.kvf").string() + "\"").status, 1);
+    EXPECT_EQ(RunCli("list \"" + (dir / "none.kvf").string() + "\"").status, 1);
     std::ofstream(dir / "short.kvf") << "KV";
-    EXPECT_EQ(Cli("list \"" + (dir / "short.kvf").string() + "\"").status, 1);
-    EXPECT_EQ(Cli("summary \"" + (dir / "short.kvf").string() + "\"").status, 1);
-    EXPECT_EQ(Cli("list").status, 2);
-    EXPECT_EQ(Cli("summary a b").status, 2);
+    EXPECT_EQ(RunCli("list \"" + (dir / "short.kvf").string() + "\"").status, 1);
+    EXPECT_EQ(RunCli("summary \"" + (dir / "short.kvf").string() + "\"").status, 1);
+    EXPECT_EQ(RunCli("list").status, 2);
+    EXPECT_EQ(RunCli("summary a b").status, 2);
 }
 
 }  // namespace
