@@ -34,11 +34,6 @@ void ShowInMemoryList(platform::Dialog& dialog, int index, int selected) {
     list->setRedraw(IdcChannelList, true);
 }
 
-void ShowChannel(platform::Dialog& dialog, int index) {
-    currentIndex = index;
-    if (theRadio().InitEditDialog(dialog, index) == 0) StartFrequencyWork(dialog);
-}
-
 // Byte 7 as the dialog sets it. The blank bit is clear; skip and the half-kHz bit are given.
 std::uint8_t FlagsFromDialog(const platform::Dialog& dialog, int duplex, std::uint8_t skipBit,
                              std::uint8_t halfKhzBit) {
@@ -50,29 +45,61 @@ std::uint8_t FlagsFromDialog(const platform::Dialog& dialog, int duplex, std::ui
                                      halfKhzBit);
 }
 
-// Fills a copy of the stored record from the dialog and rebuilds the stored record from it
-// when they differ. The modulation takes part in the comparison, so that a change of AM or FM
-// alone is stored too. Returns whether the record changed.
-bool StoreRecord(CRadio& radio, platform::Dialog& dialog, std::uint8_t* stored, Khz receive) {
+int DuplexFromDialog(const platform::Dialog& dialog) {
+    const int checked = CheckedDuplex(dialog);
+    return checked == kNoDuplex ? DuplexSimplex : checked;
+}
+
+// The stored record with what the dialog's controls say in place of its fields; the skip and
+// half-kHz bits stay as stored.
+Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std::uint8_t* stored) {
     Record copy;
     std::memcpy(copy.data(), stored, copy.size());
+    const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
     radio.EncodeBcd(copy.data() + record::kRxField, receive, record::kBcdDigits, 1);
-    const int checked = CheckedDuplex(dialog);
-    const int duplex = checked == kNoDuplex ? DuplexSimplex : checked;
+    const int duplex = DuplexFromDialog(dialog);
     // A simplex channel keeps its band's standard offset, ready for duplex set on the radio.
     radio.EncodeOffset(copy.data(), duplex == DuplexSimplex
                                         ? radio.StandardOffset(receive)
                                         : radio.ParseFrequency(dialog.text(IdcOffset)));
     if (const int tone = dialog.selection(IdcEncodeTone); tone >= 0)
         copy[record::kToneByte] = static_cast<std::uint8_t>(tone);
+    const std::uint8_t flags = stored[record::kFlagsByte];
+    copy[record::kFlagsByte] =
+        FlagsFromDialog(dialog, duplex, flags & record::kSkipBit, flags & record::kHalfKhzBit);
+    return copy;
+}
+
+// The record as the dialog described it when it showed the channel. An OK that leaves the
+// controls as they were stores nothing, so that a record the dialog would write differently
+// (a simplex offset other than the band's, a tone outside the table) is kept as it came.
+Record shownRecord{};
+
+bool SameAsShown(Record record) {
+    record[record::kFlagsByte] &= ~record::kSkipBit;  // the skip box counts on its own
+    return record == shownRecord;
+}
+
+void ShowChannel(platform::Dialog& dialog, int index) {
+    currentIndex = index;
+    CRadio& radio = theRadio();
+    if (radio.InitEditDialog(dialog, index) != 0) return;
+    StartFrequencyWork(dialog);
+    shownRecord = RecordFromDialog(radio, dialog, EditedRecord(radio, index));
+    shownRecord[record::kFlagsByte] &= ~record::kSkipBit;
+}
+
+// Rebuilds the stored record from the dialog when it differs from it and the user changed
+// something. The modulation takes part in the comparison, so that a change of AM or FM alone
+// is stored too. Returns whether the record changed.
+bool StoreRecord(CRadio& radio, platform::Dialog& dialog, std::uint8_t* stored) {
     if (const int tone = dialog.selection(IdcDecodeTone); tone >= 0)
         radio.SetDecodeTone(currentIndex, tone);
-
-    std::uint8_t& flags = copy[record::kFlagsByte];
-    const std::uint8_t skipBit = flags & record::kSkipBit;
-    flags = FlagsFromDialog(dialog, duplex, skipBit, flags & record::kHalfKhzBit);
-    if (std::memcmp(copy.data(), stored, copy.size()) == 0) return false;
-    flags = FlagsFromDialog(dialog, duplex, skipBit, radio.rxHalfStep ? record::kHalfKhzBit : 0);
+    Record copy = RecordFromDialog(radio, dialog, stored);
+    if (std::memcmp(copy.data(), stored, copy.size()) == 0 || SameAsShown(copy)) return false;
+    copy[record::kFlagsByte] = FlagsFromDialog(dialog, DuplexFromDialog(dialog),
+                                               stored[record::kFlagsByte] & record::kSkipBit,
+                                               radio.rxHalfStep ? record::kHalfKhzBit : 0);
     std::memcpy(stored, copy.data(), copy.size());
     return true;
 }
@@ -108,7 +135,7 @@ int StoreChannel(platform::Dialog& dialog) {
         radio.SetChannelSkip(TransferBuffer, index, skip);
     }
     std::uint8_t* stored = EditedRecord(radio, index);
-    changed |= StoreRecord(radio, dialog, stored, receive);
+    changed |= StoreRecord(radio, dialog, stored);
     if (memory) {
         const std::string comment = dialog.text(IdcComment).substr(0, layout::kCommentMaxLength);
         if (comment != ChannelCommentText(radio, TransferBuffer, index)) {

@@ -210,6 +210,26 @@ TEST_F(EditMemoryTest, OkWithoutAChangeReturns0AndAChangedDecodeToneIsStoredAnyw
     EXPECT_EQ(radio->decoderToneIndex, 8);  // kept from the last real change
 }
 
+TEST_F(EditMemoryTest, OkWithTheControlsAsShownKeepsARecordTheDialogWouldWriteDifferently) {
+    const char* records[] = {
+        "12 70 00 00 00 00 08 80",  // the 127 VFO: simplex without the band's offset
+        "14 65 20 00 00 00 32 40",  // a tone outside the table
+        "14 65 20 00 06 00 08 41",  // duplex code 1
+    };
+    for (const char* rec : records) {
+        SCOPED_TRACE(rec);
+        Program(4, rec);
+        EXPECT_EQ(RunEdit(4, [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); }), 0);
+        EXPECT_EQ(Record(TransferBuffer, 4), rec);
+    }
+    // Any change rebuilds the whole record.
+    RunEdit(4, [&](HeadlessDialog& d) {
+        ui.click(d, IdcToneEncode);
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 44");
+}
+
 TEST_F(EditMemoryTest, AChangeOfModulationAloneIsStored) {
     Program(4, "12 50 00 00 06 00 08 00");  // 125.000 AM
     EXPECT_EQ(RunEdit(4,
@@ -283,11 +303,10 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});
     auto* window = ui.createMainWindow("KV640MainWin", "");
     ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
-    ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) {
-        EXPECT_EQ(d.caption(), "Edit VHF Call Channel");
-        ui.click(d, platform::IDOK);
-    });
-    DispatchCommand(*radio, *window, CmdCallVhf);
+    for (int command : {CmdCallVhf, CmdVfo127, CmdVfo144}) {
+        ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
+        DispatchCommand(*radio, *window, command);
+    }
     EXPECT_EQ(radio->modified, 0);
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
 
@@ -296,7 +315,8 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
         int index;
         const char* caption;
     };
-    const Case cases[] = {{CmdVfo127, Vfo127, "Edit 127 VFO"},
+    const Case cases[] = {{CmdCallVhf, CallVhf, "Edit VHF Call Channel"},
+                          {CmdVfo127, Vfo127, "Edit 127 VFO"},
                           {CmdVfo360, Vfo360, "Edit 360 VFO"},
                           {CmdVfo900, Vfo900, "Edit 900 VFO"},
                           {CmdCallUhf, CallUhf, "Edit UHF Call Channel"}};
