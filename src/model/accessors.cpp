@@ -1,6 +1,7 @@
 // Where a channel index leads in a data block: records, decode tones, comments, the edit mark.
 #include <cstring>
 
+#include "model/channel_record.h"
 #include "model/image_map.h"
 #include "radio/c640.h"
 
@@ -48,6 +49,11 @@ void CRadio::SetChannelComment(std::uint8_t* buffer, int index, const std::strin
     const std::size_t length = std::min<std::size_t>(text.size(), layout::kCommentMaxLength);
     std::memset(slot, 0, layout::kCommentSize);
     std::memcpy(slot, text.data(), length);
+}
+
+std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
+    const char* slot = reinterpret_cast<const char*>(radio.ChannelComment(buffer, index));
+    return std::string(slot, strnlen(slot, layout::kCommentMaxLength));
 }
 
 void CRadio::ClearEditMark(std::uint8_t*) {}

@@ -1,7 +1,6 @@
 // A channel as one line of text: the line of the memory list (fixed-pitch columns under
 // "#     Frequency   CTCSS      Skip  ") and the line of the printed listing.
 #include <cstdio>
-#include <cstring>
 
 #include "model/channel_record.h"
 #include "model/image_map.h"
@@ -28,13 +27,6 @@ std::string ToneText(int tenths) {
     return text;
 }
 
-// A comment slot holds at most 31 characters; a slot without its terminating zero (a damaged
-// file) is read no further than that.
-std::string CommentOf(CRadio& radio, std::uint8_t* buffer, int index) {
-    const char* slot = reinterpret_cast<const char*>(radio.ChannelComment(buffer, index));
-    return std::string(slot, strnlen(slot, layout::kCommentMaxLength));
-}
-
 }  // namespace
 
 void CRadio::ShowChannelLine(platform::Dialog&, int, std::uint8_t*, int) {}
@@ -50,7 +42,7 @@ void C640::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* b
                       c.receive / 1000, c.receive % 1000, DuplexText(c.duplex),
                       ToneText(c.encodeTone).c_str(), ToneModeText(c.toneMode),
                       IsChannelSkipped(buffer, index) ? "S" : " ",
-                      CommentOf(*this, buffer, index).c_str());
+                      ChannelCommentText(*this, buffer, index).c_str());
         line = text;
     }
     dialog.deleteItem(listId, index);
@@ -70,7 +62,7 @@ int C640::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) 
     std::snprintf(part, sizeof part, " %3d.%03d%s %2d.%03d  %s %s  %c  %s", c.receive / 1000,
                   c.receive % 1000, DuplexText(c.duplex), c.offset / 1000, c.offset % 1000,
                   modeText, tone.c_str(), IsChannelSkipped(buffer, index) ? 'S' : ' ',
-                  CommentOf(*this, buffer, index).c_str());
+                  ChannelCommentText(*this, buffer, index).c_str());
     text += part;
     return 1;
 }

@@ -2,6 +2,7 @@
 // The fields of an 8-byte channel record (memory channel, scan edge, VFO or call channel), and
 // a record decoded into the values that lists, summaries and dialogs show.
 #include <cstdint>
+#include <string>
 
 #include "radio/radio.h"
 
@@ -48,6 +49,10 @@ struct DecodedChannel {
 // Decodes a record for display. The decode tone comes from TransferBuffer, like every
 // decode-tone byte.
 DecodedChannel DecodeChannel(CRadio& radio, const std::uint8_t* rec, int index);
+
+// The comment of a channel. A slot holds at most 31 characters; a slot without its terminating
+// zero (a damaged file) is read no further than that.
+std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index);
 
 // The header's channel count, bounded by the size of the channel table, so that a damaged
 // count never leads outside the block.

@@ -26,7 +26,7 @@ public:
     virtual void enable(int id, bool enabled) = 0;
     virtual bool isEnabled(int id) const = 0;
     virtual void show(int id, bool visible) = 0;
-    virtual void focusControl(int id) = 0;
+    virtual void focusControl(int id) = 0;  // an edit field gets its whole text selected
     virtual void redraw(int id) = 0;  // repaint an owner-drawn control
 
     virtual int addItem(int id, const std::string& text) = 0;  // returns the new index

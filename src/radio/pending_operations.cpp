@@ -2,14 +2,6 @@
 // until its subsystem supplies the real one in its own folder and removes it from here.
 #include "radio/c640.h"
 
-// Memory list and edit dialogs.
-int CRadio::InitEditDialog(platform::Dialog&, int) { return -1; }
-int C640::InitEditDialog(platform::Dialog&, int) { return -1; }
-void CRadio::ShowMemoryList(platform::Window*) {}
-void CRadio::EditUhfCall(platform::Window*) {}
-void CRadio::EditVhfCall(platform::Window*) {}
-int CRadio::EditMemory(platform::Window*, int) { return -1; }
-
 // Import, export and merge.
 int C640::StoreImportedChannel(const ImportEntry&, int) { return 0; }
 void CRadio::MergeFromFile() {}
@@ -35,10 +27,8 @@ void C640::PrintChannels() {}
 
 // Commands of subsystems not built yet.
 #include "exchange/exchange_commands.h"
-#include "model/edit_memory.h"
 #include "print/print_listing.h"
 
 void RunImport(CRadio&) {}
 void ChooseExportFile(CRadio&) {}
 void PrintListing(CRadio&, platform::Window*) {}
-std::intptr_t RunEditMemoryDialog(platform::Window*, int) { return -1; }

@@ -19,3 +19,44 @@ enum TransferControl : int {
     IdcSendText = 103,
     IdcTransferHelp = 998,
 };
+
+// "Memory Channels": every channel as one fixed-pitch line, with the buttons that edit, move,
+// clear, insert and delete channels.
+extern const platform::DialogTemplate DlgListMemory;
+enum ListMemoryControl : int {
+    IdcChannelList = 100,
+    IdcListOk = 101,  // OK commits; the default button (1) is Edit
+    IdcListEdit = 1,
+    IdcMoveUp = 142,
+    IdcMoveDown = 143,
+    IdcClear = 144,
+    IdcInsertBlank = 145,
+    IdcDelete = 146,
+    IdcListHelp = 998,
+};
+
+// "Edit Memory": one channel record, VFO or call channel.
+extern const platform::DialogTemplate DlgEditMemory;
+enum EditMemoryControl : int {
+    IdcReceive = 100,
+    IdcTransmit = 101,
+    IdcDecodeTone = 102,
+    IdcEncodeTone = 103,
+    IdcToneEncode = 104,
+    IdcToneDecode = 105,
+    IdcSimplex = 107,
+    IdcMinus = 108,
+    IdcPlus = 109,
+    IdcSkip = 110,
+    IdcComment = 113,
+    IdcOffsetSpinner = 117,
+    IdcOffset = 118,
+    IdcStandardOffset = 119,
+    IdcAm = 120,
+    IdcFm = 121,
+    IdcCommentGroup = 145,
+    IdcEditOk = 1,
+    IdcNext = 3,
+    IdcPrevious = 4,
+    IdcEditHelp = 998,
+};

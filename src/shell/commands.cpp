@@ -5,7 +5,6 @@
 
 #include "exchange/exchange_commands.h"
 #include "files/radio_file_header.h"
-#include "model/edit_memory.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "print/print_listing.h"
@@ -18,7 +17,9 @@ namespace {
 
 using Action = void (*)(CRadio&, platform::MainWindow&);
 
-void CopyRadioToTransfer() { std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer); }
+void CopyRadioToTransfer() {
+    std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer);
+}
 
 void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
@@ -106,10 +107,5 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {
-    CopyRadioToTransfer();
-    const std::intptr_t result = RunEditMemoryDialog(owner, index);
-    if (result < 0 || std::memcmp(TransferBuffer, RadioBuffer, sizeof RadioBuffer) == 0) return;
-    radio.ClearEditMark(TransferBuffer);
-    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-    radio.modified = 1;
+    radio.EditMemory(owner, index);
 }

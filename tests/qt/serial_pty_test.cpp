@@ -141,9 +141,10 @@ TEST_F(PtyTest, OpenFailuresHaveTheirReasons) {
     second->close();
 
     EXPECT_EQ(port->open("/dev/kvclone-no-such-port", {}), SerialOpen::CannotOpen);
-    const std::string file = ::testing::TempDir() + "not_a_port";
+    const std::string file = ::testing::TempDir() + "not_a_port." + std::to_string(::getpid());
     std::ofstream(file) << "text";
     EXPECT_EQ(port->open(file, {}), SerialOpen::Unsupported);
+    std::remove(file.c_str());
 }
 
 TEST_F(PtyTest, ADeviceHeldByAnotherProgramIsInUse) {

@@ -40,6 +40,10 @@ TEST(DialogLayout, NoControlCoversAnother) {
     ExpectCleanLayout(DlgMain);
     ExpectCleanLayout(DlgAutoDial);
     ExpectCleanLayout(DlgAbout);
+    ExpectCleanLayout(DlgListMemory);
+    ExpectCleanLayout(DlgEditMemory);
+    ExpectCleanLayout(DlgWrite);
+    ExpectCleanLayout(DlgWriteDone);
 }
 
 }  // namespace

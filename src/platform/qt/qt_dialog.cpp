@@ -390,7 +390,10 @@ void QtDialog::show(int id, bool visible) {
 }
 
 void QtDialog::focusControl(int id) {
-    if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = control(id);
+    if (!w) return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
 void QtDialog::redraw(int id) {

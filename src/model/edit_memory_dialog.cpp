@@ -1,0 +1,253 @@
+// The edit dialog's procedure: OK, Next and Previous store the channel, Cancel leaves it; and
+// the commands that edit a VFO or call channel on their own.
+#include <array>
+#include <cstring>
+
+#include "model/channel_record.h"
+#include "model/edit_memory.h"
+#include "model/frequency_fields.h"
+#include "model/image_map.h"
+#include "platform/host.h"
+#include "resources/dialogs.h"
+#include "resources/help_contexts.h"
+#include "shell/main_window.h"
+
+namespace {
+
+int currentIndex = 0;  // the channel the dialog shows
+
+using Record = std::array<std::uint8_t, layout::kRecordSize>;
+
+// The memory list, when the edit dialog was opened from it.
+platform::Dialog* OpenMemoryList(platform::Dialog& dialog) {
+    auto* owner = dynamic_cast<platform::Dialog*>(dialog.parent());
+    return owner && owner->caption() == DlgListMemory.caption ? owner : nullptr;
+}
+
+// Rewrites the list line of a channel and selects the line of another (or the same) one.
+void ShowInMemoryList(platform::Dialog& dialog, int index, int selected) {
+    platform::Dialog* list = OpenMemoryList(dialog);
+    if (!list) return;
+    list->setRedraw(IdcChannelList, false);
+    theRadio().ShowChannelLine(*list, IdcChannelList, TransferBuffer, index);
+    list->setSelection(IdcChannelList, selected);
+    list->setRedraw(IdcChannelList, true);
+}
+
+// Byte 7 as the dialog sets it. The blank bit is clear; skip and the half-kHz bit are given.
+std::uint8_t FlagsFromDialog(const platform::Dialog& dialog, int duplex, std::uint8_t skipBit,
+                             std::uint8_t halfKhzBit) {
+    const int toneMode = dialog.isChecked(IdcToneDecode)   ? ToneSquelch
+                         : dialog.isChecked(IdcToneEncode) ? ToneEncode
+                                                           : ToneOff;
+    const std::uint8_t fmBit = dialog.isChecked(IdcFm) ? record::kFmBit : 0;
+    return static_cast<std::uint8_t>(duplex | toneMode << record::kToneModeShift | skipBit | fmBit |
+                                     halfKhzBit);
+}
+
+int DuplexFromDialog(const platform::Dialog& dialog) {
+    const int checked = CheckedDuplex(dialog);
+    return checked == kNoDuplex ? DuplexSimplex : checked;
+}
+
+// The stored record with what the dialog's controls say in place of its fields; the skip and
+// half-kHz bits stay as stored.
+Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std::uint8_t* stored) {
+    Record copy;
+    std::memcpy(copy.data(), stored, copy.size());
+    const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
+    radio.EncodeBcd(copy.data() + record::kRxField, receive, record::kBcdDigits, 1);
+    const int duplex = DuplexFromDialog(dialog);
+    // A simplex channel keeps its band's standard offset, ready for duplex set on the radio.
+    radio.EncodeOffset(copy.data(), duplex == DuplexSimplex
+                                        ? radio.StandardOffset(receive)
+                                        : radio.ParseFrequency(dialog.text(IdcOffset)));
+    if (const int tone = dialog.selection(IdcEncodeTone); tone >= 0)
+        copy[record::kToneByte] = static_cast<std::uint8_t>(tone);
+    const std::uint8_t flags = stored[record::kFlagsByte];
+    copy[record::kFlagsByte] =
+        FlagsFromDialog(dialog, duplex, flags & record::kSkipBit, flags & record::kHalfKhzBit);
+    return copy;
+}
+
+// The record as the dialog described it when it showed the channel. An OK that leaves the
+// controls as they were stores nothing, so that a record the dialog would write differently
+// (a simplex offset other than the band's, a tone outside the table) is kept as it came.
+Record shownRecord{};
+
+bool SameAsShown(Record record) {
+    record[record::kFlagsByte] &= ~record::kSkipBit;  // the skip box counts on its own
+    return record == shownRecord;
+}
+
+void ShowChannel(platform::Dialog& dialog, int index) {
+    currentIndex = index;
+    CRadio& radio = theRadio();
+    if (radio.InitEditDialog(dialog, index) != 0) return;
+    StartFrequencyWork(dialog);
+    shownRecord = RecordFromDialog(radio, dialog, EditedRecord(radio, index));
+    shownRecord[record::kFlagsByte] &= ~record::kSkipBit;
+}
+
+// Rebuilds the stored record from the dialog when it differs from it and the user changed
+// something. The modulation takes part in the comparison, so that a change of AM or FM alone
+// is stored too. Returns whether the record changed.
+bool StoreRecord(CRadio& radio, platform::Dialog& dialog, std::uint8_t* stored) {
+    if (const int tone = dialog.selection(IdcDecodeTone); tone >= 0)
+        radio.SetDecodeTone(currentIndex, tone);
+    Record copy = RecordFromDialog(radio, dialog, stored);
+    if (std::memcmp(copy.data(), stored, copy.size()) == 0 || SameAsShown(copy)) return false;
+    copy[record::kFlagsByte] = FlagsFromDialog(dialog, DuplexFromDialog(dialog),
+                                               stored[record::kFlagsByte] & record::kSkipBit,
+                                               radio.rxHalfStep ? record::kHalfKhzBit : 0);
+    std::memcpy(stored, copy.data(), copy.size());
+    return true;
+}
+
+// Stores the dialog into the current channel. Returns whether the channel changed, or -1 when
+// the receive frequency is refused and the dialog stays as it is.
+int StoreChannel(platform::Dialog& dialog) {
+    CRadio& radio = theRadio();
+    const int index = currentIndex;
+    const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
+    // Enter presses OK without the field losing the focus first, so the half-kHz flag is
+    // taken from the frequency being stored.
+    radio.CheckFrequency(receive);
+    if (!radio.IsInBand(receive)) {
+        // Memory channel 1 and the VFOs and call channels must stay programmed.
+        if (index <= 0) {
+            ShowFieldError(dialog, "A valid receive frequency is required", IdcReceive);
+            return -1;
+        }
+        // An empty or out-of-band receive frequency is how the user blanks a channel.
+        if (!radio.IsChannelUsed(TransferBuffer, index)) return 0;
+        radio.ClearChannel(TransferBuffer, index);
+        return 1;
+    }
+
+    const bool memory = index >= 0;
+    bool changed = false;
+    if (memory) {
+        const bool skip = dialog.isChecked(IdcSkip);
+        changed = !radio.IsChannelUsed(TransferBuffer, index) ||
+                  skip != (radio.IsChannelSkipped(TransferBuffer, index) != 0);
+        radio.SetChannelUsed(TransferBuffer, index, 1);
+        radio.SetChannelSkip(TransferBuffer, index, skip);
+    }
+    std::uint8_t* stored = EditedRecord(radio, index);
+    changed |= StoreRecord(radio, dialog, stored);
+    if (memory) {
+        const std::string comment = dialog.text(IdcComment).substr(0, layout::kCommentMaxLength);
+        if (comment != ChannelCommentText(radio, TransferBuffer, index)) {
+            changed = true;
+            radio.SetChannelComment(TransferBuffer, index, comment);
+        }
+    }
+    if (changed) {
+        radio.encoderToneIndex = stored[record::kToneByte];
+        radio.decoderToneIndex = radio.GetDecodeTone(index);
+    }
+    return changed;
+}
+
+// OK, Next and Previous: store the channel, then close or go on to the neighbour.
+void OnStore(platform::Dialog& dialog, int button) {
+    const int step = button == IdcNext ? 1 : button == IdcPrevious ? -1 : 0;
+    const int target = currentIndex + step;
+    if (step && (target < 0 || target >= UsableChannelCount(theRadio(), TransferBuffer))) {
+        platform::host().beep();
+        return;
+    }
+    const int changed = StoreChannel(dialog);
+    if (changed < 0) return;
+    if (currentIndex < 0) {
+        dialog.end(0);  // a VFO or call channel
+        return;
+    }
+    ShowInMemoryList(dialog, currentIndex, target);
+    if (step)
+        ShowChannel(dialog, target);
+    else
+        dialog.end(changed);
+}
+
+void ShowEditHelp(platform::Dialog& dialog) {
+    const int context = currentIndex < 0 ? HelpEditVfo : HelpEditMemory;
+    platform::host().showHelp(&dialog, theRadio().helpPath,
+                              {platform::HelpRequest::Context, context, ""});
+}
+
+std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
+    if (const std::uint8_t* record = EditedRecord(theRadio(), currentIndex);
+        record && OnFrequencyCommand(dialog, command, record))
+        return 1;
+    if (command.notify != platform::Notify::Clicked) return 0;
+    switch (command.id) {
+        // The two boxes can only say: no tone, encode, or encode and decode.
+        case IdcToneEncode:
+            if (!dialog.isChecked(IdcToneEncode)) dialog.setCheck(IdcToneDecode, false);
+            return 1;
+        case IdcToneDecode:
+            if (dialog.isChecked(IdcToneDecode)) dialog.setCheck(IdcToneEncode, true);
+            return 1;
+        case platform::IDOK:
+        case IdcNext:
+        case IdcPrevious:
+            OnStore(dialog, command.id);
+            return 1;
+        case platform::IDCANCEL:
+            dialog.end(-1);
+            return 1;
+        case IdcEditHelp:
+            ShowEditHelp(dialog);
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::intptr_t DLGPROCEDITMEMORY(platform::Dialog& dialog, const platform::Message& message) {
+    if (const auto* init = std::get_if<platform::InitDialog>(&message)) {
+        CenterDialog(dialog);
+        ShowChannel(dialog, static_cast<int>(init->param));
+        return 0;  // the focus is in the receive field already
+    }
+    if (const auto* command = std::get_if<platform::Command>(&message))
+        return OnCommand(dialog, *command);
+    if (const auto* scroll = std::get_if<platform::VerticalScroll>(&message);
+        scroll && scroll->id == IdcOffsetSpinner) {
+        OnOffsetSpinner(dialog, scroll->code);
+        return 1;
+    }
+    if (std::holds_alternative<platform::CloseRequest>(message)) {
+        dialog.end(-1);
+        return 1;
+    }
+    return 0;
+}
+
+std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index) {
+    return platform::host().runModal(owner, DlgEditMemory, DLGPROCEDITMEMORY, index);
+}
+
+// The one way an edit of a single channel, VFO or call channel reaches RadioBuffer: only a
+// real change is committed, so that OK without a change leaves the data unmodified.
+int CRadio::EditMemory(platform::Window* owner, int index) {
+    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    const std::intptr_t result = RunEditMemoryDialog(owner, index);
+    if (result >= 0 && std::memcmp(TransferBuffer, RadioBuffer, sizeof TransferBuffer) != 0) {
+        ClearEditMark(TransferBuffer);
+        std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
+        modified = 1;
+    }
+    return static_cast<int>(result);
+}
+
+void CRadio::EditVhfCall(platform::Window* owner) {
+    EditMemory(owner, CallVhf);
+}
+void CRadio::EditUhfCall(platform::Window* owner) {
+    EditMemory(owner, CallUhf);
+}

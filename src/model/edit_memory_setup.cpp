@@ -1,0 +1,136 @@
+// How the edit dialog shows a record when it opens and after Next and Previous.
+#include <cstdio>
+
+#include "model/channel_record.h"
+#include "model/edit_memory.h"
+#include "model/frequency_fields.h"
+#include "model/frequency_text.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+#include "platform/text.h"
+#include "radio/c640.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+constexpr int kFrequencyFieldLimit = 10;
+constexpr Khz kBlankChannelOffset = 600;
+
+bool IsStandardOffset(Khz offset) {
+    return offset == 600 || offset == 5000;
+}
+
+void FillToneList(platform::Dialog& dialog, int id) {
+    dialog.clearItems(id);
+    char text[16];
+    for (int tone : kToneTable) {
+        std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
+        dialog.addItem(id, text);
+    }
+}
+
+// A tone byte outside the table selects the first tone.
+void SelectTone(platform::Dialog& dialog, int id, int toneIndex) {
+    dialog.setSelection(id, IsToneIndex(toneIndex) ? toneIndex : 0);
+}
+
+void ShowProgrammed(CRadio& radio, platform::Dialog& dialog, int index, const std::uint8_t* rec) {
+    radio.editNewChannel = 0;
+    const Khz receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
+    radio.CheckFrequency(receive);
+    radio.ShowFrequency(dialog, receive, IdcReceive, ShowAsFrequency);
+    const Khz offset = radio.DecodeOffset(rec);
+    radio.CheckOffsetStep(offset);
+    const int duplex = DuplexOf(rec);
+    const auto transmit = static_cast<Khz>(
+        TransmitByDuplex(duplex, Tenths(receive, radio.rxHalfStep),
+                         Tenths(offset, radio.offsetHalfStep), 10 * std::int64_t{receive}));
+    radio.txHalfStep = radio.StepFlagsDiffer();
+    radio.ShowFrequency(dialog, transmit, IdcTransmit, ShowAsFrequency);
+    radio.ShowFrequency(dialog, offset, IdcOffset, ShowAsOffset);
+
+    dialog.setCheck(IdcStandardOffset, IsStandardOffset(offset));
+    EnableOffsetControls(dialog, !IsStandardOffset(offset));
+    SelectTone(dialog, IdcEncodeTone, rec[record::kToneByte]);
+    SelectTone(dialog, IdcDecodeTone, radio.GetDecodeTone(index));
+    const int toneMode = ToneModeOf(rec);
+    dialog.setCheck(IdcToneEncode, toneMode == ToneEncode || toneMode == ToneSquelch);
+    dialog.setCheck(IdcToneDecode, toneMode == ToneSquelch);
+    CheckDuplex(dialog, duplex);
+
+    const bool fm = rec[record::kFlagsByte] & record::kFmBit;
+    dialog.setCheck(IdcFm, fm);
+    dialog.setCheck(IdcAm, !fm);
+    const bool choice = radio.ModulationClassOf(transmit) != FmOnly;
+    dialog.enable(IdcFm, choice);
+    dialog.enable(IdcAm, choice);
+    if (index < 0) return;
+    dialog.setCheck(IdcSkip, radio.IsChannelSkipped(TransferBuffer, index));
+    dialog.setText(IdcComment, ChannelCommentText(radio, TransferBuffer, index));
+}
+
+// A blank channel offers the tones of the last edit and simplex FM on the band's offset.
+void ShowBlank(CRadio& radio, platform::Dialog& dialog, int index) {
+    SelectTone(dialog, IdcEncodeTone, radio.encoderToneIndex);
+    SelectTone(dialog, IdcDecodeTone, radio.decoderToneIndex);
+    dialog.setText(IdcReceive, "");
+    dialog.setText(IdcTransmit, "");
+    radio.editNewChannel = 1;
+    radio.ShowFrequency(dialog, kBlankChannelOffset, IdcOffset, ShowAsOffset);
+    dialog.setCheck(IdcStandardOffset, true);
+    EnableOffsetControls(dialog, false);
+    dialog.setCheck(IdcToneDecode, false);
+    dialog.setCheck(IdcToneEncode, false);
+    dialog.setCheck(IdcSkip, false);
+    CheckDuplex(dialog, DuplexSimplex);
+    dialog.setCheck(IdcFm, true);
+    dialog.setCheck(IdcAm, false);
+    dialog.enable(IdcAm, false);
+    dialog.enable(IdcFm, false);
+    dialog.setText(IdcComment, ChannelCommentText(radio, TransferBuffer, index));
+}
+
+}  // namespace
+
+std::uint8_t* EditedRecord(CRadio& radio, int index) {
+    if (index >= 0)
+        return index < UsableChannelCount(radio, TransferBuffer)
+                   ? radio.ChannelRecord(TransferBuffer, index)
+                   : nullptr;
+    return radio.SpecialRecord(TransferBuffer, index);
+}
+
+int CRadio::InitEditDialog(platform::Dialog&, int) {
+    return -1;
+}
+
+int C640::InitEditDialog(platform::Dialog& dialog, int index) {
+    rxHalfStep = txHalfStep = offsetHalfStep = 0;
+    const std::uint8_t* rec = EditedRecord(*this, index);
+    if (!rec) {
+        dialog.end(-1);
+        return -1;
+    }
+    const bool memory = index >= 0;
+    if (memory) {
+        dialog.setCaption(
+            platform::formatText("Edit Memory Channel %s", {ChannelLabel(TransferBuffer, index)}));
+    } else {
+        dialog.setCaption(FindSpecialChannel(index)->editTitle);
+        for (int id : {IdcSkip, IdcNext, IdcPrevious}) dialog.enable(id, false);
+        for (int id : {IdcComment, IdcCommentGroup}) dialog.show(id, false);
+    }
+    FillToneList(dialog, IdcEncodeTone);
+    FillToneList(dialog, IdcDecodeTone);
+    dialog.setTextLimit(IdcReceive, kFrequencyFieldLimit);
+    dialog.setTextLimit(IdcTransmit, kFrequencyFieldLimit);
+    if (memory) dialog.setTextLimit(IdcComment, layout::kCommentMaxLength);
+
+    if (!memory || IsChannelUsed(TransferBuffer, index))
+        ShowProgrammed(*this, dialog, index, rec);
+    else
+        ShowBlank(*this, dialog, index);
+    dialog.enable(IdcTransmit, false);
+    dialog.focusControl(IdcReceive);  // which selects the field's whole text
+    return 0;
+}

@@ -1,0 +1,279 @@
+#include "model/frequency_fields.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "model/channel_record.h"
+#include "model/frequency_text.h"
+#include "platform/host.h"
+#include "resources/dialogs.h"
+
+int offsetStepIndex = 0;
+
+namespace {
+
+constexpr const char* kOffsetMessage = "A valid offset frequency is required";
+constexpr std::int64_t kHighestTransmit = 999999;  // kHz; what the six digits can carry
+constexpr std::int32_t kSpinnerLimit = 600000;     // 60 MHz in tenths of kHz, never reached
+
+struct DuplexButton {
+    int id;
+    int duplex;
+};
+constexpr std::array<DuplexButton, 3> kDuplexButtons{{
+    {IdcSimplex, DuplexSimplex},
+    {IdcMinus, DuplexMinus},
+    {IdcPlus, DuplexPlus},
+}};
+
+// What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz.
+struct FrequencyWork {
+    Khz receive = 0;
+    std::int32_t offset = 0;
+};
+FrequencyWork work;
+
+CRadio& Radio() {
+    return theRadio();
+}
+
+Khz FieldKhz(const platform::Dialog& dialog, int id) {
+    return Radio().ParseFrequency(dialog.text(id));
+}
+
+// Sums of typed values may leave the 32-bit range; the fields show them bounded.
+Khz Bounded(std::int64_t khz) {
+    return static_cast<Khz>(std::clamp<std::int64_t>(khz, std::numeric_limits<Khz>::min(),
+                                                     std::numeric_limits<Khz>::max()));
+}
+
+// An offset in kHz as the spinner's working value in tenths of kHz.
+std::int32_t WorkOffset(Khz offset) {
+    return Bounded(10 * std::int64_t{offset});
+}
+
+void ShowKhz(platform::Dialog& dialog, std::int64_t khz, int id) {
+    Radio().ShowFrequency(dialog, Bounded(khz), id,
+                          id == IdcOffset ? ShowAsOffset : ShowAsFrequency);
+}
+
+// Transmit by duplex with the receive frequency of the receive field, where simplex transmits
+// the whole kHz of the receive frequency.
+std::int64_t TransmitFromFields(const platform::Dialog& dialog, Khz receive, Khz offset) {
+    const CRadio& r = Radio();
+    return TransmitByDuplex(CheckedDuplex(dialog), Tenths(receive, r.rxHalfStep),
+                            Tenths(offset, r.offsetHalfStep), 10 * std::int64_t{receive});
+}
+
+void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz receive) {
+    const int modulationClass = Radio().ModulationClassOf(receive);
+    const bool fm = modulationClass == FmOnly ||
+                    (modulationClass == AmOrFm && (record[record::kFlagsByte] & record::kFmBit));
+    dialog.setCheck(IdcFm, fm);
+    dialog.setCheck(IdcAm, !fm);
+    dialog.enable(IdcFm, modulationClass != FmOnly);
+    dialog.enable(IdcAm, modulationClass != FmOnly);
+}
+
+void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
+    CRadio& r = Radio();
+    r.rxHalfStep = 0;
+    const Khz receive = FieldKhz(dialog, IdcReceive);
+    if (receive == 0) return;
+    if (!r.CheckFrequency(receive)) {
+        ShowFieldError(dialog, "A valid frequency is required", IdcReceive);
+        ShowKhz(dialog, receive - receive % 5, IdcReceive);
+        return;
+    }
+    ShowModulation(dialog, record, receive);
+    Khz offset =
+        dialog.isChecked(IdcStandardOffset) ? r.DecodeOffset(record) : FieldKhz(dialog, IdcOffset);
+    if (r.editNewChannel) {
+        offset = r.StandardOffset(receive);
+        r.CheckOffsetStep(offset);  // the flag must describe the offset now shown
+        ShowKhz(dialog, offset, IdcOffset);
+        dialog.setCheck(IdcStandardOffset, true);
+        EnableOffsetControls(dialog, false);
+    }
+    const int duplex = CheckedDuplex(dialog);
+    const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
+    std::int64_t transmit =
+        duplex == kNoDuplex
+            ? FieldKhz(dialog, IdcTransmit)
+            : TransmitByDuplex(duplex, receive10, Tenths(offset, r.offsetHalfStep), receive10);
+    if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
+    r.txHalfStep = r.StepFlagsDiffer();
+    ShowKhz(dialog, receive, IdcReceive);
+    ShowKhz(dialog, transmit, IdcTransmit);
+    work = {receive, WorkOffset(offset)};
+}
+
+void OnTransmitLeft(platform::Dialog& dialog) {
+    CRadio& r = Radio();
+    const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
+    const Khz receive = FieldKhz(dialog, IdcReceive);
+    const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
+    Khz offset = 0;
+    if (transmit10 != receive10) {
+        CheckDuplex(dialog, transmit10 > receive10 ? DuplexPlus : DuplexMinus);
+        offset = Bounded(
+            (transmit10 > receive10 ? transmit10 - receive10 : receive10 - transmit10) / 10);
+    } else {
+        CheckDuplex(dialog, DuplexSimplex);
+        offset = r.StandardOffset(receive);
+        dialog.setCheck(IdcStandardOffset, true);
+        EnableOffsetControls(dialog, false);
+    }
+    if (!r.CheckOffsetStep(offset)) {
+        ShowFieldError(dialog, kOffsetMessage, IdcTransmit);
+        return;
+    }
+    r.txHalfStep = r.StepFlagsDiffer();
+    ShowKhz(dialog, transmit10 / 10, IdcTransmit);
+    ShowKhz(dialog, offset, IdcOffset);
+    work.offset = WorkOffset(offset);
+}
+
+void OnOffsetLeft(platform::Dialog& dialog) {
+    CRadio& r = Radio();
+    const Khz offset = FieldKhz(dialog, IdcOffset);
+    if (!r.CheckOffsetStep(offset)) {
+        ShowFieldError(dialog, kOffsetMessage, IdcOffset);
+        return;
+    }
+    ShowKhz(dialog, offset, IdcOffset);
+    const std::int64_t transmit = TransmitFromFields(dialog, FieldKhz(dialog, IdcReceive), offset);
+    r.txHalfStep = r.StepFlagsDiffer();
+    ShowKhz(dialog, transmit, IdcTransmit);
+    work.offset = WorkOffset(offset);
+}
+
+void OnStandardOffsetClicked(platform::Dialog& dialog) {
+    CRadio& r = Radio();
+    const Khz receive = FieldKhz(dialog, IdcReceive);
+    const bool standard = dialog.isChecked(IdcStandardOffset);
+    Khz offset = FieldKhz(dialog, IdcOffset);
+    if (standard) {
+        offset = r.StandardOffset(receive);
+        offsetStepIndex = 0;
+    }
+    EnableOffsetControls(dialog, !standard);
+    dialog.enable(IdcTransmit, !standard);
+    r.CheckOffsetStep(offset);
+    ShowKhz(dialog, offset, IdcOffset);
+    work.offset = WorkOffset(offset);
+    const std::int64_t transmit = TransmitFromFields(dialog, receive, offset);
+    if (transmit != receive) r.txHalfStep = r.StepFlagsDiffer();
+    ShowKhz(dialog, transmit, IdcTransmit);
+}
+
+// A duplex button only recalculates the transmit field; the offset stays as it is.
+void OnDuplexClicked(platform::Dialog& dialog) {
+    CRadio& r = Radio();
+    const Khz receive = FieldKhz(dialog, IdcReceive);
+    std::int64_t transmit = TransmitFromFields(dialog, receive, FieldKhz(dialog, IdcOffset));
+    r.txHalfStep = r.StepFlagsDiffer();
+    if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
+    if (receive == 0 || transmit == 0) transmit = 0;
+    ShowKhz(dialog, transmit, IdcTransmit);
+}
+
+bool IsDuplexButton(int id) {
+    return std::ranges::any_of(kDuplexButtons, [id](const DuplexButton& b) { return b.id == id; });
+}
+
+}  // namespace
+
+std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
+                              std::int64_t simplex10) {
+    if (duplex == DuplexMinus) return (receive10 - offset10) / 10;
+    if (duplex == DuplexPlus) return (receive10 + offset10) / 10;
+    return simplex10 / 10;
+}
+
+int CheckedDuplex(const platform::Dialog& dialog) {
+    for (const DuplexButton& b : kDuplexButtons)
+        if (dialog.isChecked(b.id)) return b.duplex;
+    return kNoDuplex;
+}
+
+void CheckDuplex(platform::Dialog& dialog, int duplex) {
+    if (duplex != DuplexMinus && duplex != DuplexPlus) duplex = DuplexSimplex;
+    for (const DuplexButton& b : kDuplexButtons) dialog.setCheck(b.id, b.duplex == duplex);
+}
+
+void EnableOffsetControls(platform::Dialog& dialog, bool enabled) {
+    dialog.enable(IdcOffset, enabled);
+    dialog.enable(IdcOffsetSpinner, enabled);
+}
+
+void ShowFieldError(platform::Dialog& dialog, const char* text, int field) {
+    platform::host().messageBox(&dialog, text, Radio().title, platform::Icon::Stop,
+                                platform::Buttons::Ok);
+    dialog.focusControl(field);
+}
+
+void StartFrequencyWork(platform::Dialog& dialog) {
+    work = {FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset))};
+}
+
+bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
+                        const std::uint8_t* record) {
+    using platform::Notify;
+    if (command.notify == Notify::KillFocus) {
+        switch (command.id) {
+            case IdcReceive:
+                OnReceiveLeft(dialog, record);
+                return true;
+            case IdcTransmit:
+                OnTransmitLeft(dialog);
+                return true;
+            case IdcOffset:
+                OnOffsetLeft(dialog);
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (command.notify != Notify::Clicked) return false;
+    if (command.id == IdcStandardOffset) {
+        OnStandardOffsetClicked(dialog);
+        return true;
+    }
+    if (!IsDuplexButton(command.id)) return false;
+    OnDuplexClicked(dialog);
+    return true;
+}
+
+void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
+    CRadio& r = Radio();
+    const int steps = static_cast<int>(OffsetStepTable.size());
+    r.offsetHalfStep = 0;
+    if (code == platform::ScrollCode::LineUp) {
+        if (std::int64_t{work.offset} + OffsetStepTable[offsetStepIndex] < kSpinnerLimit)
+            work.offset += OffsetStepTable[offsetStepIndex];
+        offsetStepIndex = (offsetStepIndex + 1) % steps;
+    } else if (code == platform::ScrollCode::LineDown) {
+        offsetStepIndex = (offsetStepIndex + steps - 1) % steps;
+        if (work.offset > OffsetStepTable[offsetStepIndex])
+            work.offset -= OffsetStepTable[offsetStepIndex];
+    }
+
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%03d", work.offset / 10000, work.offset % 10000 / 10);
+    std::string shown = text;
+    if (OffsetStepTable[offsetStepIndex] == 25 && work.offset % 10 == 5) {
+        shown += '5';
+        r.offsetHalfStep = 1;
+    }
+    dialog.setText(IdcOffset, shown);
+
+    const int duplex = CheckedDuplex(dialog);
+    if (duplex == DuplexSimplex || duplex == kNoDuplex) return;
+    const std::int64_t step = work.offset / 10;
+    const std::int64_t transmit = duplex == DuplexMinus ? work.receive - step : work.receive + step;
+    r.txHalfStep = r.StepFlagsDiffer();
+    ShowKhz(dialog, transmit, IdcTransmit);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The receive, transmit and offset fields of the edit dialog, with its duplex buttons, the
+// "Standard Offset" box and the offset spinner: each recalculates the others when the user
+// leaves a field or clicks a control.
+#include <array>
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "platform/message.h"
+#include "radio/radio.h"
+
+// The spinner's steps in tenths of kHz. One cycle adds 25 kHz as 5, 5, 2.5, 2.5, 5 and 5 kHz,
+// so that from 0 it visits every multiple of 5 kHz and every point of the 12.5 kHz raster.
+inline constexpr std::array<int, 6> OffsetStepTable{50, 50, 25, 25, 50, 50};
+
+// Position in OffsetStepTable; kept from one opening of the edit dialog to the next.
+extern int offsetStepIndex;
+
+enum ModulationClass : int { AmPreselected = 0, FmOnly = 1, AmOrFm = 2 };
+
+inline constexpr int kNoDuplex = -1;  // no duplex button checked
+
+// An exact frequency or offset in tenths of kHz, from the kHz value and its half-kHz flag.
+inline std::int64_t Tenths(Khz khz, int halfStep) {
+    return 10 * std::int64_t{khz} + 5 * halfStep;
+}
+
+// The transmit frequency in kHz for a duplex code, from exact values in tenths of kHz;
+// simplex10 is what simplex (and any other code) transmits.
+std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
+                              std::int64_t simplex10);
+
+// The duplex code of the checked duplex button, kNoDuplex when none is checked.
+int CheckedDuplex(const platform::Dialog& dialog);
+// Checks the duplex button of a duplex code (code 1 reads as simplex).
+void CheckDuplex(platform::Dialog& dialog, int duplex);
+
+// The offset field and its spinner, usable only while "Standard Offset" is unchecked.
+void EnableOffsetControls(platform::Dialog& dialog, bool enabled);
+
+// An error about a field: a message box with the program title, then the focus in the field.
+void ShowFieldError(platform::Dialog& dialog, const char* text, int field);
+
+// Takes the spinner's working values from the fields as the dialog now shows them.
+void StartFrequencyWork(platform::Dialog& dialog);
+
+// Handles a notification of the frequency controls; false when the control is not one of
+// them. record is the record being edited, in TransferBuffer.
+bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
+                        const std::uint8_t* record);
+
+// One step of the offset spinner.
+void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code);

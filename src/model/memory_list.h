@@ -1,0 +1,9 @@
+#pragma once
+// The dialog "DlgListMemory": every channel of TransferBuffer as one line, committed to
+// RadioBuffer only by OK.
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "platform/message.h"
+
+std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Message& message);

@@ -1,0 +1,189 @@
+#include "model/frequency_fields.h"
+
+#include "memory_dialogs_fixture.h"
+#include "model/image_map.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+using platform::ScrollCode;
+
+class FrequencyFieldsTest : public MemoryDialogTest {
+  protected:
+    FrequencyFieldsTest() { offsetStepIndex = 0; }
+    ~FrequencyFieldsTest() override { offsetStepIndex = 0; }
+
+    // Plays the edit dialog of channel 5, which starts blank.
+    void OnChannel5(const Script& play) { RunEdit(4, play); }
+    // Sets the offset by hand: "Standard Offset" off, then the offset typed.
+    void OwnOffset(HeadlessDialog& d, const char* offset) {
+        ui.click(d, IdcStandardOffset);
+        ui.type(d, IdcOffset, offset);
+    }
+    std::string LastMessage() const { return ui.messages.empty() ? "" : ui.messages.back().text; }
+};
+
+TEST_F(FrequencyFieldsTest, AReceiveFrequencyOnABlankChannelTakesItsBandsOffset) {
+    OnChannel5([&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "146.52");
+        EXPECT_EQ(d.text(IdcReceive), "146.520");
+        EXPECT_EQ(d.text(IdcTransmit), "146.520");
+        EXPECT_EQ(d.text(IdcOffset), " 0.600");
+        EXPECT_TRUE(d.isChecked(IdcStandardOffset));
+        EXPECT_FALSE(d.isEnabled(IdcOffset));
+        EXPECT_FALSE(d.isEnabled(IdcOffsetSpinner));
+        ui.type(d, IdcReceive, "446.0125");
+        EXPECT_EQ(d.text(IdcReceive), "446.0125");
+        EXPECT_EQ(d.text(IdcTransmit), "446.0125");
+        EXPECT_EQ(d.text(IdcOffset), " 5.000");
+    });
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FrequencyFieldsTest, AnOffRasterReceiveFrequencyIsRefusedAndCutToTheRaster) {
+    OnChannel5([&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "446.013");
+        EXPECT_EQ(d.text(IdcReceive), "446.010");
+        EXPECT_EQ(d.focusedControl(), IdcReceive);
+        ui.type(d, IdcReceive, "");  // an empty field is left alone
+    });
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "A valid frequency is required");
+    EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
+}
+
+TEST_F(FrequencyFieldsTest, TheModulationFollowsTheReceiveBand) {
+    Program(4, "36 00 00 00 00 00 08 00");  // 360.000 AM
+    RunEdit(4, [&](HeadlessDialog& d) {
+        struct Case {
+            const char* receive;
+            bool am, choice;
+        };
+        for (const Case& c : {Case{"125.000", true, true}, Case{"146.520", false, false},
+                              Case{"360.000", true, true}}) {
+            SCOPED_TRACE(c.receive);
+            ui.type(d, IdcReceive, c.receive);
+            EXPECT_EQ(d.isChecked(IdcAm), c.am);
+            EXPECT_EQ(d.isChecked(IdcFm), !c.am);
+            EXPECT_EQ(d.isEnabled(IdcAm), c.choice);
+        }
+    });
+}
+
+TEST_F(FrequencyFieldsTest, DuplexButtonsRecalculateOnlyTheTransmitField) {
+    Program(4, "14 69 40 00 06 00 08 43");  // 146.940 minus 0.600
+    RunEdit(4, [&](HeadlessDialog& d) {
+        EXPECT_EQ(d.text(IdcTransmit), "146.340");
+        ui.click(d, IdcPlus);
+        EXPECT_EQ(d.text(IdcTransmit), "147.540");
+        EXPECT_EQ(d.text(IdcOffset), " 0.600");
+        ui.click(d, IdcSimplex);
+        EXPECT_EQ(d.text(IdcTransmit), "146.940");
+        ui.click(d, IdcMinus);
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 69 40 00 06 00 08 43");
+}
+
+TEST_F(FrequencyFieldsTest, ATypedTransmitFrequencySetsDuplexAndOffset) {
+    OnChannel5([&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "146.52");
+        ui.click(d, IdcStandardOffset);
+        EXPECT_TRUE(d.isEnabled(IdcTransmit));
+        ui.type(d, IdcTransmit, "151.52");
+        EXPECT_TRUE(d.isChecked(IdcPlus));
+        EXPECT_EQ(d.text(IdcOffset), " 5.000");
+        EXPECT_EQ(d.text(IdcTransmit), "151.520");
+        ui.type(d, IdcTransmit, "146.4825");
+        EXPECT_TRUE(d.isChecked(IdcMinus));
+        EXPECT_EQ(d.text(IdcOffset), " 0.0375");
+        EXPECT_EQ(d.text(IdcTransmit), "146.4825");
+        ui.type(d, IdcTransmit, "146.520");
+        EXPECT_TRUE(d.isChecked(IdcSimplex));
+        EXPECT_TRUE(d.isChecked(IdcStandardOffset));
+        EXPECT_FALSE(d.isEnabled(IdcOffset));
+        EXPECT_EQ(d.text(IdcOffset), " 0.600");
+    });
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FrequencyFieldsTest, OffsetsOffTheRasterAreRefused) {
+    OnChannel5([&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "146.52");
+        OwnOffset(d, "0.603");
+        EXPECT_EQ(d.focusedControl(), IdcOffset);
+        EXPECT_EQ(LastMessage(), "A valid offset frequency is required");
+        ui.type(d, IdcTransmit, "146.523");  // 3 kHz above
+        EXPECT_EQ(d.focusedControl(), IdcTransmit);
+        ui.type(d, IdcOffset, "1");
+        EXPECT_EQ(d.text(IdcOffset), " 1.000");
+    });
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(LastMessage(), "A valid offset frequency is required");
+}
+
+TEST_F(FrequencyFieldsTest, ATypedOffsetMovesTheTransmitFrequency) {
+    Program(4, "14 69 40 00 06 00 08 43");
+    RunEdit(4, [&](HeadlessDialog& d) {
+        OwnOffset(d, "1.0125");
+        EXPECT_EQ(d.text(IdcOffset), " 1.0125");
+        EXPECT_EQ(d.text(IdcTransmit), "145.9275");
+    });
+}
+
+TEST_F(FrequencyFieldsTest, TheSpinnerStepsTheOffsetOnBothRasters) {
+    Program(4, "14 69 40 00 06 00 08 42");  // 146.940 plus 0.600
+    RunEdit(4, [&](HeadlessDialog& d) {
+        OwnOffset(d, "0.010");
+        offsetStepIndex = 2;
+        ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
+        EXPECT_EQ(d.text(IdcOffset), "0.0125");
+        EXPECT_EQ(radio->offsetHalfStep, 1);
+        EXPECT_EQ(d.text(IdcTransmit), "146.9525");
+        ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
+        EXPECT_EQ(d.text(IdcOffset), "0.015");
+        EXPECT_EQ(radio->offsetHalfStep, 0);
+        ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineDown);
+        ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineDown);
+        EXPECT_EQ(d.text(IdcOffset), "0.010");
+        EXPECT_EQ(offsetStepIndex, 2);
+    });
+    // The step position is kept for the next opening; "Standard Offset" starts it again.
+    RunEdit(4, [&](HeadlessDialog& d) {
+        EXPECT_EQ(offsetStepIndex, 2);
+        ui.click(d, IdcStandardOffset);
+        ui.click(d, IdcStandardOffset);
+        EXPECT_EQ(offsetStepIndex, 0);
+    });
+}
+
+TEST_F(FrequencyFieldsTest, TheSpinnerStaysAbove0AndBelow60MHz) {
+    Program(4, "14 69 40 00 06 00 08 42");
+    RunEdit(4, [&](HeadlessDialog& d) {
+        OwnOffset(d, "59.990");
+        for (int i = 0; i < 12; ++i) {
+            ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
+            EXPECT_LT(radio->ParseFrequency(d.text(IdcOffset)), 60000) << i;
+        }
+        EXPECT_EQ(d.text(IdcOffset), "59.997");
+        ui.type(d, IdcOffset, "0.005");
+        for (int i = 0; i < 12; ++i) {
+            ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineDown);
+            EXPECT_GT(radio->ParseFrequency(d.text(IdcOffset)), 0) << i;
+        }
+        EXPECT_EQ(d.text(IdcOffset), "0.002");
+    });
+}
+
+TEST_F(FrequencyFieldsTest, ATransmitFrequencyBeyondSixDigitsFallsBackToTheReceiveFrequency) {
+    Program(4, "95 00 00 60 00 00 08 42");  // 950.000 plus 60.000
+    RunEdit(4, [&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "950.000");
+        EXPECT_EQ(d.text(IdcTransmit), "950.000");
+        ui.click(d, IdcPlus);
+        EXPECT_EQ(d.text(IdcTransmit), "950.000");
+    });
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The memory list and edit dialogs on the real widgets: leaving a field, the offset spinner and
+// a double click in the list reach their procedures. The pictures of both dialogs go to
+// screenshots/ in the build folder, for a look at their layout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "model/edit_memory.h"
+#include "model/frequency_fields.h"
+#include "model/image_map.h"
+#include "model/memory_list.h"
+#include "platform/qt/qt_dialog.h"
+#include "qt_env.h"
+#include "radio/c640.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+using namespace platform;
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class MemoryDialogsOnQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestHost();  // before the radio, which reads its settings from the host
+        radio = std::make_unique<C640>();
+        setTheRadio(radio.get());
+        radio->ResetData();
+        offsetStepIndex = 0;
+    }
+    void TearDown() override {
+        if (dialog) TestHost().destroyModeless(dialog);
+        QApplication::processEvents();
+        setTheRadio(nullptr);
+    }
+
+    // A record of RadioBuffer, as "14 60 10 00 06 00 08 40", with its comment.
+    void Program(int index, const char* bytes, const char* comment = "") {
+        std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, index);
+        for (int i = 0; i < 8; ++i)
+            rec[i] = static_cast<std::uint8_t>(std::stoi(bytes + 3 * i, nullptr, 16));
+        radio->SetChannelComment(RadioBuffer, index, comment);
+    }
+    void Open(const DialogTemplate& resource, DialogProc procedure, std::intptr_t param) {
+        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        dialog = static_cast<qt::QtDialog*>(
+            TestHost().createModeless(nullptr, resource, std::move(procedure), param));
+        ASSERT_NE(dialog, nullptr);
+        widget = dialog->dialogWidget();
+        widget->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
+    }
+    template <class T>
+    T* child(int id) {
+        for (T* w : widget->findChildren<T*>())
+            if (dialog->idOf(w) == id) return w;
+        return nullptr;
+    }
+    void Type(QWidget* target, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+        }
+    }
+    void Save(const char* name) {
+        const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(widget->grab().save(QString::fromStdString((dir / name).string())));
+    }
+
+    std::unique_ptr<C640> radio;
+    qt::QtDialog* dialog = nullptr;
+    QWidget* widget = nullptr;
+};
+
+TEST_F(MemoryDialogsOnQt, LeavingTheReceiveFieldFillsTheOtherFields) {
+    Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+    auto* receive = child<QLineEdit>(IdcReceive);
+    ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
+    Type(receive, "146.52");
+    child<QLineEdit>(IdcComment)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dialog->text(IdcReceive), "146.520");
+    EXPECT_EQ(dialog->text(IdcTransmit), "146.520");
+    EXPECT_EQ(dialog->text(IdcOffset), " 0.600");
+}
+
+TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {
+    Open(DlgEditMemory, DLGPROCEDITMEMORY, 0);
+    auto* receive = child<QLineEdit>(IdcReceive);
+    ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
+    EXPECT_EQ(receive->selectedText(), "146.010");
+}
+
+TEST_F(MemoryDialogsOnQt, TheSpinnerStepsTheOffset) {
+    Program(4, "14 69 40 00 10 00 08 42");  // 146.940 plus 1.000
+    Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+    auto* up = widget->findChild<QToolButton*>("up");
+    ASSERT_NE(up, nullptr);
+    up->click();
+    EXPECT_EQ(dialog->text(IdcOffset), "1.005");
+    EXPECT_EQ(dialog->text(IdcTransmit), "147.945");
+}
+
+TEST_F(MemoryDialogsOnQt, ADoubleClickInTheListEditsThatChannel) {
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    QListWidget* list = child<QListWidget>(IdcChannelList);
+    ASSERT_EQ(list->count(), 160);
+    QString editCaption;
+    QTimer::singleShot(50, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        editCaption = modal->windowTitle();
+        for (auto* button : modal->findChildren<QPushButton*>())
+            if (button->text() == "Cancel") button->click();
+    });
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+    EXPECT_EQ(editCaption, "Edit Memory Channel 2");
+}
+
+TEST_F(MemoryDialogsOnQt, PicturesOfBothDialogs) {
+    Program(2, "14 69 40 00 06 00 0c 4f", "W1AW repeater");
+    Program(3, "44 21 25 00 50 00 12 46", "Club net");
+    Program(4, "14 65 20 00 06 00 08 60", "National simplex");
+    Program(150, "14 40 00 00 06 00 08 40");
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    dialog->setSelection(IdcChannelList, 2);
+    Save("DlgListMemory.png");
+    TestHost().destroyModeless(dialog);
+
+    Open(DlgEditMemory, DLGPROCEDITMEMORY, 2);
+    Save("DlgEditMemory.png");
+}
+
+}  // namespace
