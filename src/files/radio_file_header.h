@@ -5,9 +5,9 @@
 #include <string>
 
 struct RadioFileHeader {
-    std::string magic;      // "KV"
-    int version = 0;        // 70
-    std::string modelTag;   // "6400"
+    std::string magic;     // "KV"
+    int version = 0;       // 70
+    std::string modelTag;  // "6400"
     std::uint32_t layoutRevision = 0;
     std::uint32_t fileSize = 0;
     std::string modelName;  // "Kavo KV-640"

@@ -9,9 +9,13 @@ namespace {
 constexpr int kNoTone = 8;  // 88.5 Hz, what a record without a tone byte of its own offers
 }
 
-int CRadio::ChannelCount(const std::uint8_t* buffer) { return buffer[56] | (buffer[57] << 8); }
+int CRadio::ChannelCount(const std::uint8_t* buffer) {
+    return buffer[56] | (buffer[57] << 8);
+}
 
-std::uint8_t* CRadio::ChannelRecord(std::uint8_t*, int) { return nullptr; }
+std::uint8_t* CRadio::ChannelRecord(std::uint8_t*, int) {
+    return nullptr;
+}
 
 std::uint8_t* C640::ChannelRecord(std::uint8_t* buffer, int index) {
     return ImageOf(buffer) + layout::kRecordSize * index;
@@ -58,8 +62,12 @@ std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
 
 void CRadio::ClearEditMark(std::uint8_t*) {}
 
-void C640::ClearEditMark(std::uint8_t* buffer) { ImageOf(buffer)[layout::kEditMark] = 0; }
+void C640::ClearEditMark(std::uint8_t* buffer) {
+    ImageOf(buffer)[layout::kEditMark] = 0;
+}
 
 // The list mode of the printed listing never changes the mapping for this model: every
 // channel keeps the comment slot of its own index.
-int C640::CommentSlot(int index) { return index; }
+int C640::CommentSlot(int index) {
+    return index;
+}

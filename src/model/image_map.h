@@ -17,7 +17,7 @@ inline constexpr int kCommentOffset = 5224;
 inline constexpr int kCommentSize = 32;
 inline constexpr int kCommentMaxLength = 31;
 
-inline constexpr int kChannelCount = 160;    // memory channels 1..150, then scan edges 1A..5B
+inline constexpr int kChannelCount = 160;  // memory channels 1..150, then scan edges 1A..5B
 inline constexpr int kMemoryChannels = 150;
 inline constexpr int kRecordSize = 8;
 
@@ -59,7 +59,9 @@ const SpecialChannel* FindSpecialChannel(int index);
 extern std::uint8_t RadioBuffer[layout::kBlockSize];
 extern std::uint8_t TransferBuffer[layout::kBlockSize];
 
-inline std::uint8_t* ImageOf(std::uint8_t* block) { return block + layout::kImageOffset; }
+inline std::uint8_t* ImageOf(std::uint8_t* block) {
+    return block + layout::kImageOffset;
+}
 inline const std::uint8_t* ImageOf(const std::uint8_t* block) {
     return block + layout::kImageOffset;
 }

@@ -15,7 +15,7 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int kNoSelection = -1;
 
 class Dialog : public Window {
-public:
+  public:
     virtual const DialogTemplate& resource() const = 0;
 
     virtual void setText(int id, const std::string& text) = 0;
@@ -27,7 +27,7 @@ public:
     virtual bool isEnabled(int id) const = 0;
     virtual void show(int id, bool visible) = 0;
     virtual void focusControl(int id) = 0;  // an edit field gets its whole text selected
-    virtual void redraw(int id) = 0;  // repaint an owner-drawn control
+    virtual void redraw(int id) = 0;        // repaint an owner-drawn control
 
     virtual int addItem(int id, const std::string& text) = 0;  // returns the new index
     virtual void insertItem(int id, int index, const std::string& text) = 0;

@@ -8,12 +8,12 @@
 namespace platform {
 
 enum class ControlKind {
-    Label,         // static text
-    Edit,          // one-line edit field
+    Label,  // static text
+    Edit,   // one-line edit field
     PushButton,
     DefaultButton,
-    CheckBox,      // auto check box
-    RadioButton,   // auto radio button; a group starts at a control with GroupStart
+    CheckBox,     // auto check box
+    RadioButton,  // auto radio button; a group starts at a control with GroupStart
     GroupBox,
     ListBox,
     DropDownList,  // combo box that only offers its list
@@ -48,7 +48,7 @@ struct DialogTemplate {
     std::string caption;  // empty for a child panel
     int width = 0;
     int height = 0;
-    bool child = false;   // a panel inside its owner: no caption, thin border
+    bool child = false;  // a panel inside its owner: no caption, thin border
     std::vector<ControlTemplate> controls;
 
     const ControlTemplate* control(int id) const {

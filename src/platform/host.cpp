@@ -12,6 +12,8 @@ Host& host() {
     return *current;
 }
 
-void setHost(Host* h) { current = h; }
+void setHost(Host* h) {
+    current = h;
+}
 
 }  // namespace platform

@@ -30,7 +30,7 @@ struct HelpRequest {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Brings the window of an already running copy (and its active dialog) to the front.

@@ -9,7 +9,7 @@
 namespace platform {
 
 class IniProfile : public Profile {
-public:
+  public:
     explicit IniProfile(std::string path);
 
     // KVCLONE_INI when set, else $XDG_CONFIG_HOME/kvclone/kvclone.ini, else
@@ -22,7 +22,7 @@ public:
     bool writeString(const std::string& section, const std::string& key,
                      const std::string& value) override;
 
-private:
+  private:
     std::vector<std::string> readLines() const;
     std::string path_;
 };

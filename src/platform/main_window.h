@@ -40,7 +40,7 @@ struct WindowClass {
 };
 
 class MainWindow : public Window {
-public:
+  public:
     virtual const std::string& className() const = 0;
     // The window keeps this client size: the user cannot resize or maximise it.
     virtual void setFixedClientSize(int width, int height) = 0;

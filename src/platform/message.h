@@ -44,8 +44,8 @@ struct DrawItem {
     Canvas* canvas = nullptr;
 };
 
-using Message =
-    std::variant<InitDialog, Command, TimerTick, VerticalScroll, CloseRequest, SerialNotify, DrawItem>;
+using Message = std::variant<InitDialog, Command, TimerTick, VerticalScroll, CloseRequest,
+                             SerialNotify, DrawItem>;
 
 // Returns what the procedure made of the message: nonzero when handled (InitDialog: nonzero to
 // let the platform set the default focus).

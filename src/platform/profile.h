@@ -5,7 +5,7 @@
 namespace platform {
 
 class Profile {
-public:
+  public:
     virtual ~Profile() = default;
     // Up to maxLength characters of the value, or the default when the key is missing.
     virtual std::string getString(const std::string& section, const std::string& key,

@@ -7,7 +7,7 @@ namespace platform {
 
 // What the program may do with any of its windows: the main window and every dialog.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     virtual Window* parent() const = 0;
     virtual void setCaption(const std::string& text) = 0;

@@ -2,7 +2,7 @@
 #include "radio/radio.h"
 
 class C640 : public CRadio {
-public:
+  public:
     C640();
     ~C640() override;
 

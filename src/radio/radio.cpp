@@ -25,9 +25,15 @@ int PortNumberFromSetting(const std::string& text) {
 
 }  // namespace
 
-CRadio& theRadio() { return *radioObject; }
-void setTheRadio(CRadio* radio) { radioObject = radio; }
-AppWindows& appWindows() { return windows; }
+CRadio& theRadio() {
+    return *radioObject;
+}
+void setTheRadio(CRadio* radio) {
+    radioObject = radio;
+}
+AppWindows& appWindows() {
+    return windows;
+}
 
 CRadio::CRadio() : helpPath(HelpPathBeside(platform::host().modulePath())), dataDirKey("DataDir") {}
 

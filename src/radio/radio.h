@@ -14,7 +14,7 @@ struct ImportEntry;  // one parsed line of an import file (exchange/)
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
 
 class CRadio {
-public:
+  public:
     CRadio();
     virtual ~CRadio();
     CRadio(const CRadio&) = delete;

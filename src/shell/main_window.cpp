@@ -27,30 +27,29 @@ void LayOutPanel(platform::Dialog& panel) {
 }  // namespace
 
 bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message) {
-    return std::visit(
-        Overloaded{
-            [](const platform::WindowDestroy&) {
-                platform::host().postQuit(0);
-                return true;
-            },
-            [](const platform::WindowSetFocus&) {
-                if (auto* panel = appWindows().panel) panel->setFocus();
-                return true;
-            },
-            [&](const platform::WindowClose&) {
-                CRadio& radio = theRadio();
-                if (radio.QuerySave(&window)) {
-                    platform::host().showHelp(&window, radio.helpPath,
-                                              {platform::HelpRequest::Quit, 0, ""});
-                    window.destroy();
-                }
-                return true;
-            },
-            [&](const platform::WindowCommand& command) {
-                return DispatchCommand(theRadio(), window, command.id) == 1;
-            },
-        },
-        message);
+    return std::visit(Overloaded{
+                          [](const platform::WindowDestroy&) {
+                              platform::host().postQuit(0);
+                              return true;
+                          },
+                          [](const platform::WindowSetFocus&) {
+                              if (auto* panel = appWindows().panel) panel->setFocus();
+                              return true;
+                          },
+                          [&](const platform::WindowClose&) {
+                              CRadio& radio = theRadio();
+                              if (radio.QuerySave(&window)) {
+                                  platform::host().showHelp(&window, radio.helpPath,
+                                                            {platform::HelpRequest::Quit, 0, ""});
+                                  window.destroy();
+                              }
+                              return true;
+                          },
+                          [&](const platform::WindowCommand& command) {
+                              return DispatchCommand(theRadio(), window, command.id) == 1;
+                          },
+                      },
+                      message);
 }
 
 std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message) {

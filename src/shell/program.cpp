@@ -10,7 +10,8 @@
 namespace {
 
 int StopWith(const char* text) {
-    platform::host().messageBox(nullptr, text, "Error", platform::Icon::None, platform::Buttons::Ok);
+    platform::host().messageBox(nullptr, text, "Error", platform::Icon::None,
+                                platform::Buttons::Ok);
     return -1;
 }
 

@@ -12,8 +12,10 @@
 namespace {
 
 class CliTest : public RadioTest {
-protected:
-    CliTest() : dir(std::filesystem::temp_directory_path() / ("kvclone-cli-" + std::to_string(::getpid()))) {
+  protected:
+    CliTest()
+        : dir(std::filesystem::temp_directory_path() /
+              ("kvclone-cli-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
         ::setenv("KVCLONE_INI", (dir / "kvclone.ini").c_str(), 1);  // never the user's settings
     }
@@ -33,12 +35,12 @@ TEST_F(CliTest, NewWritesTheNewDataSetAndInfoShowsItsHeader) {
 
     const CliResult info = RunCli("info " + file);
     EXPECT_EQ(info.status, 0);
-    for (const char* line : {"magic: KV\n", "version: 70\n", "model tag: 6400\n",
-                             "layout revision: 1\n", "file size: 10344\n",
-                             "model name: Kavo KV-640\n", "channel count: 160\n",
-                             "summary record size: 12\n", "name size: 7\n", "comment size: 32\n",
-                             "summary offset: 180\n", "name offset: 4104\n",
-                             "comment offset: 5224\n", "image offset: 2100\n"})
+    for (const char* line :
+         {"magic: KV\n", "version: 70\n", "model tag: 6400\n", "layout revision: 1\n",
+          "file size: 10344\n", "model name: Kavo KV-640\n", "channel count: 160\n",
+          "summary record size: 12\n", "name size: 7\n", "comment size: 32\n",
+          "summary offset: 180\n", "name offset: 4104\n", "comment offset: 5224\n",
+          "image offset: 2100\n"})
         EXPECT_NE(info.out.find(line), std::string::npos) << line;
 }
 

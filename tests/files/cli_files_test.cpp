@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "files_fixture.h"
-#include "support/cli_runner.h"
 #include "model/image_map.h"
+#include "support/cli_runner.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace {
 
 class IniProfileTest : public ::testing::Test {
-protected:
+  protected:
     IniProfileTest()
         : dir(std::filesystem::temp_directory_path() /
               ("kvclone-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

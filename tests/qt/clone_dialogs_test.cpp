@@ -21,7 +21,7 @@ namespace {
 
 // kvradio-sim serving one transfer of its default image; ends by itself after it.
 class OneTransferSim {
-public:
+  public:
     explicit OneTransferSim(const std::string& args) {
         const std::string command =
             std::string(KVCLONE_BINARY_DIR) + "/kvradio-sim --quiet --fast --once " + args;
@@ -35,12 +35,12 @@ public:
     }
     std::string device;
 
-private:
+  private:
     FILE* pipe_ = nullptr;
 };
 
 class CloneDialogsTest : public ::testing::Test {
-protected:
+  protected:
     CloneDialogsTest() {
         TestHost();  // the Qt core application, the real serial port and the event pump
         platform::setHost(&ui);
@@ -64,7 +64,8 @@ protected:
             platform::RunUntilEnded(ui, d);
             redraws = d.control(IdcProgressBar).redraws;
         });
-        ui.whenShown("DlgWriteDone", [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDOK); });
+        ui.whenShown("DlgWriteDone",
+                     [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDOK); });
     }
     platform::HeadlessHost ui;
     std::unique_ptr<C640> radio;

@@ -24,7 +24,8 @@ TEST(HelpWindow, ShowsATopicSearchesKeywordsAndQuits) {
     QWidget* window = HelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().startsWith("The memory channel list"));
+    EXPECT_TRUE(
+        window->findChild<QTextBrowser*>()->toPlainText().startsWith("The memory channel list"));
 
     host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::PartialKey, 0, ""});
     EXPECT_EQ(HelpWindow(), window);  // one window, reused

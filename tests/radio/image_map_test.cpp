@@ -1,15 +1,16 @@
+#include "model/image_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "files/radio_file_header.h"
-#include "model/image_map.h"
 #include "support/radio_fixture.h"
 
 namespace {
 
 class ImageMapTest : public RadioTest {
-protected:
+  protected:
     ImageMapTest() { radio->ResetData(); }
     const std::uint8_t* image() const { return ImageOf(RadioBuffer); }
 };

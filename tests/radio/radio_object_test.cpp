@@ -26,14 +26,14 @@ TEST_P(ReadSettingsTest, ReadsPortAndDataDirectory) {
     EXPECT_EQ(fresh.dataDir, c.expectedDir);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profile, ReadSettingsTest,
-    ::testing::Values(SettingsCase{std::nullopt, std::nullopt, 0, ""},
-                      SettingsCase{"3", "/home/ham", 3, "/home/ham"},
-                      SettingsCase{"COM2", std::nullopt, 0, ""},
-                      SettingsCase{"-4", std::nullopt, 0, ""},
-                      SettingsCase{"12", std::nullopt, 12, ""},
-                      SettingsCase{"1", std::string(150, 'd'), 1, std::string(112, 'd')}));
+INSTANTIATE_TEST_SUITE_P(Profile, ReadSettingsTest,
+                         ::testing::Values(SettingsCase{std::nullopt, std::nullopt, 0, ""},
+                                           SettingsCase{"3", "/home/ham", 3, "/home/ham"},
+                                           SettingsCase{"COM2", std::nullopt, 0, ""},
+                                           SettingsCase{"-4", std::nullopt, 0, ""},
+                                           SettingsCase{"12", std::nullopt, 12, ""},
+                                           SettingsCase{"1", std::string(150, 'd'), 1,
+                                                        std::string(112, 'd')}));
 
 TEST_F(RadioTest, ModelFieldsAndSettingsSection) {
     EXPECT_EQ(radio->windowClassName, "KV640MainWin");

@@ -13,7 +13,7 @@ namespace {
 
 // Counts the panel commits that the dispatcher makes before an action.
 class CountingRadio : public C640 {
-public:
+  public:
     void PanelToBuffer(std::uint8_t* buffer) override {
         ++commits;
         C640::PanelToBuffer(buffer);
@@ -22,7 +22,7 @@ public:
 };
 
 class DispatcherTest : public RadioTest {
-protected:
+  protected:
     DispatcherTest() {
         ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
         window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
@@ -56,8 +56,8 @@ TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
         const int dispatcherCommits = kCommandsThatCommitThePanel.contains(id) ? 1 : 0;
         EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
     }
-    for (int id : {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24336, 24337, 24339, 24344, 24345,
-                   24347}) {
+    for (int id :
+         {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24336, 24337, 24339, 24344, 24345, 24347}) {
         EXPECT_EQ(DispatchCommand(counting, *window, id), 0) << id;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(DispatcherTest, ExitTakesTheClosePath) {
 }
 
 class RefusingRadio : public CountingRadio {
-public:
+  public:
     int QuerySave(platform::Window*) override { return 0; }
 };
 

@@ -1,8 +1,9 @@
+#include "shell/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
-#include "shell/main_window.h"
 #include "shell/program.h"
 #include "support/radio_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
 
 // A dialog of a given size over a parent whose client area is given.
 class FakeWindow : public platform::Window {
-public:
+  public:
     FakeWindow(Rect frame, Rect client, Window* parent = nullptr)
         : frame_(frame), client_(client), parent_(parent) {}
     Window* parent() const override { return parent_; }
@@ -89,7 +90,7 @@ public:
     void bringToFront() override {}
     void setFocus() override {}
 
-private:
+  private:
     Rect frame_;
     Rect client_;
     Window* parent_;

@@ -11,13 +11,14 @@
 #include <sstream>
 
 CliResult RunCli(const std::string& arguments) {
-    const auto scratch = std::filesystem::temp_directory_path() /
-                         ("kvclone-cli-run-" + std::to_string(::getpid()));
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("kvclone-cli-run-" + std::to_string(::getpid()));
     const std::string errFile = scratch.string() + ".err";
     const char* ini = std::getenv("KVCLONE_INI");
     const std::string settings = ini ? ini : scratch.string() + ".ini";
-    const std::string command = "KVCLONE_INI='" + settings + "' '" KVCLONE_BINARY_DIR
-                                "/kvclone-cli' " + arguments + " 2>'" + errFile + "'";
+    const std::string command = "KVCLONE_INI='" + settings +
+                                "' '" KVCLONE_BINARY_DIR "/kvclone-cli' " + arguments + " 2>'" +
+                                errFile + "'";
 
     CliResult result;
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -11,7 +11,7 @@
 #include "radio/c640.h"
 
 class RadioTest : public ::testing::Test {
-protected:
+  protected:
     RadioTest();
     ~RadioTest() override;
 

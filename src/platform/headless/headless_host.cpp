@@ -17,9 +17,12 @@ std::string Lower(std::string s) {
 Answer FirstButton(Buttons b) {
     switch (b) {
         case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-        default: return Answer::Ok;
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::RetryCancel:
+            return Answer::Retry;
+        default:
+            return Answer::Ok;
     }
 }
 
@@ -49,7 +52,9 @@ void HeadlessHost::whenShown(const std::string& resourceName, DialogScript scrip
     scripts_[resourceName].push_back(std::move(script));
 }
 
-std::intptr_t HeadlessHost::send(HeadlessDialog& d, const Message& m) { return d.deliver(m); }
+std::intptr_t HeadlessHost::send(HeadlessDialog& d, const Message& m) {
+    return d.deliver(m);
+}
 
 void HeadlessHost::click(HeadlessDialog& d, int id) {
     ControlState& s = d.control(id);
@@ -98,7 +103,9 @@ void HeadlessHost::tick(HeadlessDialog& d, int timerId) {
     if (d.timers().contains(timerId)) d.deliver(TimerTick{timerId});
 }
 
-void HeadlessHost::close(HeadlessDialog& d) { d.deliver(CloseRequest{}); }
+void HeadlessHost::close(HeadlessDialog& d) {
+    d.deliver(CloseRequest{});
+}
 
 std::vector<HeadlessDialog*> HeadlessHost::openDialogs() const {
     std::vector<HeadlessDialog*> all = modalStack_;
@@ -106,7 +113,9 @@ std::vector<HeadlessDialog*> HeadlessHost::openDialogs() const {
     return all;
 }
 
-bool HeadlessHost::bringRunningInstanceToFront(const std::string&) { return anotherInstanceRuns; }
+bool HeadlessHost::bringRunningInstanceToFront(const std::string&) {
+    return anotherInstanceRuns;
+}
 
 bool HeadlessHost::registerWindowClass(const WindowClass& windowClass) {
     if (failRegisterClass) return false;
@@ -116,7 +125,8 @@ bool HeadlessHost::registerWindowClass(const WindowClass& windowClass) {
 
 MainWindow* HeadlessHost::createMainWindow(const std::string& className,
                                            const std::string& caption) {
-    auto cls = std::ranges::find_if(classes_, [&](const auto& c) { return c.className == className; });
+    auto cls =
+        std::ranges::find_if(classes_, [&](const auto& c) { return c.className == className; });
     if (failCreateWindow || cls == classes_.end()) return nullptr;
     mainWindow_ = std::make_unique<HeadlessMainWindow>(*this, *cls, caption);
     return mainWindow_.get();
@@ -133,7 +143,9 @@ int HeadlessHost::runMessageLoop() {
     return 0;
 }
 
-void HeadlessHost::postQuit(int) { quit_ = true; }
+void HeadlessHost::postQuit(int) {
+    quit_ = true;
+}
 
 std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resource,
                                      DialogProc procedure, std::intptr_t param) {
@@ -154,7 +166,8 @@ std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resour
 Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resource,
                                      DialogProc procedure, std::intptr_t param) {
     if (failCreateDialog) return nullptr;
-    modeless_.push_back(std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
+    modeless_.push_back(
+        std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
     dialog->deliver(InitDialog{param});

@@ -17,7 +17,7 @@ class HeadlessDialog;
 class HeadlessMainWindow;
 
 class MemoryProfile : public Profile {
-public:
+  public:
     std::string getString(const std::string& section, const std::string& key,
                           const std::string& fallback, std::size_t maxLength) const override;
     bool writeString(const std::string& section, const std::string& key,
@@ -41,7 +41,7 @@ struct HelpCall {
 };
 
 class HeadlessHost : public Host {
-public:
+  public:
     using DialogScript = std::function<void(HeadlessDialog&)>;
 
     HeadlessHost();
@@ -59,7 +59,7 @@ public:
     // Actions on a dialog, delivered to its procedure as the user's would be.
     void click(HeadlessDialog& d, int id);
     void doubleClick(HeadlessDialog& d, int id);
-    void select(HeadlessDialog& d, int id, int index);  // a list or combo selection
+    void select(HeadlessDialog& d, int id, int index);              // a list or combo selection
     void type(HeadlessDialog& d, int id, const std::string& text);  // text, then kill focus
     void killFocus(HeadlessDialog& d, int id);
     void scroll(HeadlessDialog& d, int id, ScrollCode code);
@@ -100,8 +100,8 @@ public:
     Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
-    Answer messageBox(Window* owner, const std::string& text, const std::string& caption,
-                      Icon icon, Buttons buttons) override;
+    Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
     void beep() override { ++beeps; }
     SystemMetrics metrics() const override { return {}; }
     Rect screen() const override { return screenRect; }
@@ -113,7 +113,7 @@ public:
     // Called by the main window when it is asked to close from the loop.
     void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
-private:
+  private:
     friend class HeadlessMainWindow;
     std::vector<WindowClass> classes_;
     std::unique_ptr<HeadlessMainWindow> mainWindow_;

@@ -8,8 +8,12 @@ namespace platform {
 
 namespace {
 // A dialog unit in headless pixels: the metrics of a 6 × 16 pixel system font.
-constexpr int PixelsAcross(int units) { return units * 3 / 2; }
-constexpr int PixelsDown(int units) { return units * 2; }
+constexpr int PixelsAcross(int units) {
+    return units * 3 / 2;
+}
+constexpr int PixelsDown(int units) {
+    return units * 2;
+}
 
 bool IsList(ControlKind kind) {
     return kind == ControlKind::ListBox || kind == ControlKind::DropDownList;
@@ -71,8 +75,10 @@ void HeadlessDialog::deleteItem(int id, int index) {
     ControlState& s = control(id);
     if (index < 0 || index >= static_cast<int>(s.items.size())) return;
     s.items.erase(s.items.begin() + index);
-    if (s.selection == index) s.selection = kNoSelection;
-    else if (s.selection > index) --s.selection;
+    if (s.selection == index)
+        s.selection = kNoSelection;
+    else if (s.selection > index)
+        --s.selection;
 }
 
 void HeadlessDialog::clearItems(int id) {

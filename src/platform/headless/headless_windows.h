@@ -27,7 +27,7 @@ struct ControlState {
 };
 
 class HeadlessDialog : public Dialog {
-public:
+  public:
     HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
                    DialogProc procedure);
 
@@ -79,7 +79,7 @@ public:
     // Delivers the posted messages; returns how many there were.
     int deliverPosted();
 
-private:
+  private:
     HeadlessHost& host_;
     Window* owner_;
     const DialogTemplate& resource_;
@@ -95,7 +95,7 @@ private:
 };
 
 class HeadlessMainWindow : public MainWindow {
-public:
+  public:
     HeadlessMainWindow(HeadlessHost& host, WindowClass windowClass, std::string caption);
 
     bool deliver(const WindowMessage& m) { return class_.procedure(*this, m); }
@@ -123,7 +123,7 @@ public:
     static constexpr int kCaptionHeight = 20;
     static constexpr int kMenuHeight = 20;
 
-private:
+  private:
     HeadlessHost& host_;
     WindowClass class_;
     std::string caption_;
