@@ -1,8 +1,5 @@
 // kvclone-cli read and write against kvradio-sim on its pseudo-terminal.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,45 +12,27 @@
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/cli_runner.h"
-
-extern char** environ;
+#include "support/sim_process.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The virtual radio, serving one transfer on a link in the test's folder.
+// The virtual radio, serving one transfer (or, without once, until the test ends) on a link in
+// the test's folder.
 class Sim {
   public:
-    // With once, it ends after one transfer.
-    Sim(const std::filesystem::path& link, std::vector<std::string> args, bool once = true) {
-        args.insert(args.begin(), {std::string(KVCLONE_BINARY_DIR) + "/kvradio-sim", "--quiet",
-                                   "--fast", "--link", link.string()});
-        if (once) args.push_back("--once");
-        int out[2];
-        EXPECT_EQ(::pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        char c;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') {
-        }
-        ::close(out[0]);
-    }
-    ~Sim() {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
+    Sim(const std::filesystem::path& link, std::vector<std::string> args, bool once = true)
+        : process_(Arguments(link, std::move(args), once)) {}
 
   private:
-    pid_t pid_ = -1;
+    static std::vector<std::string> Arguments(const std::filesystem::path& link,
+                                              std::vector<std::string> args, bool once) {
+        args.insert(args.begin(), {"--fast", "--link", link.string()});
+        if (once) args.push_back("--once");
+        return args;
+    }
+    SimProcess process_;
 };
 
 Bytes Pattern() {

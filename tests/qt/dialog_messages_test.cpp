@@ -55,14 +55,6 @@ std::string Describe(const Message& m) {
     return "other";
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class DialogMessages : public ::testing::Test {
   protected:
     void SetUp() override {

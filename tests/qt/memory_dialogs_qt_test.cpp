@@ -29,14 +29,6 @@ namespace {
 
 using namespace platform;
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class MemoryDialogsOnQt : public ::testing::Test {
   protected:
     void SetUp() override {

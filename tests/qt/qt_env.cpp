@@ -1,5 +1,7 @@
 #include "qt_env.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -23,4 +25,12 @@ platform::qt::QtHost& TestHost() {
         return h;
     }();
     return *host;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }

@@ -1,7 +1,6 @@
 // kvradio-sim as the PC sees it: a program on the other end of a pseudo-terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -18,9 +17,8 @@
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "support/sim_process.h"
 #include "transfer/clone_frames.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,26 +27,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 class Sim {
   public:
-    explicit Sim(std::vector<std::string> args) {
-        args.insert(args.begin(), {std::string(KVCLONE_BINARY_DIR) + "/kvradio-sim", "--quiet"});
-        int out[2];
-        EXPECT_EQ(::pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        char c;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') device += c;
-        ::close(out[0]);
-        if (device.empty()) return;  // it refused to start
-        fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        EXPECT_GE(fd_, 0) << device;
+    explicit Sim(std::vector<std::string> args) : process_(std::move(args)) {
+        if (device().empty()) return;  // it refused to start
+        fd_ = ::open(device().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        EXPECT_GE(fd_, 0) << device();
         termios raw{};
         ::tcgetattr(fd_, &raw);
         ::cfmakeraw(&raw);
@@ -56,10 +38,6 @@ class Sim {
     }
     ~Sim() {
         if (fd_ >= 0) ::close(fd_);
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
     }
     void send(const Bytes& bytes) {
         ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
@@ -85,23 +63,12 @@ class Sim {
         }
         return got;
     }
-    // The exit status once it ends by itself (within seconds), or -1.
-    int exitStatus(int seconds = 5) {
-        for (int i = 0; i < seconds * 100; ++i) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return -1;
-    }
-    void signal(int number) { ::kill(pid_, number); }
-    std::string device;
+    int exitStatus(int seconds = 5) { return process_.exitStatus(seconds); }
+    void signal(int number) { process_.signal(number); }
+    const std::string& device() const { return process_.device(); }
 
   private:
-    pid_t pid_ = -1;
+    SimProcess process_;
     int fd_ = -1;
 };
 
