@@ -27,14 +27,14 @@ clone() {  # direction file
         { cat "$work/$1.log"; exit 1; }
     end=$(date +%s.%N)
     wait "$sim"
-    echo "$end - $start" | bc -l
+    awk "BEGIN { print $end - $start }"
 }
 
 report() {  # direction seconds bytes
     local wire
-    wire=$(echo "$3 * 11 / 9600" | bc -l)
+    wire=$(awk "BEGIN { print $3 * 11 / 9600 }")
     printf '%-5s measured %.3f s, wire %.3f s (%d bytes), ratio %.3f\n' "$1" "$2" "$wire" "$3" \
-        "$(echo "$2 / $wire" | bc -l)"
+        "$(awk "BEGIN { print $2 / $wire }")"
 }
 
 report read "$(clone read "$work/read.kvf")" "$read_bytes"
