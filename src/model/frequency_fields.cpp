@@ -272,8 +272,10 @@ void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
 
     const int duplex = CheckedDuplex(dialog);
     if (duplex == DuplexSimplex || duplex == kNoDuplex) return;
-    const std::int64_t step = work.offset / 10;
-    const std::int64_t transmit = duplex == DuplexMinus ? work.receive - step : work.receive + step;
+    // Exact sums, half kHz included, of the values as the fields show them: whole kHz alone
+    // would put a Minus transmit frequency 1 kHz too high on the 12.5 kHz raster.
+    const std::int64_t transmit = TransmitByDuplex(duplex, Tenths(work.receive, r.rxHalfStep),
+                                                   Tenths(work.offset / 10, r.offsetHalfStep), 0);
     r.txHalfStep = r.StepFlagsDiffer();
     ShowKhz(dialog, transmit, IdcTransmit);
 }

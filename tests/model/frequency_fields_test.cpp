@@ -158,6 +158,31 @@ TEST_F(FrequencyFieldsTest, TheSpinnerStepsTheOffsetOnBothRasters) {
     });
 }
 
+// The spinner's transmit frequency counts the half kHz of both values, as the fields do.
+TEST_F(FrequencyFieldsTest, TheSpinnersTransmitFrequencyIsExactOnTheHalfKhzRaster) {
+    struct Case {
+        const char* record;
+        const char* transmit;  // with the offset stepped to 0.0125
+    };
+    const Case cases[] = {
+        {"14 69 40 00 06 00 08 43", "146.9275"},  // 146.940 minus
+        {"14 69 40 00 06 00 08 42", "146.9525"},  // 146.940 plus
+        {"14 60 15 00 06 00 08 c3", "146.000"},   // 146.0125 minus
+        {"14 60 15 00 06 00 08 c2", "146.025"},   // 146.0125 plus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Program(4, c.record);
+        RunEdit(4, [&](HeadlessDialog& d) {
+            OwnOffset(d, "0.010");
+            offsetStepIndex = 2;
+            ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
+            EXPECT_EQ(d.text(IdcOffset), "0.0125");
+            EXPECT_EQ(d.text(IdcTransmit), c.transmit);
+        });
+    }
+}
+
 TEST_F(FrequencyFieldsTest, TheSpinnerStaysAbove0AndBelow60MHz) {
     Program(4, "14 69 40 00 06 00 08 42");
     RunEdit(4, [&](HeadlessDialog& d) {
