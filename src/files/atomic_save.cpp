@@ -8,6 +8,8 @@ std::string TemporaryPathFor(const std::string& path) {
 
 SaveResult SaveAtomically(const std::string& path, const std::uint8_t* bytes, std::size_t count) {
     auto& files = platform::fileSystem();
+    // Writing the file in place would fail on a read-only file; the rename must not bypass that.
+    if (!files.mayWrite(path)) return SaveResult::CannotCreate;
     const std::string temporary = TemporaryPathFor(path);
     auto file = files.create(temporary);
     if (!file) return SaveResult::CannotCreate;

@@ -61,6 +61,17 @@ std::unique_ptr<OutputFile> StandardFileSystem::create(const std::string& path) 
     return std::make_unique<StandardOutputFile>(file);
 }
 
+bool StandardFileSystem::mayWrite(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+#if __has_include(<unistd.h>)
+    return access(path.c_str(), W_OK) == 0;
+#else
+    using std::filesystem::perms;
+    return (std::filesystem::status(path, error).permissions() & perms::owner_write) != perms::none;
+#endif
+}
+
 bool StandardFileSystem::replace(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);

@@ -23,6 +23,8 @@ class FileSystem {
     virtual ~FileSystem() = default;
     // Creates or truncates a file for writing bytes untranslated; nullptr when it cannot.
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
+    // False when the file exists and this process may not write it (a read-only file).
+    virtual bool mayWrite(const std::string& path) = 0;
     // Moves a file onto another name, replacing what is there; false when it cannot.
     virtual bool replace(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
@@ -37,6 +39,7 @@ void setFileSystem(FileSystem* replacement);
 class StandardFileSystem : public FileSystem {
   public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
+    bool mayWrite(const std::string& path) override;
     bool replace(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
 };

@@ -65,4 +65,15 @@ TEST_F(AtomicSaveTest, AFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(LastMessage(), "Cannot create file:\n" + path);
 }
 
+// The rename could replace a file that the user may not write; it must not.
+TEST_F(AtomicSaveTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+    disk.readOnly = {path};
+    for (const auto form : {RadioFileForm::Standard, RadioFileForm::Dos}) {
+        EXPECT_EQ(Save(form), 0);
+        EXPECT_EQ(LastMessage(), "Cannot create file:\n" + path);
+        EXPECT_TRUE(disk.created.empty());
+        ExpectOldFileWholeAndNoLeftovers();
+    }
+}
+
 }  // namespace

@@ -41,6 +41,11 @@ std::unique_ptr<OutputFile> FaultyFileSystem::create(const std::string& path) {
     return std::make_unique<FillingFile>(std::move(file), diskSpace);
 }
 
+bool FaultyFileSystem::mayWrite(const std::string& path) {
+    return std::ranges::find(readOnly, path) == readOnly.end() &&
+           StandardFileSystem::mayWrite(path);
+}
+
 bool FaultyFileSystem::replace(const std::string& from, const std::string& to) {
     return !failReplace && StandardFileSystem::replace(from, to);
 }

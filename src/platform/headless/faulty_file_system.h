@@ -17,10 +17,12 @@ class FaultyFileSystem : public StandardFileSystem {
     bool failCreate = false;
     long diskSpace = -1;  // bytes that still fit on the disk; -1 for no limit
     bool failReplace = false;
+    std::vector<std::string> readOnly;  // paths that may not be written
 
     std::vector<std::string> created;  // paths, in order
 
     std::unique_ptr<OutputFile> create(const std::string& path) override;
+    bool mayWrite(const std::string& path) override;
     bool replace(const std::string& from, const std::string& to) override;
 };
 

@@ -1,0 +1,90 @@
+// The parts of the data that the program never reads come back from the radio, a file or an edit
+// exactly as they went in.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_windows.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Area {
+    int offset;  // in the block
+    int size;
+};
+
+// Image areas never read or written, and the block's reserved bytes after the image.
+const Area kUntouched[] = {
+    {2100 + 1296, 24}, {2100 + 1360, 160}, {2100 + 1682, 3}, {2100 + 1690, 38}, {2100 + 1855, 1},
+    {2100 + 1888, 64}, {2100 + 1952, 8},   {2100 + 1976, 8}, {4084, 20},
+};
+
+class UntouchedAreasTest : public RadioTest {
+  protected:
+    UntouchedAreasTest()
+        : dir(std::filesystem::temp_directory_path() /
+              ("kvclone-untouched-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+        appWindows().main = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        appWindows().panel = ui.createModeless(appWindows().main, DlgMain, DLGPROCMAIN, 0);
+    }
+    ~UntouchedAreasTest() override { std::filesystem::remove_all(dir); }
+
+    static Bytes Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
+    radio->ResetData();
+    Bytes file(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    for (const Area& a : kUntouched)
+        for (int i = 0; i < a.size; ++i) file[a.offset + i] = static_cast<std::uint8_t>(0xa5 ^ i);
+    radio->BuildChannelSummary(file.data());
+    const auto path = dir / "radio.kvf";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+
+    const std::string name = path.string();
+    ui.chooseFileAs({true, name, "radio.kvf", 1, static_cast<int>(name.size() - 9)});
+    DispatchCommand(*radio, *appWindows().main, CmdOpen);
+    ASSERT_TRUE(ui.messages.empty());
+
+    ui.whenShown("DlgEditMemory", [&](platform::HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "145.500");
+        ui.click(d, platform::IDOK);
+    });
+    DispatchCommand(*radio, *appWindows().main, CmdVfo144);
+    ASSERT_EQ(radio->modified, 1);
+    DispatchCommand(*radio, *appWindows().main, CmdSave);
+    ASSERT_TRUE(ui.messages.empty());
+
+    const Bytes saved = Read(path);
+    ASSERT_EQ(saved.size(), file.size());
+    for (const Area& a : kUntouched)
+        EXPECT_TRUE(std::equal(saved.begin() + a.offset, saved.begin() + a.offset + a.size,
+                               file.begin() + a.offset))
+            << "block offset " << a.offset;
+    EXPECT_NE(Hex(saved.data() + 2100 + 1328, 8), Hex(file.data() + 2100 + 1328, 8));
+}
+
+}  // namespace
