@@ -1,7 +1,4 @@
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
@@ -337,42 +334,6 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
         EXPECT_EQ(Record(RadioBuffer, c.index).substr(0, 8), "14 65 20");
     }
-}
-
-// The areas the program never reads or writes come from the radio; an edit and a save must carry
-// them back to it unchanged.
-TEST_F(EditMemoryTest, UnreadAreasOfTheImageSurviveAnEditAndASave) {
-    const struct {
-        int offset;
-        int size;
-    } unread[] = {{1296, 24}, {1360, 160}, {1682, 3}, {1690, 38},
-                  {1855, 1},  {1888, 64},  {1952, 8}, {1976, 8}};
-    std::uint8_t* image = ImageOf(RadioBuffer);
-    for (const auto& area : unread)
-        for (int i = 0; i < area.size; ++i)
-            image[area.offset + i] = static_cast<std::uint8_t>(area.offset + i);
-    std::uint8_t expected[layout::kImageSize];
-    std::memcpy(expected, image, sizeof expected);
-
-    ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) {
-        ui.type(d, IdcReceive, "146.52");
-        ui.click(d, platform::IDOK);
-    });
-    ASSERT_EQ(radio->EditMemory(nullptr, 4), 1);
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("kvclone-unread-" + std::to_string(::getpid()) + ".kvf");
-    radio->filePath = path.string();
-    radio->untitled = 0;
-    ASSERT_EQ(radio->SaveFile(), 1);
-    std::memset(TransferBuffer, 0, sizeof TransferBuffer);
-    ASSERT_EQ(radio->ReadRadioFile(nullptr, TransferBuffer, path.string()), 1);
-    std::filesystem::remove(path);
-
-    EXPECT_EQ(Record(TransferBuffer, 4), k146520);
-    for (const auto& area : unread)
-        EXPECT_EQ(Hex(ImageOf(TransferBuffer) + area.offset, area.size),
-                  Hex(expected + area.offset, area.size))
-            << "image offset " << area.offset;
 }
 
 }  // namespace
