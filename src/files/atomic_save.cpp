@@ -2,8 +2,9 @@
 
 #include "platform/file_system.h"
 
+// A name of the program's own, so that a user's "name.tmp" beside the file is never touched.
 std::string TemporaryPathFor(const std::string& path) {
-    return path + ".tmp";
+    return path + ".kvclone-saving";
 }
 
 SaveResult SaveAtomically(const std::string& path, const std::uint8_t* bytes, std::size_t count) {

@@ -103,10 +103,13 @@ void CRadio::OnReadNotify(platform::Dialog& dialog, std::uint32_t flags) {
             idleTicks = kIdleTicks;
             streamPos += taken;
             ProgressSetPosition(streamPos);
-            if (streamPos == frames::kStreamSize) CheckCompleteStream(*this, dialog);
-            return;
+            if (streamPos == frames::kStreamSize) {
+                CheckCompleteStream(*this, dialog);
+                return;
+            }
+        } else {
+            TestCommError(*this, dialog);
         }
-        TestCommError(*this, dialog);
     }
     if (flags & kNotifyEvent) TestCommError(*this, dialog);
 }

@@ -226,3 +226,17 @@ TEST(ModalDialog, GetsItsParameterBeforeItShowsAndReturnsItsEndResult) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogMessages, ControlTextsKeepEveryByte) {
+    // A comment from the radio may hold any byte; it must come back as it went in.
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+    dialog->setText(101, bytes);
+    EXPECT_EQ(dialog->text(101), bytes);
+    dialog->addItem(105, "\xb5\xe9 \xff");
+    EXPECT_EQ(dialog->itemText(105, dialog->itemCount(105) - 1), "\xb5\xe9 \xff");
+}
+
+}  // namespace

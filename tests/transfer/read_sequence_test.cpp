@@ -162,6 +162,23 @@ TEST_F(ReadTest, TenthCommErrorAtTheStartAsksBadReceiveData) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Bad Receive Data"});
 }
 
+// A comm event is tested even when the same notification brought bytes: a line error with
+// only the first byte in starts the stream over.
+TEST_F(ReadTest, ACommEventWithTheFirstByteStartsTheStreamOver) {
+    Radio(Pattern()).tamper = DropTheStream;
+    Read([&](HeadlessDialog& d) {
+        ui.click(d, IDOK);
+        std::uint8_t none = 0;
+        port->failNextRead();
+        port->read(&none, 1);  // the line error is now pending
+        port->waiting.push_back(0xFE);
+        d.deliver(platform::SerialNotify{0x0005});
+        EXPECT_EQ(radio->streamPos, 0);
+        EXPECT_EQ(radio->errorRetries, 9);
+        ui.click(d, platform::IDCANCEL);
+    });
+}
+
 TEST_F(ReadTest, AStreamSentBeforeOkIsRead) {
     EXPECT_TRUE(Read([&](HeadlessDialog& d) {
         port->feed(StreamOf(Pattern()));

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "files/atomic_save.h"
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
@@ -35,21 +36,15 @@ bool LoadRadioFile(CRadio& radio, const std::string& path, std::uint8_t* block,
 }
 
 bool SaveRadioFile(const std::string& path, const std::uint8_t* block, std::string& error) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(block), layout::kBlockSize);
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
+    switch (SaveAtomically(path, block, layout::kBlockSize)) {
+        case SaveResult::Saved:
+            return true;
+        case SaveResult::CannotCreate:
+            error = "Cannot create file:\n" + path;
+            return false;
+        case SaveResult::WriteFailed:
             error = "Error writing file:\n" + path;
             return false;
-        }
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = "Error writing file:\n" + path;
-        return false;
-    }
-    return true;
+    return false;
 }

@@ -161,7 +161,7 @@ QRect QtDialog::pixels(const ControlTemplate& c) const {
 }
 
 QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
-    const QString text = ToQt(c.text);
+    const QString text = ControlTextToQt(c.text);
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(text, parent);
@@ -337,7 +337,7 @@ void QtDialog::setFocus() {
 void QtDialog::setText(int id, const std::string& text) {
     Quiet quiet(*this);
     QWidget* w = control(id);
-    const QString t = ToQt(text);
+    const QString t = ControlTextToQt(text);
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(t);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(t);
@@ -346,11 +346,11 @@ void QtDialog::setText(int id, const std::string& text) {
 
 std::string QtDialog::text(int id) const {
     QWidget* w = control(id);
-    if (auto* label = qobject_cast<QLabel*>(w)) return FromQt(label->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQt(edit->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQt(button->text());
-    if (auto* box = qobject_cast<QGroupBox*>(w)) return FromQt(box->title());
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return FromQt(combo->currentText());
+    if (auto* label = qobject_cast<QLabel*>(w)) return ControlTextFromQt(label->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return ControlTextFromQt(edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return ControlTextFromQt(button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return ControlTextFromQt(box->title());
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return ControlTextFromQt(combo->currentText());
     return "";
 }
 
@@ -404,11 +404,11 @@ int QtDialog::addItem(int id, const std::string& text) {
     Quiet quiet(*this);
     QWidget* w = control(id);
     if (auto* list = qobject_cast<QListWidget*>(w)) {
-        list->addItem(ToQt(text));
+        list->addItem(ControlTextToQt(text));
         return list->count() - 1;
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        combo->addItem(ToQt(text));
+        combo->addItem(ControlTextToQt(text));
         return combo->count() - 1;
     }
     return -1;
@@ -419,8 +419,8 @@ void QtDialog::insertItem(int id, int index, const std::string& text) {
     const int count = itemCount(id);
     if (index < 0 || index > count) index = count;
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) list->insertItem(index, ToQt(text));
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->insertItem(index, ToQt(text));
+    if (auto* list = qobject_cast<QListWidget*>(w)) list->insertItem(index, ControlTextToQt(text));
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->insertItem(index, ControlTextToQt(text));
 }
 
 void QtDialog::deleteItem(int id, int index) {
@@ -448,9 +448,9 @@ int QtDialog::itemCount(int id) const {
 std::string QtDialog::itemText(int id, int index) const {
     QWidget* w = control(id);
     if (auto* list = qobject_cast<QListWidget*>(w); list && list->item(index))
-        return FromQt(list->item(index)->text());
+        return ControlTextFromQt(list->item(index)->text());
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && index >= 0 && index < combo->count())
-        return FromQt(combo->itemText(index));
+        return ControlTextFromQt(combo->itemText(index));
     return "";
 }
 
