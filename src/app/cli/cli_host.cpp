@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -56,8 +57,16 @@ void CliHost::mapPort(int portNumber, const std::string& device) {
 }
 
 void CliHost::showProgress(const std::string& line) {
-    std::cerr << '\r' << line << std::flush;
-    progressShown_ = true;
+    // A terminal redraws the bar in place; a log gets a line only when the bar grows.
+    if (isatty(STDERR_FILENO)) {
+        std::cerr << '\r' << line << std::flush;
+        progressShown_ = true;
+        return;
+    }
+    const auto filled = std::count(line.begin(), line.end(), '#');
+    if (filled == loggedFill_) return;
+    loggedFill_ = filled;
+    std::cerr << line << '\n';
 }
 
 platform::Answer CliHost::messageBox(platform::Window* owner, const std::string& text,
