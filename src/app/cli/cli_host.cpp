@@ -64,8 +64,9 @@ void CliHost::showProgress(const std::string& line) {
         return;
     }
     const auto filled = std::count(line.begin(), line.end(), '#');
-    if (filled == loggedFill_) return;
-    loggedFill_ = filled;
+    const bool done = line.ends_with("100%");
+    if (filled == loggedFill_ && !done) return;
+    loggedFill_ = done ? -1 : filled;
     std::cerr << line << '\n';
 }
 
