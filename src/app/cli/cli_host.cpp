@@ -63,10 +63,13 @@ void CliHost::showProgress(const std::string& line) {
         progressShown_ = true;
         return;
     }
-    const auto filled = std::count(line.begin(), line.end(), '#');
-    const bool done = line.ends_with("100%");
-    if (filled == loggedFill_ && !done) return;
-    loggedFill_ = done ? -1 : filled;
+    const auto filled = [](const std::string& bar) {
+        return std::count(bar.begin(), bar.end(), '#');
+    };
+    const bool grew = filled(line) != filled(loggedLine_);
+    const bool finished = line.ends_with("100%") && !loggedLine_.ends_with("100%");
+    if (!loggedLine_.empty() && !grew && !finished) return;
+    loggedLine_ = line;
     std::cerr << line << '\n';
 }
 

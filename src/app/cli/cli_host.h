@@ -29,5 +29,5 @@ class CliHost : public platform::HeadlessHost {
     platform::IniProfile iniProfile_;
     std::unique_ptr<PortOverlay> overlay_;
     bool progressShown_ = false;
-    std::ptrdiff_t loggedFill_ = -1;  // filled cells of the bar last written to a log
+    std::string loggedLine_;  // the bar as last written to a log
 };
