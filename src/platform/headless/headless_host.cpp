@@ -52,10 +52,6 @@ void HeadlessHost::whenShown(const std::string& resourceName, DialogScript scrip
     scripts_[resourceName].push_back(std::move(script));
 }
 
-std::intptr_t HeadlessHost::send(HeadlessDialog& d, const Message& m) {
-    return d.deliver(m);
-}
-
 void HeadlessHost::click(HeadlessDialog& d, int id) {
     ControlState& s = d.control(id);
     if (!s.enabled) return;  // a disabled control takes no clicks
@@ -105,12 +101,6 @@ void HeadlessHost::tick(HeadlessDialog& d, int timerId) {
 
 void HeadlessHost::close(HeadlessDialog& d) {
     d.deliver(CloseRequest{});
-}
-
-std::vector<HeadlessDialog*> HeadlessHost::openDialogs() const {
-    std::vector<HeadlessDialog*> all = modalStack_;
-    for (const auto& d : modeless_) all.push_back(d.get());
-    return all;
 }
 
 bool HeadlessHost::bringRunningInstanceToFront(const std::string&) {

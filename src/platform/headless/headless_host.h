@@ -65,7 +65,6 @@ class HeadlessHost : public Host {
     void scroll(HeadlessDialog& d, int id, ScrollCode code);
     void tick(HeadlessDialog& d, int timerId);
     void close(HeadlessDialog& d);
-    std::intptr_t send(HeadlessDialog& d, const Message& m);
 
     // --- what happened ---
     std::vector<ShownMessage> messages;
@@ -87,7 +86,6 @@ class HeadlessHost : public Host {
     std::function<void()> whileRunning;  // runs inside runMessageLoop, before posted messages
 
     HeadlessMainWindow* mainWindow() const { return mainWindow_.get(); }
-    std::vector<HeadlessDialog*> openDialogs() const;
 
     // --- Host ---
     bool bringRunningInstanceToFront(const std::string& className) override;
@@ -108,7 +106,10 @@ class HeadlessHost : public Host {
     FileDialogResult chooseFile(Window* owner, const FileDialogRequest& request) override;
     void showHelp(Window* owner, const std::string& helpFile, const HelpRequest& request) override;
     std::string modulePath() const override { return modulePathValue; }
-    Profile& profile() override { return profileOverride ? *profileOverride : memoryProfile; }
+    Profile& profile() override {
+        if (profileOverride) return *profileOverride;
+        return memoryProfile;
+    }
 
     // Called by the main window when it is asked to close from the loop.
     void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
