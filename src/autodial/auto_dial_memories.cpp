@@ -96,10 +96,8 @@ int C640::StoreDialEntry(platform::Dialog& dialog, int m) {
 }
 
 void C640::EditAutoDial() {
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer);
+    CopyRadioToTransfer();
     const std::intptr_t result =
         platform::host().runModal(appWindows().main, DlgAutoDial, DLGPROCAUTODIAL, 0);
-    if (result != 0 || std::memcmp(TransferBuffer, RadioBuffer, sizeof RadioBuffer) == 0) return;
-    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-    modified = 1;
+    if (result == 0) CommitTransferIfChanged(false);
 }

@@ -77,7 +77,7 @@ void CRadio::ResetData() {
     modified = 0;
     untitled = 1;
     RefreshView();
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer);
+    CopyRadioToTransfer();
 }
 
 void CRadio::RefreshView() {
@@ -110,7 +110,7 @@ void CRadio::OpenFile() {
     platform::FileDialogResult choice;
     if (!ChooseRadioFile(*this, request, choice)) return;
     if (!ReadRadioFile(MainWindow(), TransferBuffer, dialogFileName)) return;
-    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
+    CopyTransferToRadio();
     TakeChosenFile(*this, choice);
 }
 

@@ -62,6 +62,14 @@ std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
 
 void CRadio::ClearEditMark(std::uint8_t*) {}
 
+bool CRadio::CommitTransferIfChanged(bool channelsEdited) {
+    if (!TransferDiffersFromRadio()) return false;
+    if (channelsEdited) ClearEditMark(TransferBuffer);
+    CopyTransferToRadio();
+    modified = 1;
+    return true;
+}
+
 void C640::ClearEditMark(std::uint8_t* buffer) {
     ImageOf(buffer)[layout::kEditMark] = 0;
 }

@@ -235,13 +235,9 @@ std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index) {
 // The one way an edit of a single channel, VFO or call channel reaches RadioBuffer: only a
 // real change is committed, so that OK without a change leaves the data unmodified.
 int CRadio::EditMemory(platform::Window* owner, int index) {
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    CopyRadioToTransfer();
     const std::intptr_t result = RunEditMemoryDialog(owner, index);
-    if (result >= 0 && std::memcmp(TransferBuffer, RadioBuffer, sizeof TransferBuffer) != 0) {
-        ClearEditMark(TransferBuffer);
-        std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-        modified = 1;
-    }
+    if (result >= 0) CommitTransferIfChanged(true);
     return static_cast<int>(result);
 }
 

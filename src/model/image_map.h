@@ -59,6 +59,12 @@ const SpecialChannel* FindSpecialChannel(int index);
 extern std::uint8_t RadioBuffer[layout::kBlockSize];
 extern std::uint8_t TransferBuffer[layout::kBlockSize];
 
+// Every cancellable operation works on TransferBuffer: filled from RadioBuffer first, copied
+// back only when it ends well.
+void CopyRadioToTransfer();
+void CopyTransferToRadio();
+bool TransferDiffersFromRadio();
+
 inline std::uint8_t* ImageOf(std::uint8_t* block) {
     return block + layout::kImageOffset;
 }

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "model/channel_record.h"
 #include "model/edit_memory.h"
@@ -32,10 +31,6 @@ int Selected(const platform::Dialog& dialog) {
 bool Refused(bool refuse) {
     if (refuse) platform::host().beep();
     return refuse;
-}
-
-bool Changed() {
-    return std::memcmp(TransferBuffer, RadioBuffer, sizeof TransferBuffer) != 0;
 }
 
 platform::Answer Ask(platform::Dialog& dialog, const std::string& question) {
@@ -124,17 +119,13 @@ void Commit(platform::Dialog& dialog) {
         dialog.focusControl(IdcChannelList);
         return;
     }
-    if (Changed()) {
-        radio.ClearEditMark(TransferBuffer);
-        radio.BuildChannelSummary(TransferBuffer);
-        std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-        radio.modified = 1;
-    }
+    if (radio.CommitTransferIfChanged(true)) radio.BuildChannelSummary(RadioBuffer);
     dialog.end(0);
 }
 
 void Discard(platform::Dialog& dialog) {
-    if (Changed() && Ask(dialog, "Cancel all changes to memory channels?") != platform::Answer::Yes)
+    if (TransferDiffersFromRadio() &&
+        Ask(dialog, "Cancel all changes to memory channels?") != platform::Answer::Yes)
         return;
     dialog.end(-1);
 }
@@ -179,7 +170,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
 std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
-        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        CopyRadioToTransfer();
         Radio().FillChannelList(dialog, 0);
         return 1;
     }

@@ -111,6 +111,9 @@ class CRadio {
     void SetDecodeTone(int index, int value);  // in TransferBuffer; ignored likewise
     std::uint8_t* ChannelComment(std::uint8_t* buffer, int index);
     void SetChannelComment(std::uint8_t* buffer, int index, const std::string& text);
+    // Copies TransferBuffer into RadioBuffer and marks the data modified, but only when the two
+    // differ; an edit of channels clears the edit mark first. True when it committed.
+    bool CommitTransferIfChanged(bool channelsEdited);
     void BuildCloneFrames();  // transferImage into frameStream
 
     // --- fields ---

@@ -1,10 +1,8 @@
 #include "shell/commands.h"
 
 #include <array>
-#include <cstring>
 
 #include "exchange/exchange_commands.h"
-#include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "print/print_listing.h"
@@ -17,26 +15,17 @@ namespace {
 
 using Action = void (*)(CRadio&, platform::MainWindow&);
 
-void CopyRadioToTransfer() {
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof RadioBuffer);
-}
-
 void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
     radio.ResetData();
     if (!IsPortOpen() && !SetupPort(&window, kCloneLineSettings)) return;
-    CopyRadioToTransfer();
-    if (!ReadFromRadio(radio, &window, ImageOf(TransferBuffer))) return;
-    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-    StampReceivedHeader(RadioBuffer);
+    if (!ReceiveIntoRadioBuffer(radio, &window)) return;
     radio.modified = 1;  // still untitled, so the first Save asks for a name
     radio.BufferToPanel(RadioBuffer);
 }
 
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {
-    CopyRadioToTransfer();
-    if (IsPortOpen() || SetupPort(&window, kCloneLineSettings))
-        WriteToRadio(radio, &window, ImageOf(TransferBuffer));
+    if (IsPortOpen() || SetupPort(&window, kCloneLineSettings)) SendRadioBuffer(radio, &window);
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/dialogs.h"
@@ -104,6 +106,19 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
     }
     if (written) platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
     return written;
+}
+
+bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
+    CopyRadioToTransfer();
+    if (!ReadFromRadio(radio, owner, ImageOf(TransferBuffer))) return false;
+    CopyTransferToRadio();
+    StampReceivedHeader(RadioBuffer);
+    return true;
+}
+
+bool SendRadioBuffer(CRadio& radio, platform::Window* owner) {
+    CopyRadioToTransfer();
+    return WriteToRadio(radio, owner, ImageOf(TransferBuffer));
 }
 
 std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message) {

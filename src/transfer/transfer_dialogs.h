@@ -11,6 +11,12 @@
 bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 
+// The data set's side of a clone, shared by the menu commands and the console: a read lands in
+// TransferBuffer and only a complete one replaces RadioBuffer, stamped as data from the radio;
+// a write sends a copy of RadioBuffer. True on success.
+bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner);
+bool SendRadioBuffer(CRadio& radio, platform::Window* owner);
+
 // Each ends with 0 for success (OK in the completion dialog) and -1 otherwise.
 std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message);
 std::intptr_t DLGPROCWRITE(platform::Dialog& dialog, const platform::Message& message);

@@ -1,6 +1,5 @@
 // The channel views of kvclone-cli: the memory list, the printed listing and the channel
 // summary of a radio file.
-#include <cstring>
 #include <iostream>
 
 #include "commands.h"
@@ -22,7 +21,7 @@ const platform::DialogTemplate kListTemplate{
 bool LoadRadioFile(const std::string& file) {
     CRadio& radio = theRadio();
     if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    std::memcpy(RadioBuffer, TransferBuffer, layout::kBlockSize);
+    CopyTransferToRadio();
     radio.BuildChannelSummary(RadioBuffer);
     return true;
 }

@@ -2,13 +2,11 @@
 // clicked at once, the dialog's timer ticks in real time, and its progress bar is drawn as a
 // line of text on standard error.
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <regex>
 
 #include "cli_host.h"
 #include "commands.h"
-#include "files/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "platform/canvas.h"
@@ -132,12 +130,9 @@ int CmdRead(const std::string& port, const std::string& out, int retries) {
     CRadio& radio = theRadio();
     if (!Prepare(port, retries)) return 1;
     radio.ResetData();
-    std::memcpy(TransferBuffer, RadioBuffer, layout::kBlockSize);
-    const bool read = ReadFromRadio(radio, nullptr, ImageOf(TransferBuffer));
+    const bool read = ReceiveIntoRadioBuffer(radio, nullptr);
     ClosePort();
     if (!read) return 1;
-    std::memcpy(RadioBuffer, TransferBuffer, layout::kBlockSize);
-    StampReceivedHeader(RadioBuffer);
     radio.BuildChannelSummary(RadioBuffer);
     return WriteRadioFile(radio, nullptr, RadioBuffer, out, RadioFileForm::Standard) ? 0 : 1;
 }
@@ -145,9 +140,9 @@ int CmdRead(const std::string& port, const std::string& out, int retries) {
 int CmdWrite(const std::string& port, const std::string& in, int retries) {
     CRadio& radio = theRadio();
     if (!radio.ReadRadioFile(nullptr, TransferBuffer, in)) return 1;
-    std::memcpy(RadioBuffer, TransferBuffer, layout::kBlockSize);
+    CopyTransferToRadio();
     if (!Prepare(port, retries)) return 1;
-    const bool written = WriteToRadio(radio, nullptr, ImageOf(TransferBuffer));
+    const bool written = SendRadioBuffer(radio, nullptr);
     ClosePort();
     return written ? 0 : 1;
 }
