@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "model/image_map.h"
 #include "support/cli_runner.h"
+#include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -27,11 +27,10 @@ TEST_F(CliTest, NewWritesTheNewDataSetAndInfoShowsItsHeader) {
     const std::string file = (dir / "x.kvf").string();
     ASSERT_EQ(RunCli("new " + file).status, 0);
 
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const Bytes bytes = ReadFileBytes(file);
     ASSERT_EQ(bytes.size(), 10344u);
     radio->ResetData();
-    EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(RadioBuffer), sizeof RadioBuffer));
+    EXPECT_EQ(bytes, Bytes(RadioBuffer, RadioBuffer + sizeof RadioBuffer));
 
     const CliResult info = RunCli("info " + file);
     EXPECT_EQ(info.status, 0);

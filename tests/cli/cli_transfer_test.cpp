@@ -5,18 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/cli_runner.h"
+#include "support/file_bytes.h"
 #include "support/sim_process.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // The virtual radio, serving one transfer (or, without once, until the test ends) on a link in
 // the test's folder.
@@ -39,18 +37,6 @@ Bytes Pattern() {
     Bytes image(layout::kImageSize);
     for (int i = 0; i < layout::kImageSize; ++i) image[i] = static_cast<std::uint8_t>(i * 31 + 3);
     return image;
-}
-
-Bytes FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), {}};
-}
-
-Bytes ImageIn(const std::filesystem::path& path) {
-    const Bytes all = FileBytes(path);
-    if (all.size() != static_cast<std::size_t>(layout::kBlockSize)) return {};
-    return Bytes(all.begin() + layout::kImageOffset,
-                 all.begin() + layout::kImageOffset + layout::kImageSize);
 }
 
 void WriteRadioFile(const std::filesystem::path& path, const Bytes& image) {
@@ -80,7 +66,7 @@ TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
     const CliResult run =
         RunCli("read --port " + (dir / "tty").string() + " " + (dir / "read.kvf").string());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
+    EXPECT_EQ(ImageIn(ReadFileBytes(dir / "read.kvf")), Pattern());
     EXPECT_NE(run.err.find("Get Data From Radio"), std::string::npos);
     EXPECT_NE(run.err.find("100%"), std::string::npos);
 }
@@ -93,14 +79,14 @@ TEST_F(CliTransferTest, WriteIsTheImageTheRadioSaves) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("The download was successful."), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the radio saves after its reply
-    EXPECT_EQ(ImageIn(dir / "old.kvf"), Pattern());
+    EXPECT_EQ(ImageIn(ReadFileBytes(dir / "old.kvf")), Pattern());
 }
 
 TEST_F(CliTransferTest, ThroughTheSettingsPortMapping) {
     std::ofstream(dir / "kvclone.ini") << "[Ports]\nCOM3=" << (dir / "tty").string() << "\n";
     Sim sim(dir / "tty", {"--image", (dir / "radio.kvf").string()});
     EXPECT_EQ(RunCli("read --port COM3 " + (dir / "read.kvf").string()).status, 0);
-    EXPECT_EQ(ImageIn(dir / "read.kvf"), Pattern());
+    EXPECT_EQ(ImageIn(ReadFileBytes(dir / "read.kvf")), Pattern());
 }
 
 TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {

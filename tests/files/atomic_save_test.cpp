@@ -20,7 +20,7 @@ class AtomicSaveTest : public FilesTest {
         return WriteRadioFile(*radio, appWindows().main, RadioBuffer, path, form);
     }
     void ExpectOldFileWholeAndNoLeftovers() {
-        EXPECT_EQ(ReadFile(path), old);
+        EXPECT_EQ(ReadFileBytes(path), old);
         EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(path)));
     }
     platform::FaultyFileSystem disk;
@@ -30,7 +30,7 @@ class AtomicSaveTest : public FilesTest {
 
 TEST_F(AtomicSaveTest, ReplacesTheFileOnlyWhenItIsWrittenWhole) {
     EXPECT_EQ(Save(), 1);
-    EXPECT_EQ(ReadFile(path), Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize));
+    EXPECT_EQ(ReadFileBytes(path), Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize));
     EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(path)));
     EXPECT_EQ(disk.created, std::vector<std::string>{TemporaryPathFor(path)});
     EXPECT_TRUE(ui.messages.empty());

@@ -6,6 +6,7 @@
 #include "files_fixture.h"
 #include "model/image_map.h"
 #include "support/cli_runner.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class CliFilesTest : public FilesTest {
         out = run.out;
         errors = run.err;
         return run.status;
-    }
-    static Bytes ImageIn(const Bytes& file) {
-        return Bytes(file.begin() + layout::kImageOffset,
-                     file.begin() + layout::kImageOffset + layout::kImageSize);
     }
     std::string out;
     std::string errors;
@@ -55,9 +52,9 @@ TEST_F(CliFilesTest, ConvertToDosAndBackKeepsTheImage) {
     for (int i = 0; i < layout::kImageSize; ++i) original[layout::kImageOffset + i] = i * 13 & 0xff;
     const std::string standard = WriteFile("radio.kvf", original);
     ASSERT_EQ(Cli("convert " + standard + " " + PathOf("dos.kvf") + " --dos"), 0) << errors;
-    EXPECT_EQ(ReadFile(PathOf("dos.kvf")).size(), 4493u);
+    EXPECT_EQ(ReadFileBytes(PathOf("dos.kvf")).size(), 4493u);
     ASSERT_EQ(Cli("convert " + PathOf("dos.kvf") + " " + PathOf("back.kvf")), 0) << errors;
-    const Bytes back = ReadFile(PathOf("back.kvf"));
+    const Bytes back = ReadFileBytes(PathOf("back.kvf"));
     ASSERT_EQ(back.size(), 10344u);
     EXPECT_EQ(ImageIn(back), ImageIn(original));
 }
@@ -69,7 +66,7 @@ TEST_F(CliFilesTest, ConvertFailsWithoutTouchingTheTarget) {
                   PathOf("no-such-directory/out.kvf")),
               1);
     EXPECT_NE(errors.find("Cannot create file:\n"), std::string::npos) << errors;
-    EXPECT_EQ(ReadFile(target), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_EQ(ReadFileBytes(target), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
     EXPECT_EQ(Cli("convert " + target), 2);  // usage
 }
 

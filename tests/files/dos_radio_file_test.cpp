@@ -6,6 +6,7 @@
 #include "files/radio_file_writer.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ class DosRadioFileTest : public FilesTest {
         Bytes block(layout::kBlockSize, 0xee);
         EXPECT_EQ(radio->ReadRadioFile(nullptr, block.data(), path), 1);
         return block;
-    }
-    static Bytes ImageIn(const Bytes& block) {
-        return Bytes(block.begin() + layout::kImageOffset,
-                     block.begin() + layout::kImageOffset + layout::kImageSize);
     }
     // The head of a DOS file followed by data characters, padded to the length that is read.
     static std::string DosText(const std::string& data, char padding = '0') {

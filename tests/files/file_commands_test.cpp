@@ -61,7 +61,7 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) 
     EXPECT_EQ(radio->SaveFile(), 1);
     ExpectState(0, 0);
     EXPECT_EQ(Caption(), "KV-640 Programmer - first.kvf");
-    EXPECT_EQ(ReadFile(PathOf("first.kvf")), Radio());
+    EXPECT_EQ(ReadFileBytes(PathOf("first.kvf")), Radio());
 
     // From now on Save writes the file without asking.
     RadioBuffer[layout::kNameOffset] = 'X';
@@ -69,7 +69,7 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) 
     EXPECT_EQ(radio->SaveFile(), 1);
     ExpectState(0, 0);
     EXPECT_EQ(ui.fileDialogs.size(), 2u);
-    EXPECT_EQ(ReadFile(PathOf("first.kvf")), Radio());
+    EXPECT_EQ(ReadFileBytes(PathOf("first.kvf")), Radio());
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
@@ -83,7 +83,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
         const std::string name = "saved" + std::to_string(c.filter) + ".kvf";
         ui.chooseFileAs(Choice(name, c.filter));
         ASSERT_EQ(radio->SaveFileAs(), 1);
-        const Bytes file = ReadFile(PathOf(name));
+        const Bytes file = ReadFileBytes(PathOf(name));
         EXPECT_EQ(FormOf(file.data(), file.size(), radio->modelCode), c.form);
         EXPECT_EQ(file.size(), c.form == RadioFileForm::Dos ? 4493u : 10344u);
     }
@@ -126,7 +126,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
         EXPECT_EQ(m.caption, "KV-640 Programmer");
         EXPECT_EQ(m.icon, platform::Icon::Question);
         EXPECT_EQ(m.buttons, platform::Buttons::YesNoCancel);
-        EXPECT_EQ(ReadFile(PathOf("radio.kvf")) == Radio(), c.saved);
+        EXPECT_EQ(ReadFileBytes(PathOf("radio.kvf")) == Radio(), c.saved);
         EXPECT_EQ(radio->modified, c.saved ? 0 : 1);
     }
 }

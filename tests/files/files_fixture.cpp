@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
@@ -31,11 +30,6 @@ std::string FilesTest::WriteFile(const std::string& name, const Bytes& bytes) co
 
 std::string FilesTest::WriteFile(const std::string& name, const std::string& text) const {
     return WriteFile(name, Bytes(text.begin(), text.end()));
-}
-
-Bytes FilesTest::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 Bytes FilesTest::StandardFile() const {

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/radio_fixture.h"
-
-using Bytes = std::vector<std::uint8_t>;
 
 class FilesTest : public RadioTest {
   protected:
@@ -17,7 +16,6 @@ class FilesTest : public RadioTest {
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
     std::string WriteFile(const std::string& name, const Bytes& bytes) const;
     std::string WriteFile(const std::string& name, const std::string& text) const;
-    static Bytes ReadFile(const std::string& path);
 
     // A standard radio file of this program: new header, default image, a comment in slot 0.
     Bytes StandardFile() const;

@@ -8,6 +8,7 @@
 #include "model/image_map.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -295,8 +296,7 @@ TEST_F(MemoryListTest, ASavedFileHoldsTheEditedChannel) {
     ui.chooseFileAs({true, path.string(), path.filename().string(), 1,
                      static_cast<int>(path.string().size() - path.filename().string().size())});
     ASSERT_EQ(radio->SaveFileAs(), 1);
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    const Bytes file = ReadFileBytes(path);
     std::filesystem::remove(path);
     ASSERT_EQ(file.size(), static_cast<std::size_t>(layout::kBlockSize));
     // Minus, tone squelch, skip, FM and the half-kHz flag; the offset of the field.

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "files/radio_file_header.h"
@@ -16,11 +15,10 @@
 #include "resources/menu.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
+#include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct Area {
     int offset;  // in the block
@@ -44,11 +42,6 @@ class UntouchedAreasTest : public RadioTest {
         appWindows().panel = ui.createModeless(appWindows().main, DlgMain, DLGPROCMAIN, 0);
     }
     ~UntouchedAreasTest() override { std::filesystem::remove_all(dir); }
-
-    static Bytes Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
 
     std::filesystem::path dir;
 };
@@ -78,7 +71,7 @@ TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
     DispatchCommand(*radio, *appWindows().main, CmdSave);
     ASSERT_TRUE(ui.messages.empty());
 
-    const Bytes saved = Read(path);
+    const Bytes saved = ReadFileBytes(path);
     ASSERT_EQ(saved.size(), file.size());
     for (const Area& a : kUntouched)
         EXPECT_TRUE(std::equal(saved.begin() + a.offset, saved.begin() + a.offset + a.size,

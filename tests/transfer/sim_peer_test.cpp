@@ -10,21 +10,19 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "support/file_bytes.h"
 #include "support/sim_process.h"
 #include "transfer/clone_frames.h"
 
 namespace {
 
 using namespace frames;
-using Bytes = std::vector<std::uint8_t>;
-
 class Sim {
   public:
     explicit Sim(std::vector<std::string> args) : process_(std::move(args)) {
@@ -91,14 +89,6 @@ std::string RadioFileWith(const Bytes& image) {
     return path;
 }
 
-Bytes ImageIn(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const Bytes all{std::istreambuf_iterator<char>(in), {}};
-    if (all.size() < static_cast<std::size_t>(layout::kBlockSize)) return {};
-    return Bytes(all.begin() + layout::kImageOffset,
-                 all.begin() + layout::kImageOffset + layout::kImageSize);
-}
-
 TEST(SimPeer, AReadGetsTheImageOfItsFile) {
     Bytes image(kImageSize);
     for (int i = 0; i < kImageSize; ++i) image[i] = static_cast<std::uint8_t>(i * 7);
@@ -126,7 +116,7 @@ TEST(SimPeer, AWriteIsConfirmedAndSaved) {
     EXPECT_EQ(result[4], 0xE6);
     EXPECT_EQ(result[5], 0x00);
     EXPECT_EQ(sim.exitStatus(), 0);
-    EXPECT_EQ(ImageIn(file), image);
+    EXPECT_EQ(ImageIn(ReadFileBytes(file)), image);
 }
 
 TEST(SimPeer, FaultsShowOnTheLine) {
