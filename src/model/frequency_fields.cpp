@@ -35,12 +35,8 @@ struct FrequencyWork {
 };
 FrequencyWork work;
 
-CRadio& Radio() {
-    return theRadio();
-}
-
 Khz FieldKhz(const platform::Dialog& dialog, int id) {
-    return Radio().ParseFrequency(dialog.text(id));
+    return theRadio().ParseFrequency(dialog.text(id));
 }
 
 // Sums of typed values may leave the 32-bit range; the fields show them bounded.
@@ -55,20 +51,20 @@ std::int32_t WorkOffset(Khz offset) {
 }
 
 void ShowKhz(platform::Dialog& dialog, std::int64_t khz, int id) {
-    Radio().ShowFrequency(dialog, Bounded(khz), id,
-                          id == IdcOffset ? ShowAsOffset : ShowAsFrequency);
+    theRadio().ShowFrequency(dialog, Bounded(khz), id,
+                             id == IdcOffset ? ShowAsOffset : ShowAsFrequency);
 }
 
 // Transmit by duplex with the receive frequency of the receive field, where simplex transmits
 // the whole kHz of the receive frequency.
 std::int64_t TransmitFromFields(const platform::Dialog& dialog, Khz receive, Khz offset) {
-    const CRadio& r = Radio();
+    const CRadio& r = theRadio();
     return TransmitByDuplex(CheckedDuplex(dialog), Tenths(receive, r.rxHalfStep),
                             Tenths(offset, r.offsetHalfStep), 10 * std::int64_t{receive});
 }
 
 void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz receive) {
-    const int modulationClass = Radio().ModulationClassOf(receive);
+    const int modulationClass = theRadio().ModulationClassOf(receive);
     const bool fm = modulationClass == FmOnly ||
                     (modulationClass == AmOrFm && (record[record::kFlagsByte] & record::kFmBit));
     dialog.setCheck(IdcFm, fm);
@@ -78,7 +74,7 @@ void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz re
 }
 
 void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     r.rxHalfStep = 0;
     const Khz receive = FieldKhz(dialog, IdcReceive);
     if (receive == 0) return;
@@ -111,7 +107,7 @@ void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
 }
 
 void OnTransmitLeft(platform::Dialog& dialog) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
     const Khz receive = FieldKhz(dialog, IdcReceive);
     const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
@@ -137,7 +133,7 @@ void OnTransmitLeft(platform::Dialog& dialog) {
 }
 
 void OnOffsetLeft(platform::Dialog& dialog) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     const Khz offset = FieldKhz(dialog, IdcOffset);
     if (!r.CheckOffsetStep(offset)) {
         ShowFieldError(dialog, kOffsetMessage, IdcOffset);
@@ -151,7 +147,7 @@ void OnOffsetLeft(platform::Dialog& dialog) {
 }
 
 void OnStandardOffsetClicked(platform::Dialog& dialog) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     const Khz receive = FieldKhz(dialog, IdcReceive);
     const bool standard = dialog.isChecked(IdcStandardOffset);
     Khz offset = FieldKhz(dialog, IdcOffset);
@@ -171,7 +167,7 @@ void OnStandardOffsetClicked(platform::Dialog& dialog) {
 
 // A duplex button only recalculates the transmit field; the offset stays as it is.
 void OnDuplexClicked(platform::Dialog& dialog) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     const Khz receive = FieldKhz(dialog, IdcReceive);
     std::int64_t transmit = TransmitFromFields(dialog, receive, FieldKhz(dialog, IdcOffset));
     r.txHalfStep = r.StepFlagsDiffer();
@@ -210,7 +206,7 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled) {
 }
 
 void ShowFieldError(platform::Dialog& dialog, const char* text, int field) {
-    platform::host().messageBox(&dialog, text, Radio().title, platform::Icon::Stop,
+    platform::host().messageBox(&dialog, text, theRadio().title, platform::Icon::Stop,
                                 platform::Buttons::Ok);
     dialog.focusControl(field);
 }
@@ -248,7 +244,7 @@ bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& comma
 }
 
 void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
-    CRadio& r = Radio();
+    CRadio& r = theRadio();
     const int steps = static_cast<int>(OffsetStepTable.size());
     r.offsetHalfStep = 0;
     if (code == platform::ScrollCode::LineUp) {

@@ -14,11 +14,8 @@ namespace {
 // Insert Blank and Delete shift only the memory channels; the ten scan edges follow them.
 constexpr int kScanEdgeCount = 10;
 
-CRadio& Radio() {
-    return theRadio();
-}
 int ChannelTotal() {
-    return UsableChannelCount(Radio(), TransferBuffer);
+    return UsableChannelCount(theRadio(), TransferBuffer);
 }
 int LastMemoryChannel() {
     return ChannelTotal() - kScanEdgeCount - 1;
@@ -34,17 +31,17 @@ bool Refused(bool refuse) {
 }
 
 platform::Answer Ask(platform::Dialog& dialog, const std::string& question) {
-    return platform::host().messageBox(&dialog, question, Radio().title, platform::Icon::Question,
-                                       platform::Buttons::YesNo);
+    return platform::host().messageBox(&dialog, question, theRadio().title,
+                                       platform::Icon::Question, platform::Buttons::YesNo);
 }
 
 void ShowLine(platform::Dialog& dialog, int index) {
-    Radio().ShowChannelLine(dialog, IdcChannelList, TransferBuffer, index);
+    theRadio().ShowChannelLine(dialog, IdcChannelList, TransferBuffer, index);
 }
 
 // Refills the whole list after channels shifted, where the user was looking.
 void Refill(platform::Dialog& dialog, int selection, int topIndex) {
-    Radio().FillChannelList(dialog, selection);
+    theRadio().FillChannelList(dialog, selection);
     dialog.setTopIndex(IdcChannelList, topIndex);
 }
 
@@ -63,7 +60,7 @@ void MoveSelected(platform::Dialog& dialog, int step) {
     const int other = sel + step;
     if (Refused(sel < 0 || other < 0 || other >= ChannelTotal())) return;
     dialog.setRedraw(IdcChannelList, false);
-    Radio().SwapChannels(TransferBuffer, sel, other);
+    theRadio().SwapChannels(TransferBuffer, sel, other);
     ShowLine(dialog, sel);
     ShowLine(dialog, other);
     dialog.setSelection(IdcChannelList, other);
@@ -74,7 +71,7 @@ void MoveSelected(platform::Dialog& dialog, int step) {
 void ClearSelected(platform::Dialog& dialog) {
     const int sel = Selected(dialog);
     if (Refused(sel < 0 || sel >= ChannelTotal())) return;
-    Radio().ClearChannel(TransferBuffer, sel);
+    theRadio().ClearChannel(TransferBuffer, sel);
     ShowLine(dialog, sel);
 }
 
@@ -85,14 +82,14 @@ void InsertBlank(platform::Dialog& dialog) {
     const int place = sel + 1;
     const int last = LastMemoryChannel();
     if (Refused(sel < 0 || place > last)) return;
-    if (Radio().IsChannelUsed(TransferBuffer, last)) {
+    if (theRadio().IsChannelUsed(TransferBuffer, last)) {
         char question[96];
         std::snprintf(question, sizeof question,
                       "Memory channel %d is active and will be deleted\nProceed?", last + 1);
         if (Ask(dialog, question) != platform::Answer::Yes) return;
     }
-    for (int j = last; j > place; --j) Radio().CopyChannel(TransferBuffer, j, j - 1);
-    Radio().ClearChannel(TransferBuffer, place);
+    for (int j = last; j > place; --j) theRadio().CopyChannel(TransferBuffer, j, j - 1);
+    theRadio().ClearChannel(TransferBuffer, place);
     Refill(dialog, place, top);
 }
 
@@ -104,14 +101,14 @@ void DeleteBelow(platform::Dialog& dialog) {
     const int place = sel + 1;
     const int last = LastMemoryChannel();
     if (Refused(sel < 0 || place > last)) return;
-    for (int j = place; j < last; ++j) Radio().CopyChannel(TransferBuffer, j, j + 1);
-    Radio().ClearChannel(TransferBuffer, last);
+    for (int j = place; j < last; ++j) theRadio().CopyChannel(TransferBuffer, j, j + 1);
+    theRadio().ClearChannel(TransferBuffer, last);
     Refill(dialog, sel, top);
 }
 
 // The radio needs memory channel 1 programmed, so the list cannot close without it.
 void Commit(platform::Dialog& dialog) {
-    CRadio& radio = Radio();
+    CRadio& radio = theRadio();
     if (!radio.IsChannelUsed(TransferBuffer, 0)) {
         platform::host().messageBox(&dialog, "Memory channel 1 must always be programmed",
                                     radio.title, platform::Icon::Stop, platform::Buttons::Ok);
@@ -146,7 +143,7 @@ const ButtonAction kButtons[] = {
     {platform::IDCANCEL, Discard},
     {IdcListHelp,
      [](platform::Dialog& d) {
-         platform::host().showHelp(&d, Radio().helpPath,
+         platform::host().showHelp(&d, theRadio().helpPath,
                                    {platform::HelpRequest::Context, HelpMemoryList, ""});
      }},
 };
@@ -171,7 +168,7 @@ std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Messag
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
         CopyRadioToTransfer();
-        Radio().FillChannelList(dialog, 0);
+        theRadio().FillChannelList(dialog, 0);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message))
