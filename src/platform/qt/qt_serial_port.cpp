@@ -109,30 +109,29 @@ SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& set
     return SerialOpen::Opened;
 }
 
-// QSerialPort reports a device held by another program and one without permission alike, so
-// look at the device again to tell them apart.
+// QSerialPort reports a device held by another program, one without permission and, on some
+// machines, even a missing one alike, so look at the device ourselves first and trust Qt's
+// account only for a terminal that we could open.
 SerialOpen QtSerialPort::classifyFailure(const std::string& device) {
-    const auto error = port_.error();
-    const QString text = port_.errorString();
-    if (error == QSerialPort::DeviceNotFoundError) return SerialOpen::CannotOpen;
-    if (text.contains("lock", Qt::CaseInsensitive)) return SerialOpen::InUse;
+    const bool lockedByAnother = port_.errorString().contains("lock", Qt::CaseInsensitive);
 #ifdef Q_OS_UNIX
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    const int why = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        const bool terminal = ::isatty(fd);
-        ::close(fd);
-        if (!terminal) return SerialOpen::Unsupported;
-    }
-    if (why == EBUSY) return SerialOpen::InUse;
-    if (why == EACCES || why == EPERM) {
-        detail_ = "No permission to open " + device + ".";
+    if (fd < 0) {
+        const int why = errno;
+        if (why == EBUSY) return SerialOpen::InUse;
+        if (why == EACCES || why == EPERM) detail_ = "No permission to open " + device + ".";
         return SerialOpen::CannotOpen;
     }
+    const bool terminal = ::isatty(fd);
+    ::close(fd);
+    if (!terminal) return SerialOpen::Unsupported;
+    return lockedByAnother ? SerialOpen::InUse : SerialOpen::CannotOpen;
 #else
-    if (error == QSerialPort::PermissionError) return SerialOpen::InUse;
-#endif
+    const auto error = port_.error();
+    if (error == QSerialPort::DeviceNotFoundError) return SerialOpen::CannotOpen;
+    if (lockedByAnother || error == QSerialPort::PermissionError) return SerialOpen::InUse;
     return SerialOpen::CannotOpen;
+#endif
 }
 
 void QtSerialPort::close() {
