@@ -4,10 +4,10 @@
 
 #include "autodial/dial_text.h"
 #include "model/image_map.h"
+#include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "radio/radio.h"
 #include "resources/help_contexts.h"
-#include "shell/main_window.h"
 
 bool UseStarHash = true;
 

@@ -7,10 +7,10 @@
 #include "model/edit_memory.h"
 #include "model/frequency_fields.h"
 #include "model/image_map.h"
+#include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
-#include "shell/main_window.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "model/edit_memory.h"
 #include "model/image_map.h"
 #include "model/memory_list.h"
+#include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
-#include "shell/main_window.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "resources/dialogs.h"
-#include "shell/main_window.h"
 
 namespace {
 

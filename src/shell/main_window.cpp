@@ -1,7 +1,5 @@
 #include "shell/main_window.h"
 
-#include <algorithm>
-
 #include "platform/host.h"
 #include "radio/radio.h"
 #include "shell/commands.h"
@@ -65,14 +63,4 @@ std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& mes
         return 1;
     }
     return 0;
-}
-
-void CenterDialog(platform::Window& dialog) {
-    const platform::Window* parent = dialog.parent();
-    if (!parent) return;
-    const platform::Rect frame = dialog.frame();
-    const platform::Rect client = parent->clientArea();
-    const int cx = client.left + client.width() / 2;
-    const int cy = client.top + client.height() / 2;
-    dialog.move(std::max(0, cx - frame.width() / 2), std::max(0, cy - frame.height() / 2));
 }

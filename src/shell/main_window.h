@@ -7,6 +7,3 @@
 
 bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message);
 std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message);
-
-// Centres a dialog over its parent's client area, never above or left of the screen origin.
-void CenterDialog(platform::Window& dialog);

@@ -4,11 +4,11 @@
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
-#include "shell/main_window.h"
 #include "transfer/clone_frames.h"
 #include "transfer/progress_bar.h"
 #include "transfer/transfer_sequences.h"

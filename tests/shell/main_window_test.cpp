@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
 #include "shell/program.h"
