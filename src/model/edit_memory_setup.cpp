@@ -16,8 +16,10 @@ namespace {
 constexpr int kFrequencyFieldLimit = 10;
 constexpr Khz kBlankChannelOffset = 600;
 
-bool IsStandardOffset(Khz offset) {
-    return offset == 600 || offset == 5000;
+// "Standard Offset" is ticked only beside the standard offset of the channel's own band: 600 kHz
+// on a UHF channel is a chosen offset, to be shown and stepped as one.
+bool IsStandardOffset(CRadio& radio, Khz receive, Khz offset) {
+    return offset != 0 && offset == radio.StandardOffset(receive);
 }
 
 void FillToneList(platform::Dialog& dialog, int id) {
@@ -49,8 +51,9 @@ void ShowProgrammed(CRadio& radio, platform::Dialog& dialog, int index, const st
     radio.ShowFrequency(dialog, transmit, IdcTransmit, ShowAsFrequency);
     radio.ShowFrequency(dialog, offset, IdcOffset, ShowAsOffset);
 
-    dialog.setCheck(IdcStandardOffset, IsStandardOffset(offset));
-    EnableOffsetControls(dialog, !IsStandardOffset(offset));
+    const bool standard = IsStandardOffset(radio, receive, offset);
+    dialog.setCheck(IdcStandardOffset, standard);
+    EnableOffsetControls(dialog, !standard);
     SelectTone(dialog, IdcEncodeTone, rec[record::kToneByte]);
     SelectTone(dialog, IdcDecodeTone, radio.GetDecodeTone(index));
     const int toneMode = ToneModeOf(rec);

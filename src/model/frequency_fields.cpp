@@ -28,10 +28,12 @@ constexpr std::array<DuplexButton, 3> kDuplexButtons{{
     {IdcPlus, DuplexPlus},
 }};
 
-// What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz.
+// What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz;
+// and whether the user has typed into the transmit field since it was last handled.
 struct FrequencyWork {
     Khz receive = 0;
     std::int32_t offset = 0;
+    bool transmitTyped = false;
 };
 FrequencyWork work;
 
@@ -53,6 +55,14 @@ std::int32_t WorkOffset(Khz offset) {
 void ShowKhz(platform::Dialog& dialog, std::int64_t khz, int id) {
     theRadio().ShowFrequency(dialog, Bounded(khz), id,
                              id == IdcOffset ? ShowAsOffset : ShowAsFrequency);
+}
+
+// Ticks "Standard Offset" and disables what it stands for: the offset field, the spinner and
+// the transmit field.
+void UseStandardOffset(platform::Dialog& dialog) {
+    dialog.setCheck(IdcStandardOffset, true);
+    EnableOffsetControls(dialog, false);
+    dialog.enable(IdcTransmit, false);
 }
 
 // Transmit by duplex with the receive frequency of the receive field, where simplex transmits
@@ -84,14 +94,14 @@ void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
         return;
     }
     ShowModulation(dialog, record, receive);
-    Khz offset =
-        dialog.isChecked(IdcStandardOffset) ? r.DecodeOffset(record) : FieldKhz(dialog, IdcOffset);
-    if (r.editNewChannel) {
+    Khz offset = FieldKhz(dialog, IdcOffset);
+    // A ticked "Standard Offset" follows the band of the receive frequency; a new channel takes
+    // its band's offset even when the box was unticked.
+    if (r.editNewChannel || dialog.isChecked(IdcStandardOffset)) {
         offset = r.StandardOffset(receive);
         r.CheckOffsetStep(offset);  // the flag must describe the offset now shown
         ShowKhz(dialog, offset, IdcOffset);
-        dialog.setCheck(IdcStandardOffset, true);
-        EnableOffsetControls(dialog, false);
+        UseStandardOffset(dialog);
     }
     const int duplex = CheckedDuplex(dialog);
     const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
@@ -103,10 +113,16 @@ void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
     r.txHalfStep = r.StepFlagsDiffer();
     ShowKhz(dialog, receive, IdcReceive);
     ShowKhz(dialog, transmit, IdcTransmit);
-    work = {receive, WorkOffset(offset)};
+    work.receive = receive;
+    work.offset = WorkOffset(offset);
 }
 
+// Only a transmit frequency the user typed sets duplex and offset. The field also shows values
+// the user did not choose (the receive frequency in place of a transmit frequency beyond six
+// digits); leaving such a field, if only by clicking OK, must not turn the shown duplex and
+// offset into simplex.
 void OnTransmitLeft(platform::Dialog& dialog) {
+    if (!work.transmitTyped) return;
     CRadio& r = theRadio();
     const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
     const Khz receive = FieldKhz(dialog, IdcReceive);
@@ -119,13 +135,13 @@ void OnTransmitLeft(platform::Dialog& dialog) {
     } else {
         CheckDuplex(dialog, DuplexSimplex);
         offset = r.StandardOffset(receive);
-        dialog.setCheck(IdcStandardOffset, true);
-        EnableOffsetControls(dialog, false);
+        UseStandardOffset(dialog);
     }
     if (!r.CheckOffsetStep(offset)) {
         ShowFieldError(dialog, kOffsetMessage, IdcTransmit);
         return;
     }
+    work.transmitTyped = false;
     r.txHalfStep = r.StepFlagsDiffer();
     ShowKhz(dialog, transmit10 / 10, IdcTransmit);
     ShowKhz(dialog, offset, IdcOffset);
@@ -212,12 +228,16 @@ void ShowFieldError(platform::Dialog& dialog, const char* text, int field) {
 }
 
 void StartFrequencyWork(platform::Dialog& dialog) {
-    work = {FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset))};
+    work = {FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false};
 }
 
 bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
                         const std::uint8_t* record) {
     using platform::Notify;
+    if (command.notify == Notify::Changed && command.id == IdcTransmit) {
+        work.transmitTyped = true;
+        return true;
+    }
     if (command.notify == Notify::KillFocus) {
         switch (command.id) {
             case IdcReceive:

@@ -52,9 +52,12 @@ TEST_F(EditMemoryTest, OpensTheRecordsFlagsAndOffset) {
         const char* transmit;
     };
     const Case cases[] = {
-        {"14 69 40 00 06 00 08 43", false, false, true, false, true, "146.340"},   // minus
-        {"14 69 40 00 06 00 08 46", true, false, false, true, true, "147.540"},    // plus, T
-        {"14 69 40 00 10 00 08 4e", true, true, false, true, false, "147.940"},    // TSql, 1 MHz
+        {"14 69 40 00 06 00 08 43", false, false, true, false, true, "146.340"},  // minus
+        {"14 69 40 00 06 00 08 46", true, false, false, true, true, "147.540"},   // plus, T
+        {"14 69 40 00 10 00 08 4e", true, true, false, true, false, "147.940"},   // TSql, 1 MHz
+        {"44 00 00 00 50 00 08 43", false, false, true, false, true, "435.000"},
+        {"44 00 00 00 06 00 08 43", false, false, true, false, false, "439.400"},  // VHF's offset
+        {"14 69 40 00 50 00 08 42", false, false, false, true, false, "151.940"},  // UHF's offset
         {"14 60 15 00 06 00 32 c2", false, false, false, true, true, "146.6125"},  // 146.0125
     };
     for (const Case& c : cases) {
@@ -196,6 +199,39 @@ TEST_F(EditMemoryTest, ASimplexChannelStoresTheStandardOffsetWhateverTheFieldSho
         ui.click(d, platform::IDOK);
     });
     EXPECT_EQ(Record(TransferBuffer, 4), k146520);
+}
+
+// Beyond six digits the transmit field shows the receive frequency; OK stores the duplex and
+// offset still shown, though clicking it takes the focus from the transmit field.
+TEST_F(EditMemoryTest, OkStoresTheShownDuplexAndOffsetBesideACappedTransmitFrequency) {
+    Program(99, "14 70 00 00 06 00 08 40");  // 147.000
+    struct Case {
+        int index;
+        const char* offset;  // shown after the receive field is left again
+        const char* stored;
+    };
+    const Case cases[] = {
+        {99, "60.000", "95 00 00 06 00 00 08 42"},
+        {4, " 0.000", "95 00 00 00 00 00 08 42"},  // a blank channel takes its band's offset
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        RunEdit(c.index, [&](HeadlessDialog& d) {
+            ui.type(d, IdcReceive, "950");
+            ui.click(d, IdcPlus);
+            ui.click(d, IdcStandardOffset);
+            ui.type(d, IdcOffset, "60");
+            EXPECT_EQ(d.text(IdcTransmit), "1010.000");
+            ui.killFocus(d, IdcReceive);
+            EXPECT_EQ(d.text(IdcTransmit), "950.000");
+            EXPECT_TRUE(d.isChecked(IdcPlus));
+            EXPECT_EQ(d.text(IdcOffset), c.offset);
+            ui.killFocus(d, IdcTransmit);
+            EXPECT_TRUE(d.isChecked(IdcPlus));
+            ui.click(d, platform::IDOK);
+        });
+        EXPECT_EQ(Record(TransferBuffer, c.index), c.stored);
+    }
 }
 
 TEST_F(EditMemoryTest, OkWithoutAChangeReturns0AndAChangedDecodeToneIsStoredAnyway) {

@@ -40,6 +40,33 @@ TEST_F(FrequencyFieldsTest, AReceiveFrequencyOnABlankChannelTakesItsBandsOffset)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(FrequencyFieldsTest, ATickedStandardOffsetFollowsTheBandOfANewReceiveFrequency) {
+    Program(4, "44 00 00 00 50 00 08 40");  // 440.000 simplex, 5 MHz
+    RunEdit(4, [&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "146.940");
+        EXPECT_EQ(d.text(IdcOffset), " 0.600");
+        EXPECT_TRUE(d.isChecked(IdcStandardOffset));
+        ui.click(d, IdcMinus);
+        EXPECT_EQ(d.text(IdcTransmit), "146.340");
+        ui.type(d, IdcReceive, "446.0125");
+        EXPECT_EQ(d.text(IdcOffset), " 5.000");
+        EXPECT_EQ(d.text(IdcTransmit), "441.0125");
+        ui.type(d, IdcReceive, "851.000");
+        EXPECT_EQ(d.text(IdcOffset), " 0.000");
+        EXPECT_EQ(d.text(IdcTransmit), "851.000");
+        ui.type(d, IdcReceive, "146.940");
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 69 40 00 06 00 08 43");
+    // An offset set by hand stays when the receive frequency moves.
+    RunEdit(4, [&](HeadlessDialog& d) {
+        OwnOffset(d, "1.000");
+        ui.type(d, IdcReceive, "147.000");
+        EXPECT_EQ(d.text(IdcOffset), " 1.000");
+        EXPECT_EQ(d.text(IdcTransmit), "146.000");
+    });
+}
+
 TEST_F(FrequencyFieldsTest, AnOffRasterReceiveFrequencyIsRefusedAndCutToTheRaster) {
     OnChannel5([&](HeadlessDialog& d) {
         ui.type(d, IdcReceive, "446.013");
@@ -103,6 +130,7 @@ TEST_F(FrequencyFieldsTest, ATypedTransmitFrequencySetsDuplexAndOffset) {
         EXPECT_TRUE(d.isChecked(IdcSimplex));
         EXPECT_TRUE(d.isChecked(IdcStandardOffset));
         EXPECT_FALSE(d.isEnabled(IdcOffset));
+        EXPECT_FALSE(d.isEnabled(IdcTransmit));
         EXPECT_EQ(d.text(IdcOffset), " 0.600");
     });
     EXPECT_TRUE(ui.messages.empty());
