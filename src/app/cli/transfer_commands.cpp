@@ -163,7 +163,6 @@ bool OpenCommandPort(const std::string& port) {
 }
 
 bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption) {
-    std::signal(SIGINT, OnInterrupt);
     platform::qt::StartConsoleSerial(EndIfInterrupted);
     const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
     Console().retries = options.retries;
@@ -175,6 +174,7 @@ bool Prepare(const TransferOptions& options, const char* silentText, const char*
 }  // namespace
 
 int CmdRead(const TransferOptions& options, const std::string& out) {
+    std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!Prepare(options, "Receive Timeout", kQuestionCaption)) return 1;
     radio.ResetData();
@@ -189,6 +189,7 @@ int CmdRead(const TransferOptions& options, const std::string& out) {
 }
 
 int CmdWrite(const TransferOptions& options, const std::string& in) {
+    std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!radio.ReadRadioFile(nullptr, TransferBuffer, in)) return 1;
     CopyTransferToRadio();
