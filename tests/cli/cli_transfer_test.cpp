@@ -230,7 +230,7 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
     };
     for (const auto& c : cases) {
         Sim sim(dir / "tty", withFault(c.fault), false);
-        Cli cli(dir, {c.command, "--timeout", "1", "--retries", c.retries, "--port",
+        Cli cli(dir, {c.command, "--timeout", "2", "--retries", c.retries, "--port",
                       (dir / "tty").string(), fileFor(c.command)});
         if (c.radioDiesWhileSending) {
             ASSERT_TRUE(cli.waitForText("#")) << cli.err();
