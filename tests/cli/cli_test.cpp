@@ -48,6 +48,7 @@ TEST_F(CliTest, FailuresAndBadUsage) {
     EXPECT_EQ(RunCli("").status, 2);
     EXPECT_EQ(RunCli("frobnicate").status, 2);
     EXPECT_EQ(RunCli("info").status, 2);
+    EXPECT_EQ(RunCli("read --timeout 0 --port COM1 x.kvf").status, 2);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // kvclone-cli read and write against kvradio-sim on its pseudo-terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -30,7 +35,73 @@ class Sim {
         if (once) args.push_back("--once");
         return args;
     }
+
+  public:
+    const std::string& device() const { return process_.device(); }
+    void signal(int number) { process_.signal(number); }
+
+  private:
     SimProcess process_;
+};
+
+extern "C" char** environ;
+
+// kvclone-cli running beside the test, which watches what it prints and can press Ctrl-C.
+class Cli {
+  public:
+    Cli(const std::filesystem::path& dir, std::vector<std::string> args) : err_(dir / "cli.err") {
+        args.insert(args.begin(), KVCLONE_BINARY_DIR "/kvclone-cli");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Cli() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+    std::string err() const {
+        std::stringstream text;
+        text << std::ifstream(err_).rdbuf();
+        return text.str();
+    }
+    // True once the text has been printed; false if the command ended or a minute passed first.
+    bool waitForText(const std::string& text) {
+        for (int i = 0; i < 600; ++i) {
+            if (err().find(text) != std::string::npos) return true;
+            if (ended()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    void interrupt() { ::kill(pid_, SIGINT); }
+    // The exit status, or -1 when the command has not ended within the seconds given (then it
+    // is stopped).
+    int status(int seconds) {
+        for (int i = 0; i < seconds * 10 && !ended(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return ended() ? status_ : -1;
+    }
+
+  private:
+    bool ended() {
+        int raw = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &raw, WNOHANG) == pid_) {
+            pid_ = -1;
+            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        }
+        return pid_ <= 0;
+    }
+    std::filesystem::path err_;
+    pid_t pid_ = -1;
+    int status_ = -1;
 };
 
 Bytes Pattern() {
@@ -58,6 +129,16 @@ class CliTransferTest : public ::testing::Test {
         WriteRadioFile(dir / "radio.kvf", Pattern());
     }
     ~CliTransferTest() override { std::filesystem::remove_all(dir); }
+    // A read makes read.kvf, a write sends radio.kvf.
+    std::string fileFor(const std::string& command) const {
+        return (dir / (command == "read" ? "read.kvf" : "radio.kvf")).string();
+    }
+    // The radio holds radio.kvf, with the fault given, if any.
+    std::vector<std::string> withFault(const std::string& fault) const {
+        std::vector<std::string> args{"--image", (dir / "radio.kvf").string()};
+        if (!fault.empty()) args.insert(args.end(), {"--fault", fault});
+        return args;
+    }
     std::filesystem::path dir;
 };
 
@@ -129,6 +210,84 @@ TEST_F(CliTransferTest, APortThatWillNotOpen) {
         RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("COM1: Cannot open port."), std::string::npos) << run.err;
+}
+
+// Nobody watches the console to press Cancel: a line silent for the time given ends the
+// transfer with its message, while the start sequence's own waits do not count against it.
+TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
+    const struct {
+        const char* command;
+        const char* fault;
+        const char* retries;
+        bool radioDiesWhileSending;
+        int status;
+        std::vector<std::string> messages;  // in this order
+    } cases[] = {
+        {"read", "stop-after=0", "0", false, 1, {"Communications Error: Receive Timeout"}},
+        {"read", "bad-end", "1", false, 1, {"Receive Failed", "Receive Timeout"}},
+        {"write", "", "0", true, 1, {"100%", "Commication Error: Time out waiting for Radio"}},
+        {"read", "no-reply", "0", false, 0, {"Time out waiting for Radio response", "100%"}},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", withFault(c.fault), false);
+        Cli cli(dir, {c.command, "--timeout", "2", "--retries", c.retries, "--port",
+                      (dir / "tty").string(), fileFor(c.command)});
+        if (c.radioDiesWhileSending) {
+            ASSERT_TRUE(cli.waitForText("#")) << cli.err();
+            sim.signal(SIGKILL);
+        }
+        EXPECT_EQ(cli.status(60), c.status) << c.fault << cli.err();
+        std::size_t at = 0;
+        for (const auto& message : c.messages) {
+            at = cli.err().find(message, at);
+            EXPECT_NE(at, std::string::npos) << c.fault << ": " << message << '\n' << cli.err();
+        }
+        EXPECT_EQ(std::filesystem::exists(dir / "read.kvf"), c.status == 0) << c.fault;
+        std::filesystem::remove(dir / "read.kvf");
+    }
+}
+
+// Ctrl-C ends the command at once, whatever it waits for: the cable's echo in the start
+// sequence, the radio's stream, or its turn to send the next frame.
+TEST_F(CliTransferTest, CtrlCEndsTheCommandAtEveryMoment) {
+    const struct {
+        const char* command;
+        const char* fault;
+        const char* pressedAfter;
+    } cases[] = {
+        {"read", "no-echo", "INFO: Cloning Cable is not connected"},
+        {"write", "no-echo", "INFO: Cloning Cable is not connected"},
+        {"read", "stop-after=0", "] 0%"},
+        {"write", "noise", "#"},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", {"--fault", c.fault}, false);
+        const auto file = dir / (std::string(c.command) == "read" ? "read.kvf" : "radio.kvf");
+        Cli cli(dir,
+                {c.command, "--timeout", "600", "--port", (dir / "tty").string(), file.string()});
+        ASSERT_TRUE(cli.waitForText(c.pressedAfter)) << c.fault << cli.err();
+        cli.interrupt();
+        // Without Ctrl-C each case waits for minutes; ended within seconds it was Ctrl-C.
+        EXPECT_EQ(cli.status(20), 1) << c.fault << cli.err();
+        EXPECT_NE(cli.err().find("Cancelled"), std::string::npos) << c.fault << cli.err();
+        EXPECT_FALSE(std::filesystem::exists(dir / "read.kvf")) << c.fault;
+    }
+}
+
+// The device is held by the first transfer, whatever name the second one reaches it by.
+TEST_F(CliTransferTest, ThePortIsHeldByItsDeviceNotByItsName) {
+    Sim sim(dir / "tty", {"--fault", "stop-after=0"}, false);
+    std::filesystem::create_symlink(dir / "tty", dir / "other-link");
+    Cli first(dir, {"read", "--timeout", "600", "--port", (dir / "tty").string(),
+                    (dir / "first.kvf").string()});
+    ASSERT_TRUE(first.waitForText("] 0%")) << first.err();
+    for (const std::string& name : {sim.device(), (dir / "other-link").string()}) {
+        const CliResult second = RunCli("read --port " + name + " " + (dir / "x.kvf").string());
+        EXPECT_EQ(second.status, 1) << name;
+        EXPECT_NE(second.err.find("COM1: Device in use."), std::string::npos) << name << second.err;
+    }
+    first.interrupt();
+    EXPECT_EQ(first.status(20), 1);
 }
 
 }  // namespace

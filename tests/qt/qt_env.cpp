@@ -17,6 +17,7 @@ platform::qt::QtHost& TestHost() {
         // Settings and the single-instance socket stay in this process's own folder.
         setenv("KVCLONE_INI", (std::string(TestTempDir()) + "/kvclone.ini").c_str(), 1);
         setenv("TMPDIR", TestTempDir(), 1);
+        setenv("XDG_RUNTIME_DIR", TestTempDir(), 1);
         static int argc = 1;
         static char name[] = "test_qt";
         static char* argv[] = {name, nullptr};

@@ -1,48 +1,136 @@
-// A second copy of the program, started while the first runs, stops with status 255.
+// One copy of the program per user and display, found through a socket in the user's private
+// folder that only the program itself answers on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QLocalSocket>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/qt/qt_single_instance.h"
 #include "qt_env.h"
 
 namespace {
 
-TEST(SecondInstance, ExitsWith255WhileTheFirstRuns) {
-    TestHost();
-    QTemporaryDir dir;  // the copies' own settings file and socket folder
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("KVCLONE_INI", dir.filePath("kvclone.ini"));
-    env.insert("TMPDIR", dir.path());
+const std::string kClass = "KV640MainWin";
 
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(KVCLONE_BINARY_DIR "/kvclone", {});
-    ASSERT_TRUE(first.waitForStarted());
-    // Wait until the first copy listens; the socket lies in the folder named by TMPDIR.
-    const QString server = dir.filePath(platform::qt::InstanceServerName("KV640MainWin"));
-    bool listening = false;
-    for (int i = 0; i < 100 && !listening; ++i) {
-        QLocalSocket probe;
-        probe.connectToServer(server);
-        listening = probe.waitForConnected(100);
-        if (!listening) first.waitForFinished(50);
+class SingleInstanceTest : public ::testing::Test {
+  protected:
+    SingleInstanceTest() {
+        TestHost();
+        QDir(dir.path()).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(dir.path()).mkdir("tmp");
+        // The same surroundings for this process, which finds the sockets, and the copies.
+        qputenv("XDG_RUNTIME_DIR", runtime().toUtf8());
+        qputenv("TMPDIR", dir.filePath("tmp").toUtf8());
+        qputenv("KVCLONE_INI", dir.filePath("kvclone.ini").toUtf8());
     }
-    ASSERT_TRUE(listening);
+    ~SingleInstanceTest() override {
+        for (QProcess* copy : {&first, &second}) {
+            copy->kill();
+            copy->waitForFinished();
+        }
+    }
+    QString runtime() const { return dir.filePath("runtime"); }
 
+    void start(QProcess& copy, const char* display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("DISPLAY", display);
+        env.remove("WAYLAND_DISPLAY");
+        copy.setProcessEnvironment(env);
+        copy.start(KVCLONE_BINARY_DIR "/kvclone", {});
+        ASSERT_TRUE(copy.waitForStarted());
+    }
+    // True once a copy of the program answers for the display.
+    static bool answers(const char* display) {
+        qputenv("DISPLAY", display);
+        qunsetenv("WAYLAND_DISPLAY");
+        for (int i = 0; i < 100; ++i) {
+            if (platform::qt::AskRunningInstanceToRaise(kClass)) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    static QString serverFor(const char* display) {
+        qputenv("DISPLAY", display);
+        qunsetenv("WAYLAND_DISPLAY");
+        return platform::qt::InstanceServerName(kClass);
+    }
+
+    QTemporaryDir dir;
+    QProcess first;
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(KVCLONE_BINARY_DIR "/kvclone", {});
+};
+
+TEST_F(SingleInstanceTest, ASecondCopyOnTheSameDisplayStopsWith255) {
+    start(first, ":97");
+    ASSERT_TRUE(answers(":97"));
+    start(second, ":97.0");
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);
     EXPECT_EQ(first.state(), QProcess::Running);
+}
 
-    first.kill();
-    first.waitForFinished();
+TEST_F(SingleInstanceTest, ACopyOnAnotherDisplayRunsBesideTheFirst) {
+    start(first, ":97");
+    ASSERT_TRUE(answers(":97"));
+    start(second, ":98");
+    EXPECT_TRUE(answers(":98"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+// Something that listens at the name but is not the program does not stop it from starting.
+TEST_F(SingleInstanceTest, ASocketThatDoesNotGreetIsNotARunningCopy) {
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(serverFor(":97")));
+    start(first, ":97");
+    EXPECT_TRUE(answers(":97"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The socket lies in a folder only the user can enter: the runtime folder when it is private,
+// else a folder of the user's own; none at all when that name is taken by a folder open to all.
+TEST_F(SingleInstanceTest, TheSocketLiesInAPrivateFolder) {
+    enum class Folder { Runtime, Own, None };
+    const struct {
+        bool runtimeGiven;
+        mode_t runtimeMode;
+        bool ownTakenOpenToAll;
+        Folder expected;
+    } cases[] = {
+        {true, 0700, false, Folder::Runtime},
+        {true, 0755, false, Folder::Own},
+        {false, 0700, false, Folder::Own},
+        {true, 0755, true, Folder::None},
+    };
+    const QString own = dir.filePath("tmp") + "/kvclone-" + QString::number(::getuid());
+    for (const auto& c : cases) {
+        ::chmod(QFile::encodeName(runtime()).constData(), c.runtimeMode);
+        if (c.runtimeGiven)
+            qputenv("XDG_RUNTIME_DIR", runtime().toUtf8());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        QDir().rmdir(own);
+        if (c.ownTakenOpenToAll) {
+            QDir().mkdir(own);
+            ::chmod(QFile::encodeName(own).constData(), 0777);
+        }
+        const QString name = serverFor(":97");
+        if (c.expected == Folder::None) {
+            EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+            continue;
+        }
+        const QString folder = c.expected == Folder::Runtime ? runtime() : own;
+        EXPECT_EQ(QFileInfo(name).absolutePath(), folder) << name.toStdString();
+        EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0) << folder.toStdString();
+        EXPECT_NE(name, serverFor(":98"));
+    }
 }
 
 }  // namespace

@@ -11,7 +11,12 @@ int CmdConvert(const std::string& in, const std::string& out, bool dos);
 int CmdList(const std::string& file, bool printLines);
 // The 160 channel summary records as "index flags rx tx tone".
 int CmdSummary(const std::string& file);
-// Reads the radio on PORT (COM1..COM9 or a device path) into a new radio file OUT.
-int CmdRead(const std::string& port, const std::string& out, int retries);
-// Writes the radio file IN into the radio on PORT.
-int CmdWrite(const std::string& port, const std::string& in, int retries);
+struct TransferOptions {
+    std::string port;         // COM1..COM9 as the settings map them, or a device path
+    int retries = 0;          // questions answered with Retry before one is answered with Cancel
+    int timeoutSeconds = 10;  // silence of the line, after the start, that ends the transfer
+};
+// Reads the radio into a new radio file OUT.
+int CmdRead(const TransferOptions& options, const std::string& out);
+// Writes the radio file IN into the radio.
+int CmdWrite(const TransferOptions& options, const std::string& in);

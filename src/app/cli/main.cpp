@@ -4,7 +4,6 @@
 #include "cli_host.h"
 #include "commands.h"
 #include "platform/host.h"
-#include "platform/qt/console_serial.h"
 #include "radio/c640.h"
 
 int main(int argc, char** argv) {
@@ -36,15 +35,21 @@ int main(int argc, char** argv) {
     auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
     summary->add_option("FILE", file, "radio file")->required();
 
-    std::string port;
-    int retries = 0;
+    TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
     for (auto* transfer : {read, write}) {
-        transfer->add_option("--port", port, "COM1..COM9 as the settings map them, or a device")
+        transfer
+            ->add_option("--port", transferOptions.port,
+                         "COM1..COM9 as the settings map them, or a device")
             ->required();
-        transfer->add_option("--retries", retries,
+        transfer->add_option("--retries", transferOptions.retries,
                              "answer Retry to this many questions, then Cancel (default 0)");
+        transfer
+            ->add_option("--timeout", transferOptions.timeoutSeconds,
+                         "give up when nothing has come or gone for this many seconds once the "
+                         "transfer has started (default 10)")
+            ->check(CLI::PositiveNumber);
     }
     read->add_option("OUT", file, "radio file to write")->required();
     write->add_option("IN", file, "radio file to send")->required();
@@ -60,8 +65,7 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
-    if (*read || *write) platform::qt::StartConsoleSerial();
-    if (*read) return CmdRead(port, file, retries);
-    if (*write) return CmdWrite(port, file, retries);
+    if (*read) return CmdRead(transferOptions, file);
+    if (*write) return CmdWrite(transferOptions, file);
     return 2;
 }

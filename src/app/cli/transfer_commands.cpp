@@ -1,7 +1,10 @@
 // kvclone-cli read and write: the program's own transfer dialogs, played on the console. OK is
 // clicked at once, the dialog's timer ticks in real time, and its progress bar is drawn as a
-// line of text on standard error.
+// line of text on standard error. Ctrl-C stands for Cancel, and a line that stays silent too
+// long ends the transfer, as nobody is there to press it.
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 
@@ -10,12 +13,15 @@
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/headless/dialog_runner.h"
 #include "platform/host.h"
+#include "platform/qt/console_serial.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
+#include "transfer/transfer_sequences.h"
 
 namespace {
 
@@ -49,12 +55,29 @@ class TextCanvas : public platform::Canvas {
     std::string text_;
 };
 
-// Ctrl-C is the console's Cancel button; a second one ends the program at once.
-volatile std::sig_atomic_t cancelAsked = 0;
+// Ctrl-C is the console's Cancel button, honoured at every moment: it ends the command in the
+// next pause of any wait, the start sequence's cable check included. A second one ends the
+// program there and then.
+volatile std::sig_atomic_t interrupted = 0;
 void OnInterrupt(int) {
-    cancelAsked = 1;
-    std::signal(SIGINT, SIG_DFL);
+    if (interrupted) std::_Exit(1);
+    interrupted = 1;
 }
+
+void EndIfInterrupted() {
+    if (!interrupted) return;
+    ClosePort();  // drops DTR and RTS and gives the device back
+    std::cerr << "\nCancelled\n";
+    std::exit(1);
+}
+
+// The window waits for its user's Cancel; nobody watches the console, so a line silent for the
+// time given ends the transfer, with the message that fits its direction.
+struct Silence {
+    const char* text;
+    const char* caption;
+    std::int64_t limitMs;
+};
 
 CliHost& Console() {
     return static_cast<CliHost&>(platform::host());
@@ -69,8 +92,27 @@ void PrintTexts(const platform::HeadlessDialog& dialog) {
     }
 }
 
+// OK as the user clicks it. The start sequence that OK runs keeps its own deadlines, so the
+// silence of the line counts from its end, or from the last byte that came or went.
+class OkButton {
+  public:
+    explicit OkButton(platform::HeadlessDialog& dialog) : dialog_(dialog) {}
+    void click() {
+        Console().click(dialog_, platform::IDOK);
+        clickedAt_ = platform::clock().milliseconds();
+    }
+    std::int64_t silentMs() const {
+        return platform::clock().milliseconds() -
+               std::max(clickedAt_, platform::qt::LastByteMoved());
+    }
+
+  private:
+    platform::HeadlessDialog& dialog_;
+    std::int64_t clickedAt_ = 0;
+};
+
 // Draws the bar whenever the dialog asks for it to be repainted.
-void PlayTransfer(platform::HeadlessDialog& dialog) {
+void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence) {
     CliHost& host = Console();
     PrintTexts(dialog);
     std::cerr << "(Ctrl-C cancels)\n";
@@ -83,21 +125,24 @@ void PlayTransfer(platform::HeadlessDialog& dialog) {
         dialog.deliver(platform::DrawItem{IdcProgressBar, &canvas});
         host.showProgress(canvas.line());
     };
-    cancelAsked = 0;
-    std::signal(SIGINT, OnInterrupt);
-    host.click(dialog, platform::IDOK);
+    OkButton ok(dialog);
+    ok.click();
     drawBar();
     platform::RunUntilEnded(host, dialog, [&] {
         drawBar();
-        if (cancelAsked) return host.click(dialog, platform::IDCANCEL);
+        if (dialog.ended()) return;
+        if (ok.silentMs() >= silence.limitMs) {
+            host.messageBox(&dialog, silence.text, silence.caption, platform::Icon::None,
+                            platform::Buttons::Ok);
+            return host.click(dialog, platform::IDCANCEL);
+        }
         // OK on again: after a Retry the user starts over, after a start that stopped with a
         // message the user gives up.
-        if (dialog.ended() || !dialog.isEnabled(platform::IDOK)) return;
+        if (!dialog.isEnabled(platform::IDOK)) return;
         if (host.restartsOwed == 0) return host.click(dialog, platform::IDCANCEL);
         --host.restartsOwed;
-        host.click(dialog, platform::IDOK);
+        ok.click();
     });
-    std::signal(SIGINT, SIG_DFL);
     std::cerr << '\n';
 }
 
@@ -117,32 +162,40 @@ bool OpenCommandPort(const std::string& port) {
     return false;
 }
 
-bool Prepare(const std::string& port, int retries) {
-    Console().retries = retries;
-    Console().whenShown("DlgWrite", PlayTransfer);
+bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption) {
+    platform::qt::StartConsoleSerial(EndIfInterrupted);
+    const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
+    Console().retries = options.retries;
+    Console().whenShown("DlgWrite", [silence](auto& dialog) { PlayTransfer(dialog, silence); });
     Console().whenShown("DlgWriteDone", PlayCompletion);
-    return OpenCommandPort(port);
+    return OpenCommandPort(options.port);
 }
 
 }  // namespace
 
-int CmdRead(const std::string& port, const std::string& out, int retries) {
+int CmdRead(const TransferOptions& options, const std::string& out) {
+    std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
-    if (!Prepare(port, retries)) return 1;
+    if (!Prepare(options, "Receive Timeout", kQuestionCaption)) return 1;
     radio.ResetData();
     const bool read = ReceiveIntoRadioBuffer(radio, nullptr);
     ClosePort();
     if (!read) return 1;
+    EndIfInterrupted();
     radio.BuildChannelSummary(RadioBuffer);
-    return WriteRadioFile(radio, nullptr, RadioBuffer, out, RadioFileForm::Standard) ? 0 : 1;
+    const bool saved = WriteRadioFile(radio, nullptr, RadioBuffer, out, RadioFileForm::Standard);
+    EndIfInterrupted();  // pressed while the file was saved: the save is whole, but it counts
+    return saved ? 0 : 1;
 }
 
-int CmdWrite(const std::string& port, const std::string& in, int retries) {
+int CmdWrite(const TransferOptions& options, const std::string& in) {
+    std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!radio.ReadRadioFile(nullptr, TransferBuffer, in)) return 1;
     CopyTransferToRadio();
-    if (!Prepare(port, retries)) return 1;
+    if (!Prepare(options, "Time out waiting for Radio response", kStartCaption)) return 1;
     const bool written = SendRadioBuffer(radio, nullptr);
     ClosePort();
+    EndIfInterrupted();
     return written ? 0 : 1;
 }

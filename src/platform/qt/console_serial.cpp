@@ -1,20 +1,73 @@
 #include "platform/qt/console_serial.h"
 
 #include <QCoreApplication>
+#include <memory>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/qt/qt_serial_port.h"
 
 namespace platform::qt {
+namespace {
 
-void StartConsoleSerial() {
+std::int64_t lastMoved = 0;
+
+void NoteMoved(int count) {
+    if (count > 0) lastMoved = clock().milliseconds();
+}
+
+// The Qt port, noting every byte that goes out or comes in.
+class WatchedPort : public SerialPort {
+  public:
+    explicit WatchedPort(std::unique_ptr<SerialPort> port) : port_(std::move(port)) {}
+
+    SerialOpen open(const std::string& device, const LineSettings& settings) override {
+        const SerialOpen result = port_->open(device, settings);
+        NoteMoved(1);
+        return result;
+    }
+    std::string openDetail() const override { return port_->openDetail(); }
+    bool isOpen() const override { return port_->isOpen(); }
+    void close() override { port_->close(); }
+    int write(const std::uint8_t* bytes, int count) override {
+        const int taken = port_->write(bytes, count);
+        NoteMoved(taken);
+        return taken;
+    }
+    int read(std::uint8_t* bytes, int count) override {
+        const int taken = port_->read(bytes, count);
+        NoteMoved(taken);
+        return taken;
+    }
+    void clear(SerialQueue queue) override { port_->clear(queue); }
+    bool takeError() override { return port_->takeError(); }
+    bool setDtr(bool on) override { return port_->setDtr(on); }
+    bool setRts(bool on) override { return port_->setRts(on); }
+    void onBytesArrived(std::function<void()> call) override {
+        port_->onBytesArrived(std::move(call));
+    }
+
+  private:
+    std::unique_ptr<SerialPort> port_;
+};
+
+}  // namespace
+
+void StartConsoleSerial(std::function<void()> onPause) {
     // Qt reads its own options from the arguments it is given; the program's stay untouched.
     static int argc = 1;
     static char name[] = "kvclone-cli";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    setSerialPortFactory(createQtSerialPort);
-    setEventPump([] { QCoreApplication::processEvents(); });
+    setSerialPortFactory([] { return std::make_unique<WatchedPort>(createQtSerialPort()); });
+    setEventPump([onPause = std::move(onPause)] {
+        QCoreApplication::processEvents();
+        onPause();
+    });
+}
+
+std::int64_t LastByteMoved() {
+    return lastMoved;
 }
 
 }  // namespace platform::qt

@@ -93,7 +93,9 @@ SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& set
     struct stat st {};
     if (::stat(device.c_str(), &st) == 0 && !S_ISCHR(st.st_mode)) return SerialOpen::Unsupported;
 #endif
-    port_.setPortName(QString::fromStdString(device));
+    // The lock that keeps other programs off the device is named after the port's name: open
+    // the device the path resolves to, so that every link to it and its own name share one lock.
+    port_.setPortName(QString::fromStdString(canonical));
     port_.setBaudRate(settings.baudRate);
     port_.setParity(ParityOf(settings.parity));
     port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));

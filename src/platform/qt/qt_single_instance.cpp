@@ -1,27 +1,55 @@
 #include "platform/qt/qt_single_instance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 #if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace platform::qt {
 namespace {
 
-constexpr char kRaise[] = "raise\n";
+// What a later copy asks and what only the program answers.
+constexpr char kRaise[] = "KVCLONE raise\n";
+constexpr char kRaised[] = "KVCLONE raised\n";
 constexpr int kWaitMs = 2000;
 
-QString UserId() {
-#if defined(Q_OS_UNIX)
-    return QString::number(getuid());
-#else
-    return qEnvironmentVariable("USERNAME");
-#endif
+// The display this copy shows its windows on: a copy on another display is another session.
+QString DisplayName() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) {
+        display = qEnvironmentVariable("DISPLAY");
+        display.remove(QRegularExpression("\\.\\d+$"));  // ":0.1" is a screen of display ":0"
+    }
+    display.replace(QRegularExpression("[^A-Za-z0-9._-]"), "_");
+    return display;
 }
+
+#if defined(Q_OS_UNIX)
+// A folder that only this user can enter: a real directory of the user's, closed to others.
+bool IsPrivateFolder(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// The user's runtime folder, else a folder of the user's own in the temporary folder; empty
+// when neither is private (another user may have made that name first).
+QString PrivateFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime)) return runtime;
+    const QString own = QDir::tempPath() + "/kvclone-" + QString::number(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);  // fails harmlessly when it exists
+    return IsPrivateFolder(own) ? own : QString();
+}
+#endif
 
 void Raise(QWidget* w) {
     if (!w) return;
@@ -34,33 +62,48 @@ void Raise(QWidget* w) {
 }  // namespace
 
 QString InstanceServerName(const std::string& className) {
-    return QString::fromStdString(className) + "-" + UserId();
+    const QString name = QString::fromStdString(className) + "-" + DisplayName();
+#if defined(Q_OS_UNIX)
+    const QString folder = PrivateFolder();
+    return folder.isEmpty() ? QString() : folder + "/" + name;
+#else
+    // A local server name elsewhere is a name of the user's session.
+    return name + "-" + qEnvironmentVariable("USERNAME");
+#endif
 }
 
 bool AskRunningInstanceToRaise(const std::string& className) {
+    const QString name = InstanceServerName(className);
+    if (name.isEmpty()) return false;
     QLocalSocket socket;
-    socket.connectToServer(InstanceServerName(className));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kWaitMs)) return false;
     socket.write(kRaise);
     socket.waitForBytesWritten(kWaitMs);
-    socket.waitForReadyRead(kWaitMs);  // the answer only tells that the request arrived
-    return true;
+    while (!socket.canReadLine() && socket.waitForReadyRead(kWaitMs)) {
+    }
+    return socket.readLine(sizeof kRaised) == kRaised;
 }
 
 void InstanceServer::listen(const std::string& className, QWidget* mainWindow) {
     const QString name = InstanceServerName(className);
-    QLocalServer::removeServer(name);  // a copy that crashed leaves its socket behind
+    if (name.isEmpty()) return;
+    // What answers at the name is not a running copy (or it would have answered): a copy that
+    // crashed left its socket behind, or something else took the name.
+    QLocalServer::removeServer(name);
     server_.listen(name);
     QPointer<QWidget> window = mainWindow;
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, window] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, window] {
-                if (!socket->readAll().contains("raise")) return;
+                if (!socket->canReadLine()) return;
+                if (socket->readLine(sizeof kRaise) != kRaise)
+                    return socket->disconnectFromServer();
                 Raise(window);
                 if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
                     Raise(modal);
-                socket->write("ok\n");
+                socket->write(kRaised);
                 socket->disconnectFromServer();
             });
         }
