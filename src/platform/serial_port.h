@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -65,5 +66,16 @@ using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
 // A new, closed port from the installed factory; nullptr when none is installed.
 std::unique_ptr<SerialPort> createSerialPort();
 void setSerialPortFactory(SerialPortFactory factory);
+
+// A serial device present on the machine, such as a USB cable.
+struct SerialDeviceInfo {
+    std::string path;         // what a port is opened by, e.g. /dev/ttyUSB0
+    std::string description;  // what the system says it is; empty when it says nothing
+};
+using SerialDeviceLister = std::function<std::vector<SerialDeviceInfo>()>;
+
+// The serial devices present now, from the installed lister; none when none is installed.
+std::vector<SerialDeviceInfo> listSerialDevices();
+void setSerialDeviceLister(SerialDeviceLister lister);
 
 }  // namespace platform

@@ -170,6 +170,16 @@ TEST_F(PtyTest, ADeviceHeldByAnotherProgramIsInUse) {
     EXPECT_EQ(result, SerialOpen::InUse);
 }
 
+// The machine's other serial lines (ttyS, pseudo-terminals) are no cloning cable.
+TEST(SerialDevices, OnlyUsbSerialDevicesAreListed) {
+    NeedApplication();
+    for (const auto& d : platform::qt::listQtSerialDevices()) {
+        const bool usb = d.path.starts_with("/dev/ttyUSB") || d.path.starts_with("/dev/ttyACM") ||
+                         d.path.starts_with("/dev/serial/by-id/");
+        EXPECT_TRUE(usb) << d.path;
+    }
+}
+
 // The port setup of the program on the real port code.
 class RealPortTest : public PtyTest {
   protected:
@@ -203,7 +213,7 @@ TEST_F(RealPortTest, AMissingDeviceCannotBeOpened) {
     PortNumber = 2;
     EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port.");
+    EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port. (/dev/kvclone-no-such-port)");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_serial_port.h"
 
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #ifdef Q_OS_UNIX
@@ -119,7 +122,7 @@ SerialOpen QtSerialPort::classifyFailure(const std::string& device) {
     if (fd < 0) {
         const int why = errno;
         if (why == EBUSY) return SerialOpen::InUse;
-        if (why == EACCES || why == EPERM) detail_ = "No permission to open " + device + ".";
+        if (why == EACCES || why == EPERM) detail_ = "No permission to open the device.";
         return SerialOpen::CannotOpen;
     }
     const bool terminal = ::isatty(fd);
@@ -180,10 +183,68 @@ int QtSerialPort::read(std::uint8_t* bytes, int count) {
     return static_cast<int>(taken);
 }
 
+std::string DescriptionOf(const QSerialPortInfo& info) {
+    QString text = info.description();
+    if (!info.manufacturer().isEmpty() && !text.contains(info.manufacturer()))
+        text = text.isEmpty() ? info.manufacturer() : info.manufacturer() + " " + text;
+    return text.toStdString();
+}
+
+bool IsCableCandidate(const std::string& path) {
+#ifdef Q_OS_LINUX
+    return path.starts_with("/dev/ttyUSB") || path.starts_with("/dev/ttyACM");
+#else
+    return !path.empty();
+#endif
+}
+
+// ttyUSB2 before ttyUSB10.
+bool NaturalLess(const SerialDeviceInfo& a, const SerialDeviceInfo& b) {
+    const auto key = [](const std::string& path) {
+        const auto digits = path.find_last_not_of("0123456789") + 1;
+        return std::pair(path.substr(0, digits), path.size() - digits);
+    };
+    const auto ka = key(a.path), kb = key(b.path);
+    return ka != kb ? ka < kb : a.path < b.path;
+}
+
+#ifdef Q_OS_LINUX
+// The stable names of the USB serial devices, each described by the device it stands for.
+void AddStableNames(std::vector<SerialDeviceInfo>& devices) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<SerialDeviceInfo> named;
+    for (const auto& entry : fs::directory_iterator("/dev/serial/by-id", error)) {
+        std::string description = fs::canonical(entry.path(), error).string();
+        if (error) continue;
+        const auto target = std::find_if(devices.begin(), devices.end(),
+                                         [&](const auto& d) { return d.path == description; });
+        if (target != devices.end() && !target->description.empty())
+            description += " " + target->description;
+        named.push_back({entry.path().string(), description});
+    }
+    std::sort(named.begin(), named.end(), NaturalLess);
+    devices.insert(devices.end(), named.begin(), named.end());
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<SerialPort> createQtSerialPort() {
     return std::make_unique<QtSerialPort>();
+}
+
+std::vector<SerialDeviceInfo> listQtSerialDevices() {
+    std::vector<SerialDeviceInfo> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const std::string path = info.systemLocation().toStdString();
+        if (IsCableCandidate(path)) devices.push_back({path, DescriptionOf(info)});
+    }
+    std::sort(devices.begin(), devices.end(), NaturalLess);
+#ifdef Q_OS_LINUX
+    AddStableNames(devices);
+#endif
+    return devices;
 }
 
 }  // namespace platform::qt
