@@ -41,6 +41,9 @@ class SerialPort {
     // empty when there is nothing to add to the reason.
     virtual std::string openDetail() const = 0;
     virtual bool isOpen() const = 0;
+    // True once the open device has gone away (a USB cable unplugged, the far end of a
+    // pseudo-terminal closed); it stays useless until closed, and a new open finds it again.
+    virtual bool isGone() = 0;
     virtual void close() = 0;
 
     // Hands bytes to the device; returns how many it took (0 when it takes none now).

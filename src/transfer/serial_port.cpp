@@ -15,6 +15,8 @@ namespace {
 
 std::unique_ptr<platform::SerialPort> device;
 platform::LineSettings deviceSettings;
+// The port was closed because its device went away: the next transfer opens it again.
+bool portLost = false;
 
 constexpr int kHighestPort = 9;
 
@@ -57,6 +59,7 @@ platform::SerialOpen OpenDevice(const std::string& path, int portNumber,
     deviceSettings = settings;
     CommId = portNumber - 1;  // COM1 is identifier 0
     PortOpen = 1;
+    portLost = false;
     return result;
 }
 
@@ -115,7 +118,14 @@ int PortId() {
     return PortOpen ? CommId : -1;
 }
 
+// A device that has gone away is closed as soon as it is asked for, so that it does not hold
+// the device's name (a cable plugged in again comes back under it) and the next transfer opens
+// it afresh.
 platform::SerialPort* CommDevice(int commId) {
+    if (PortOpen && device->isGone()) {
+        ClosePort();
+        portLost = true;
+    }
     return PortOpen && commId == CommId ? device.get() : nullptr;
 }
 
@@ -143,6 +153,13 @@ void ClosePort() {
     device.reset();
 }
 
+int PortForTransfer(platform::Window* owner, const std::string& settings) {
+    CommDevice(PortId());
+    if (PortOpen) return 1;
+    if (portLost && OpenPort(owner, settings)) return 1;
+    return SetupPort(owner, settings);
+}
+
 int SetupPort(platform::Window* owner, const std::string& settings) {
     for (;;) {
         const auto choice = platform::host().runModal(owner, DlgProcSetupPort, DLGPROCSETUPPORT, 0);
@@ -158,6 +175,7 @@ int SetupPort(platform::Window* owner, const std::string& settings) {
                 profile.writeString(theRadio().settingsSection, "Com", std::to_string(PortNumber));
             if (PortNumber != 0 && chosenDevice != PortDevice(PortNumber))
                 profile.writeString("Ports", ComName(PortNumber), chosenDevice);
+            portLost = false;
             return PortOpen;
         }
         // The new port would not open: go back to the old one, as it was.

@@ -10,6 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -59,12 +60,17 @@ class QtSerialPort : public SerialPort {
         QObject::connect(&port_, &QSerialPort::readyRead, [this] {
             if (arrived_) arrived_();
         });
+        QObject::connect(&port_, &QSerialPort::errorOccurred,
+                         [this](QSerialPort::SerialPortError e) {
+                             if (e == QSerialPort::ResourceError) gone_ = true;
+                         });
     }
     ~QtSerialPort() override { close(); }
 
     SerialOpen open(const std::string& device, const LineSettings& settings) override;
     std::string openDetail() const override { return detail_; }
     bool isOpen() const override { return port_.isOpen(); }
+    bool isGone() override;
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;
@@ -84,6 +90,7 @@ class QtSerialPort : public SerialPort {
     std::string held_;
     std::string detail_;
     bool error_ = false;
+    bool gone_ = false;
     std::function<void()> arrived_;
 };
 
@@ -109,7 +116,19 @@ SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& set
     held_ = canonical;
     HeldDevices().insert(held_);
     error_ = false;
+    gone_ = false;
     return SerialOpen::Opened;
+}
+
+// A terminal whose device has gone is hung up: it polls as hung up for good, and reads find
+// nothing. Qt may have said so already.
+bool QtSerialPort::isGone() {
+    if (!port_.isOpen()) return false;
+#ifdef Q_OS_UNIX
+    pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL))) gone_ = true;
+#endif
+    return gone_;
 }
 
 // QSerialPort reports a device held by another program, one without permission and, on some
