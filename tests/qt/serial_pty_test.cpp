@@ -187,7 +187,12 @@ TEST_F(PtyTest, AClosedFarEndIsAGoneDevice) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(port->isGone());
     Unplug();
-    QCoreApplication::processEvents();
+    // Qt notices as it runs and lets the device go (it would report it without end otherwise).
+    for (int i = 0; i < 200 && port->isOpen(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(port->isOpen());
     EXPECT_TRUE(port->isGone());
     port->close();
     EXPECT_FALSE(port->isGone());

@@ -60,9 +60,12 @@ class QtSerialPort : public SerialPort {
         QObject::connect(&port_, &QSerialPort::readyRead, [this] {
             if (arrived_) arrived_();
         });
+        // Qt reports a device that has gone again and again for as long as it stays open, so
+        // it is let go at once.
         QObject::connect(&port_, &QSerialPort::errorOccurred,
                          [this](QSerialPort::SerialPortError e) {
-                             if (e == QSerialPort::ResourceError) gone_ = true;
+                             if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+                                 letGoIfGone(e == QSerialPort::ResourceError);
                          });
     }
     ~QtSerialPort() override { close(); }
@@ -85,6 +88,7 @@ class QtSerialPort : public SerialPort {
 
   private:
     SerialOpen classifyFailure(const std::string& device);
+    void letGoIfGone(bool surelyGone);
 
     QSerialPort port_;
     std::string held_;
@@ -120,15 +124,22 @@ SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& set
     return SerialOpen::Opened;
 }
 
-// A terminal whose device has gone is hung up: it polls as hung up for good, and reads find
-// nothing. Qt may have said so already.
 bool QtSerialPort::isGone() {
-    if (!port_.isOpen()) return false;
+    letGoIfGone(false);
+    return gone_;
+}
+
+// A terminal whose device has gone is hung up: it polls as hung up for good, and reads find
+// nothing. The device is closed then, but stays held until the program closes the port.
+void QtSerialPort::letGoIfGone(bool surelyGone) {
+    if (!port_.isOpen()) return;
 #ifdef Q_OS_UNIX
     pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
-    if (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL))) gone_ = true;
+    surelyGone = surelyGone || (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL)));
 #endif
-    return gone_;
+    if (!surelyGone) return;
+    gone_ = true;
+    port_.close();
 }
 
 // QSerialPort reports a device held by another program, one without permission and, on some
@@ -157,8 +168,8 @@ SerialOpen QtSerialPort::classifyFailure(const std::string& device) {
 }
 
 void QtSerialPort::close() {
-    if (!port_.isOpen()) return;
-    port_.close();
+    if (port_.isOpen()) port_.close();
+    gone_ = false;
     HeldDevices().erase(held_);
     held_.clear();
 }
