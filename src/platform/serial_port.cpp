@@ -8,6 +8,10 @@ SerialPortFactory& Factory() {
     static SerialPortFactory factory;
     return factory;
 }
+SerialDeviceLister& Lister() {
+    static SerialDeviceLister lister;
+    return lister;
+}
 }  // namespace
 
 bool parseLineSettings(const std::string& text, LineSettings& settings) {
@@ -28,6 +32,14 @@ std::unique_ptr<SerialPort> createSerialPort() {
 
 void setSerialPortFactory(SerialPortFactory factory) {
     Factory() = std::move(factory);
+}
+
+std::vector<SerialDeviceInfo> listSerialDevices() {
+    return Lister() ? Lister()() : std::vector<SerialDeviceInfo>{};
+}
+
+void setSerialDeviceLister(SerialDeviceLister lister) {
+    Lister() = std::move(lister);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +41,9 @@ class SerialPort {
     // empty when there is nothing to add to the reason.
     virtual std::string openDetail() const = 0;
     virtual bool isOpen() const = 0;
+    // True once the open device has gone away (a USB cable unplugged, the far end of a
+    // pseudo-terminal closed); it stays useless until closed, and a new open finds it again.
+    virtual bool isGone() = 0;
     virtual void close() = 0;
 
     // Hands bytes to the device; returns how many it took (0 when it takes none now).
@@ -65,5 +69,16 @@ using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
 // A new, closed port from the installed factory; nullptr when none is installed.
 std::unique_ptr<SerialPort> createSerialPort();
 void setSerialPortFactory(SerialPortFactory factory);
+
+// A serial device present on the machine, such as a USB cable.
+struct SerialDeviceInfo {
+    std::string path;         // what a port is opened by, e.g. /dev/ttyUSB0
+    std::string description;  // what the system says it is; empty when it says nothing
+};
+using SerialDeviceLister = std::function<std::vector<SerialDeviceInfo>()>;
+
+// The serial devices present now, from the installed lister; none when none is installed.
+std::vector<SerialDeviceInfo> listSerialDevices();
+void setSerialDeviceLister(SerialDeviceLister lister);
 
 }  // namespace platform

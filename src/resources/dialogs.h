@@ -6,7 +6,7 @@ extern const platform::DialogTemplate DlgMain;
 extern const platform::DialogTemplate DlgAutoDial;
 extern const platform::DialogTemplate DlgAbout;
 
-// "Setup Port": the port list and, beside it, the device the chosen entry stands for.
+// "Setup Port": the port list and, below it, the devices the chosen entry may stand for.
 extern const platform::DialogTemplate DlgProcSetupPort;
 enum SetupPortControl : int { IdcPortList = 101, IdcPortDevice = 102 };
 

@@ -18,14 +18,14 @@ using Action = void (*)(CRadio&, platform::MainWindow&);
 void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
     radio.ResetData();
-    if (!IsPortOpen() && !SetupPort(&window, kCloneLineSettings)) return;
+    if (!PortForTransfer(&window, kCloneLineSettings)) return;
     if (!ReceiveIntoRadioBuffer(radio, &window)) return;
     radio.modified = 1;  // still untitled, so the first Save asks for a name
     radio.BufferToPanel(RadioBuffer);
 }
 
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {
-    if (IsPortOpen() || SetupPort(&window, kCloneLineSettings)) SendRadioBuffer(radio, &window);
+    if (PortForTransfer(&window, kCloneLineSettings)) SendRadioBuffer(radio, &window);
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,

@@ -13,7 +13,7 @@ constexpr int kReadPhases = 2;
 // when the port could not be armed, which ends the dialog.
 bool Rearm(CRadio& radio, platform::Dialog& dialog, bool offerOk) {
     if (!radio.ArmTransfer(dialog)) {
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
         return false;
     }
     if (offerOk) {
@@ -30,17 +30,17 @@ void CheckCompleteStream(CRadio& radio, platform::Dialog& dialog) {
         if (radio.DisarmTransfer(dialog, "Receive Failed"))
             Rearm(radio, dialog, false);
         else
-            dialog.end(-1);
+            EndTransfer(dialog, -1);
         return;
     }
     if (radio.ParseCloneData()) {
-        dialog.end(0);
+        EndTransfer(dialog, 0);
         return;
     }
     if (radio.DisarmTransfer(dialog, "Receive Checksum Failed"))
         Rearm(radio, dialog, true);
     else
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
 }
 
 // Errors at the very start of the stream are line noise before the radio sends; after enough
@@ -53,15 +53,17 @@ void TestCommError(CRadio& radio, platform::Dialog& dialog) {
     if (radio.DisarmTransfer(dialog, "Bad Receive Data"))
         Rearm(radio, dialog, false);
     else
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
 }
 
 }  // namespace
 
 void CRadio::StartRead(platform::Dialog& dialog) {
+    StartSequence sequence;
     for (int phase = 0; phase < kReadPhases; ++phase) {
         for (int ping = 0; ping < kPings; ++ping) {
             PingRadio(dialog);
+            if (StartSequence::stopped()) return;
             const int first = DiscardWaiting();
             if (ping == 0 && first == frames::kPreamble) {
                 std::uint8_t more = 0;
@@ -70,13 +72,15 @@ void CRadio::StartRead(platform::Dialog& dialog) {
             }
         }
         if (phase == 0) QueryRadioModel(dialog);
+        if (StartSequence::stopped()) return;
     }
     if (!transferStarted) {
         dialog.enable(platform::IDOK, false);
         transferStarted = 1;
     }
     const auto& request = frames::kReadRequestFrame;
-    if (!SendWithEcho(request.data(), static_cast<int>(request.size()), false))
+    if (!SendWithEcho(request.data(), static_cast<int>(request.size()), false) &&
+        !StartSequence::stopped())
         ShowStartMessage(dialog,
                          "E2: Cloning Cable is not connected to the currently selected port");
 }
@@ -87,7 +91,7 @@ int CRadio::OnReadTimer(platform::Dialog& dialog) {
     if (streamPos == 0) return 0;
     if (--idleTicks > 0) return 0;
     if (!DisarmTransfer(dialog, "Receive Timeout")) {
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
         return 1;
     }
     return Rearm(*this, dialog, true) ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "transfer/serial_port.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/host.h"
 #include "radio/radio.h"
@@ -14,6 +15,8 @@ namespace {
 
 std::unique_ptr<platform::SerialPort> device;
 platform::LineSettings deviceSettings;
+// The port was closed because its device went away: the next transfer opens it again.
+bool portLost = false;
 
 constexpr int kHighestPort = 9;
 
@@ -34,13 +37,18 @@ const char* Reason(platform::SerialOpen result) {
     }
 }
 
-// Opens COMn with the settings and raises DTR and RTS; a device without modem lines (a
-// pseudo-terminal) refuses them, which does not make the open fail.
-platform::SerialOpen OpenDevice(int portNumber, const platform::LineSettings& settings,
-                                std::string& detail) {
+// The devices the setup dialog offers for the chosen port, in the order of its list, and the
+// one chosen when it ended with OK.
+std::vector<std::string> offeredDevices;
+std::string chosenDevice;
+
+// Opens the device as COMn with the settings and raises DTR and RTS; a device without modem
+// lines (a pseudo-terminal) refuses them, which does not make the open fail.
+platform::SerialOpen OpenDevice(const std::string& path, int portNumber,
+                                const platform::LineSettings& settings, std::string& detail) {
     auto port = platform::createSerialPort();
     if (!port) return platform::SerialOpen::CannotOpen;
-    const auto result = port->open(PortDevice(portNumber), settings);
+    const auto result = port->open(path, settings);
     if (result != platform::SerialOpen::Opened) {
         detail = port->openDetail();
         return result;
@@ -51,11 +59,53 @@ platform::SerialOpen OpenDevice(int portNumber, const platform::LineSettings& se
     deviceSettings = settings;
     CommId = portNumber - 1;  // COM1 is identifier 0
     PortOpen = 1;
+    portLost = false;
     return result;
 }
 
-void ShowDevice(platform::Dialog& dialog, int index) {
-    dialog.setText(IdcPortDevice, index >= 1 && index <= kHighestPort ? PortDevice(index) : "");
+// Opens the configured port on the device; says why when it will not open.
+int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings) {
+    platform::LineSettings line;
+    platform::parseLineSettings(settings, line);  // a text it cannot read leaves 9600,N,8,2
+    std::string detail;
+    const auto result = OpenDevice(path, PortNumber, line, detail);
+    if (result == platform::SerialOpen::Opened) return 1;
+    std::string text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
+    if (!detail.empty()) text += "\n" + detail;
+    platform::host().messageBox(owner, text, "", platform::Icon::None, platform::Buttons::Ok);
+    return 0;
+}
+
+// The device list of the setup dialog for the port entry: the device the port stands for now,
+// then every serial device present, with what the system says it is.
+void OfferDevices(platform::Dialog& dialog, int index) {
+    dialog.clearItems(IdcPortDevice);
+    offeredDevices.clear();
+    const bool port = index >= 1 && index <= kHighestPort;
+    dialog.enable(IdcPortDevice, port);
+    if (!port) return;
+    const std::string current = PortDevice(index);
+    std::string currentText = current;
+    offeredDevices.push_back(current);
+    for (const auto& device : platform::listSerialDevices()) {
+        const std::string text =
+            device.description.empty() ? device.path : device.path + "  " + device.description;
+        if (device.path == current) {
+            currentText = text;
+            continue;
+        }
+        offeredDevices.push_back(device.path);
+        dialog.addItem(IdcPortDevice, text);
+    }
+    dialog.insertItem(IdcPortDevice, 0, currentText);
+    dialog.setSelection(IdcPortDevice, 0);
+}
+
+std::string SelectedDevice(const platform::Dialog& dialog, int portNumber) {
+    const int chosen = dialog.selection(IdcPortDevice);
+    if (chosen >= 0 && chosen < static_cast<int>(offeredDevices.size()))
+        return offeredDevices[chosen];
+    return portNumber == 0 ? "" : PortDevice(portNumber);
 }
 
 }  // namespace
@@ -68,7 +118,14 @@ int PortId() {
     return PortOpen ? CommId : -1;
 }
 
+// A device that has gone away is closed as soon as it is asked for, so that it does not hold
+// the device's name (a cable plugged in again comes back under it) and the next transfer opens
+// it afresh.
 platform::SerialPort* CommDevice(int commId) {
+    if (PortOpen && device->isGone()) {
+        ClosePort();
+        portLost = true;
+    }
     return PortOpen && commId == CommId ? device.get() : nullptr;
 }
 
@@ -84,15 +141,7 @@ std::string PortDevice(int portNumber) {
 int OpenPort(platform::Window* owner, const std::string& settings) {
     if (PortOpen) ClosePort();
     if (PortNumber == 0) return 0;
-    platform::LineSettings line;
-    platform::parseLineSettings(settings, line);  // a text it cannot read leaves 9600,N,8,2
-    std::string detail;
-    const auto result = OpenDevice(PortNumber, line, detail);
-    if (result == platform::SerialOpen::Opened) return 1;
-    std::string text = ComName(PortNumber) + ": " + Reason(result);
-    if (!detail.empty()) text += "\n" + detail;
-    platform::host().messageBox(owner, text, "", platform::Icon::None, platform::Buttons::Ok);
-    return 0;
+    return OpenPortOn(owner, PortDevice(PortNumber), settings);
 }
 
 void ClosePort() {
@@ -104,6 +153,13 @@ void ClosePort() {
     device.reset();
 }
 
+int PortForTransfer(platform::Window* owner, const std::string& settings) {
+    CommDevice(PortId());
+    if (PortOpen) return 1;
+    if (portLost && OpenPort(owner, settings)) return 1;
+    return SetupPort(owner, settings);
+}
+
 int SetupPort(platform::Window* owner, const std::string& settings) {
     for (;;) {
         const auto choice = platform::host().runModal(owner, DlgProcSetupPort, DLGPROCSETUPPORT, 0);
@@ -113,16 +169,19 @@ int SetupPort(platform::Window* owner, const std::string& settings) {
         const platform::LineSettings kept = deviceSettings;
         ClosePort();
         PortNumber = static_cast<int>(choice);
-        if (PortNumber == 0 || OpenPort(owner, settings)) {
+        if (PortNumber == 0 || OpenPortOn(owner, chosenDevice, settings)) {
+            auto& profile = platform::host().profile();
             if (PortNumber != oldNumber)
-                platform::host().profile().writeString(theRadio().settingsSection, "Com",
-                                                       std::to_string(PortNumber));
+                profile.writeString(theRadio().settingsSection, "Com", std::to_string(PortNumber));
+            if (PortNumber != 0 && chosenDevice != PortDevice(PortNumber))
+                profile.writeString("Ports", ComName(PortNumber), chosenDevice);
+            portLost = false;
             return PortOpen;
         }
         // The new port would not open: go back to the old one, as it was.
         PortNumber = oldNumber;
         std::string ignored;
-        if (wasOpen) OpenDevice(PortNumber, kept, ignored);
+        if (wasOpen) OpenDevice(PortDevice(PortNumber), PortNumber, kept, ignored);
     }
 }
 
@@ -132,7 +191,7 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
         dialog.addItem(IdcPortList, "None");
         for (int n = 1; n <= kHighestPort; ++n) dialog.addItem(IdcPortList, ComName(n));
         dialog.setSelection(IdcPortList, PortNumber);
-        ShowDevice(dialog, PortNumber);
+        OfferDevices(dialog, PortNumber);
         return 1;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
@@ -149,6 +208,7 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
                                             platform::Buttons::Ok);
                 return 1;
             }
+            chosenDevice = SelectedDevice(dialog, chosen);
             dialog.end(chosen);
             return 1;
         }
@@ -157,7 +217,7 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
             return 1;
         case IdcPortList:
             if (command->notify == platform::Notify::SelectionChanged)
-                ShowDevice(dialog, dialog.selection(IdcPortList));
+                OfferDevices(dialog, dialog.selection(IdcPortList));
             return 1;
         default:
             return 0;

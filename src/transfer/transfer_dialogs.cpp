@@ -64,7 +64,7 @@ std::optional<std::intptr_t> HandleCommon(platform::Dialog& dialog,
                         (command && command->id == platform::IDCANCEL);
     if (cancel) {
         theRadio().DisarmTransfer(dialog, nullptr);
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
         return 1;
     }
     if (command && command->id == IdcTransferHelp) {
@@ -79,9 +79,10 @@ bool IsTick(const platform::Message& message) {
     return tick && tick->timerId == kTransferTimer;
 }
 
+// An OK while the start sequence runs (it waits with the window live) starts nothing more.
 bool IsOk(const platform::Message& message) {
     const auto* command = std::get_if<platform::Command>(&message);
-    return command && command->id == platform::IDOK;
+    return command && command->id == platform::IDOK && !StartSequence::running();
 }
 
 // Whether a tick or a notification comes while the start sequence waits for a byte; it
@@ -131,7 +132,7 @@ std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& mes
         radio.transferStarted = 0;
         radio.streamPos = 0;
         ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
-        if (!radio.ArmTransfer(dialog)) dialog.end(-1);
+        if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
         dialog.focusControl(platform::IDOK);
         return 0;
     }
@@ -160,7 +161,7 @@ std::intptr_t DLGPROCWRITE(platform::Dialog& dialog, const platform::Message& me
         radio.transferStarted = 0;
         radio.streamPos = 0;
         radio.endFrameSent = 0;
-        if (!radio.ArmTransfer(dialog)) dialog.end(-1);
+        if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
         return 1;
     }
     if (const auto handled = HandleCommon(dialog, message, HelpWriteDialog)) return *handled;

@@ -1,6 +1,7 @@
 // The transfer's hold on the port: arming and disarming the dialog, the echo of every byte the
 // program sends, the ping and the model query.
 #include <array>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -20,29 +21,39 @@ constexpr int kC640ReplyBytes = 50;
 
 bool waitingForByte = false;
 
-// Repeats the step until it succeeds or the deadline has passed.
+struct StartState {
+    bool running = false;
+    bool stopped = false;
+    bool cableMissingShown = false;
+} start;
+
+// Repeats the step on the port until it succeeds, the deadline has passed, the dialog has
+// ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
 template <class Step>
 bool InTime(Step step) {
     platform::Clock& clock = platform::clock();
-    const std::int64_t start = clock.calendarSeconds();
-    while (!step()) {
-        if (clock.calendarSeconds() - start > kByteDeadlineSeconds) return false;
+    const std::int64_t begin = clock.calendarSeconds();
+    for (;;) {
+        platform::SerialPort* port = TransferPort();
+        if (!port) return false;
+        if (step(*port)) return true;
+        if (start.stopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds) return false;
         waitingForByte = true;
         clock.pause();
         waitingForByte = false;
     }
-    return true;
 }
 
 void EndOnFailedArm(CRadio& radio, platform::Dialog& dialog) {
-    if (!radio.ArmTransfer(dialog)) dialog.end(-1);
+    if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
 }
 
 int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
     radio.DisarmTransfer(dialog, nullptr);
     const auto& query = frames::kModelQueryFrame;
     if (!SendWithEcho(query.data(), static_cast<int>(query.size()), true)) {
-        ShowStartMessage(dialog, kCableMissing);
+        if (StartSequence::stopped()) return 1;
+        StartSequence::showCableMissing(dialog);
         EndOnFailedArm(radio, dialog);
         return 1;
     }
@@ -50,6 +61,7 @@ int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
     for (int i = 0; i < replyBytes; ++i) {
         std::uint8_t byte = 0;
         if (!ReadByteInTime(byte)) {
+            if (StartSequence::stopped()) return 1;
             ShowStartMessage(dialog, "Time out waiting for Radio response");
             EndOnFailedArm(radio, dialog);
             return 1;
@@ -61,6 +73,32 @@ int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
 
 }  // namespace
 
+StartSequence::StartSequence() {
+    start = {.running = true};
+}
+
+StartSequence::~StartSequence() {
+    start.running = false;
+}
+
+bool StartSequence::running() {
+    return start.running;
+}
+
+bool StartSequence::stopped() {
+    return start.stopped;
+}
+
+void StartSequence::showCableMissing(platform::Dialog& dialog) {
+    if (std::exchange(start.cableMissingShown, true)) return;
+    ShowStartMessage(dialog, kCableMissing);
+}
+
+void EndTransfer(platform::Dialog& dialog, std::intptr_t result) {
+    start.stopped = true;
+    dialog.end(result);
+}
+
 platform::SerialPort* TransferPort() {
     return CommDevice(PortId());
 }
@@ -70,8 +108,7 @@ bool WaitingForByte() {
 }
 
 bool ReadByteInTime(std::uint8_t& byte) {
-    platform::SerialPort* port = TransferPort();
-    return port && InTime([&] { return port->read(&byte, 1) == 1; });
+    return InTime([&](platform::SerialPort& port) { return port.read(&byte, 1) == 1; });
 }
 
 // A port that never takes a byte gets the same deadline as a missing echo, rather than
@@ -81,7 +118,8 @@ bool SendWithEcho(const std::uint8_t* frame, int size, bool flushFirst) {
     if (!port) return false;
     if (flushFirst) port->clear(platform::SerialQueue::Transmit);
     for (int i = 0; i < size; ++i)
-        if (!InTime([&] { return port->write(frame + i, 1) == 1; })) return false;
+        if (!InTime([&](platform::SerialPort& p) { return p.write(frame + i, 1) == 1; }))
+            return false;
     for (int i = 0; i < size; ++i) {
         std::uint8_t echo = 0;
         if (!ReadByteInTime(echo)) return false;
@@ -140,7 +178,8 @@ int CRadio::DisarmTransfer(platform::Dialog& dialog, const char* question) {
 int CRadio::PingRadio(platform::Dialog& dialog) {
     const auto& ping = frames::kPingFrame;
     if (SendWithEcho(ping.data(), static_cast<int>(ping.size()), true)) return 0;
-    ShowStartMessage(dialog, kCableMissing);
+    if (StartSequence::stopped()) return 1;
+    StartSequence::showCableMissing(dialog);
     EndOnFailedArm(*this, dialog);
     return 1;
 }

@@ -40,3 +40,23 @@ bool WaitingForByte();
 void StopSerialNotifications();
 // A message of the start sequence: the dialog's own, with an OK button.
 void ShowStartMessage(platform::Dialog& dialog, const char* text);
+
+// One run of the start sequence that OK begins, from its first ping to its request. A missing
+// cable would cost a message for every ping: it is said once, at the first missed echo, while
+// every ping still waits out its deadline. Once the dialog ends (Cancel, or a port that can no
+// longer be armed) the sequence stops at its next wait, and an OK that comes while it runs is
+// passed over.
+class StartSequence {
+  public:
+    StartSequence();
+    ~StartSequence();
+    StartSequence(const StartSequence&) = delete;
+    StartSequence& operator=(const StartSequence&) = delete;
+
+    static bool running();
+    static bool stopped();
+    static void showCableMissing(platform::Dialog& dialog);
+};
+
+// Ends the transfer dialog, and with it a start sequence that may be running.
+void EndTransfer(platform::Dialog& dialog, std::intptr_t result);

@@ -16,8 +16,10 @@ namespace {
 std::uint8_t resultCurrent = 0;
 std::uint8_t resultPrevious = 0;
 
-void PingRepeatedly(CRadio& radio, platform::Dialog& dialog) {
-    for (int i = 0; i < kPings; ++i) radio.PingRadio(dialog);
+// False when the dialog ended meanwhile.
+bool PingRepeatedly(CRadio& radio, platform::Dialog& dialog) {
+    for (int i = 0; i < kPings && !StartSequence::stopped(); ++i) radio.PingRadio(dialog);
+    return !StartSequence::stopped();
 }
 
 // The next frame from offset on: up to and including its terminator, at most a data frame.
@@ -34,7 +36,7 @@ void DownloadFailed(CRadio& radio, platform::Dialog& dialog) {
         platform::host().messageBox(&dialog, "Data Download Failed", kQuestionCaption,
                                     platform::Icon::None, platform::Buttons::RetryCancel);
     if (answer != platform::Answer::Retry || !radio.ArmTransfer(dialog)) {
-        dialog.end(-1);
+        EndTransfer(dialog, -1);
         return;
     }
     // The next OK sends the whole stream again, from the first frame.
@@ -48,7 +50,7 @@ void ScanForResult(CRadio& radio, platform::Dialog& dialog, platform::SerialPort
         resultCurrent = byte;
         if (resultPrevious == frames::CmdResult && resultCurrent == frames::kResultSuccess) {
             radio.DisarmTransfer(dialog, nullptr);
-            dialog.end(0);
+            EndTransfer(dialog, 0);
             return;
         }
         if (resultPrevious == frames::CmdResult && resultCurrent == frames::kResultFailure) {
@@ -77,16 +79,18 @@ void DrainEcho(CRadio& radio, platform::SerialPort& port) {
 }  // namespace
 
 void C640::StartWrite(platform::Dialog& dialog) {
+    StartSequence sequence;
     echoBusy = 0;
     endFrameSent = 0;
-    PingRepeatedly(*this, dialog);
+    if (!PingRepeatedly(*this, dialog)) return;
     if (QueryRadioModel(dialog) == 1) return;
-    PingRepeatedly(*this, dialog);
+    if (!PingRepeatedly(*this, dialog)) return;
     BuildCloneFrames();
     const auto& request = frames::kWriteRequestFrame;
     if (!SendWithEcho(request.data(), static_cast<int>(request.size()), false)) {
-        ShowStartMessage(dialog,
-                         "E3: Cloning Cable is not connected to the currently selected port");
+        if (!StartSequence::stopped())
+            ShowStartMessage(dialog,
+                             "E3: Cloning Cable is not connected to the currently selected port");
         return;
     }
     if (!transferStarted) {

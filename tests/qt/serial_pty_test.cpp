@@ -34,17 +34,28 @@ class PtyTest : public ::testing::Test {
   protected:
     PtyTest() {
         NeedApplication();
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ::grantpt(master);
-        ::unlockpt(master);
-        device = ::ptsname(master);
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        termios raw{};
-        ::tcgetattr(master, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(master, TCSANOW, &raw);
+        master = OpenMaster(device);
     }
     ~PtyTest() override { ::close(master); }
+
+    // A new pseudo-terminal: its master end, and the device the program opens.
+    static int OpenMaster(std::string& slave) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(fd);
+        ::unlockpt(fd);
+        slave = ::ptsname(fd);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        termios raw{};
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        return fd;
+    }
+    // The far end goes away, as a USB cable does when it is unplugged.
+    void Unplug() {
+        ::close(master);
+        master = -1;
+    }
 
     std::vector<std::uint8_t> FromMaster(std::size_t count) {
         std::vector<std::uint8_t> got;
@@ -170,6 +181,33 @@ TEST_F(PtyTest, ADeviceHeldByAnotherProgramIsInUse) {
     EXPECT_EQ(result, SerialOpen::InUse);
 }
 
+TEST_F(PtyTest, AClosedFarEndIsAGoneDevice) {
+    auto port = platform::qt::createQtSerialPort();
+    ASSERT_EQ(port->open(device, {}), SerialOpen::Opened);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(port->isGone());
+    Unplug();
+    // Qt notices as it runs and lets the device go (it would report it without end otherwise).
+    for (int i = 0; i < 200 && port->isOpen(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_TRUE(port->isGone());
+    port->close();
+    EXPECT_FALSE(port->isGone());
+}
+
+// The machine's other serial lines (ttyS, pseudo-terminals) are no cloning cable.
+TEST(SerialDevices, OnlyUsbSerialDevicesAreListed) {
+    NeedApplication();
+    for (const auto& d : platform::qt::listQtSerialDevices()) {
+        const bool usb = d.path.starts_with("/dev/ttyUSB") || d.path.starts_with("/dev/ttyACM") ||
+                         d.path.starts_with("/dev/serial/by-id/");
+        EXPECT_TRUE(usb) << d.path;
+    }
+}
+
 // The port setup of the program on the real port code.
 class RealPortTest : public PtyTest {
   protected:
@@ -199,11 +237,44 @@ TEST_F(RealPortTest, OpenPortAndClosePortOnAPseudoTerminal) {
     EXPECT_EQ(IsPortOpen(), 0);
 }
 
+// The simulator restarted on the same link, or a cable plugged in again under the same name:
+// the next transfer finds the new device behind the name.
+TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
+    const std::string link = ::testing::TempDir() + "kv640." + std::to_string(::getpid());
+    std::remove(link.c_str());
+    ASSERT_EQ(::symlink(device.c_str(), link.c_str()), 0);
+    ui.memoryProfile.values["ports"]["com3"] = link;
+    PortNumber = 3;
+    ASSERT_EQ(OpenPort(nullptr, kCloneLineSettings), 1);
+
+    Unplug();
+    std::string replugged;
+    master = OpenMaster(replugged);
+    std::remove(link.c_str());
+    ASSERT_EQ(::symlink(replugged.c_str(), link.c_str()), 0);
+
+    EXPECT_EQ(PortForTransfer(nullptr, kCloneLineSettings), 1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.shownDialogs.empty());
+    platform::SerialPort* port = CommDevice(PortId());
+    ASSERT_NE(port, nullptr);
+    const std::uint8_t ping = 0xE7;
+    EXPECT_EQ(port->write(&ping, 1), 1);
+    EXPECT_EQ(FromMaster(1), std::vector<std::uint8_t>{ping});
+
+    // Unplugged for good: the name leads nowhere, and the message says which name.
+    Unplug();
+    std::remove(link.c_str());
+    EXPECT_EQ(PortForTransfer(nullptr, kCloneLineSettings), 0);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0].text, "COM3: Cannot open port. (" + link + ")");
+}
+
 TEST_F(RealPortTest, AMissingDeviceCannotBeOpened) {
     PortNumber = 2;
     EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port.");
+    EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port. (/dev/kvclone-no-such-port)");
 }
 
 }  // namespace

@@ -200,9 +200,8 @@ TEST_F(ReadTest, CableOnAnotherPort) {
         EXPECT_FALSE(d.ended());
         ui.click(d, platform::IDCANCEL);
     }));
-    std::vector<std::string> expected(41, kCable);
-    expected.push_back(kE2);
-    EXPECT_EQ(MessageTexts(), expected);
+    // Said once, at the first missed echo; the request's own message still follows.
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kCable, kE2}));
     for (const auto& m : ui.messages) EXPECT_EQ(m.caption, "Commication Error");
     EXPECT_EQ(TransferImage(), untouched);
 }

@@ -16,8 +16,22 @@ class SerialPortTest : public RadioTest {
     SerialPortTest() {
         PortNumber = 0;
         ui.memoryProfile.values["ports"]["com2"] = "/dev/pts/7";
+        platform::setSerialDeviceLister([] {
+            return std::vector<platform::SerialDeviceInfo>{
+                {"/dev/ttyUSB0", "FT232R USB UART"},
+                {"/dev/ttyACM0", ""},
+                {"/dev/serial/by-id/usb-FTDI-port0", "/dev/ttyUSB0 FT232R USB UART"}};
+        });
     }
-    ~SerialPortTest() override { ClosePort(); }
+    ~SerialPortTest() override {
+        ClosePort();
+        platform::setSerialDeviceLister(nullptr);
+    }
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : ui.messages) texts.push_back(m.text);
+        return texts;
+    }
 
     // Plays the setup dialog: picks an entry and clicks OK (or Cancel when entry < 0).
     void Choose(int entry) {
@@ -80,12 +94,12 @@ TEST_F(SerialPortTest, EachOpenFailureNamesThePortAndItsReason) {
         std::string detail;
         std::string text;
     } cases[] = {
-        {SerialOpen::InUse, "", "COM3: Device in use."},
-        {SerialOpen::AlreadyOpen, "", "COM3: Device already open."},
-        {SerialOpen::Unsupported, "", "COM3: Unsupported device."},
-        {SerialOpen::CannotOpen, "", "COM3: Cannot open port."},
-        {SerialOpen::CannotOpen, "No permission to open /dev/ttyUSB2.",
-         "COM3: Cannot open port.\nNo permission to open /dev/ttyUSB2."},
+        {SerialOpen::InUse, "", "COM3: Device in use. (/dev/ttyUSB2)"},
+        {SerialOpen::AlreadyOpen, "", "COM3: Device already open. (/dev/ttyUSB2)"},
+        {SerialOpen::Unsupported, "", "COM3: Unsupported device. (/dev/ttyUSB2)"},
+        {SerialOpen::CannotOpen, "", "COM3: Cannot open port. (/dev/ttyUSB2)"},
+        {SerialOpen::CannotOpen, "No permission to open the device.",
+         "COM3: Cannot open port. (/dev/ttyUSB2)\nNo permission to open the device."},
     };
     PortNumber = 3;
     for (const auto& c : cases) {
@@ -152,7 +166,7 @@ TEST_F(SerialPortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
     });
     EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "COM2: Device already open.");
+    EXPECT_EQ(ui.messages[0].text, "COM2: Device already open. (/dev/pts/7)");
     EXPECT_EQ(shownAgainWith, 1);
     EXPECT_EQ(PortNumber, 1);
     ASSERT_NE(ports.openPort(), nullptr);
@@ -170,22 +184,59 @@ TEST_F(SerialPortTest, AFailureWithoutAnOpenPortLeavesItClosed) {
     EXPECT_EQ(ports.openPort(), nullptr);
 }
 
-TEST_F(SerialPortTest, TheDialogListsThePortsAndShowsTheChosenDevice) {
+TEST_F(SerialPortTest, TheDialogListsThePortsAndTheDevicesPresent) {
     PortNumber = 2;
+    std::vector<std::vector<std::string>> offered;
+    auto devices = [&](platform::HeadlessDialog& d) {
+        std::vector<std::string> items;
+        for (int i = 0; i < d.itemCount(IdcPortDevice); ++i)
+            items.push_back(d.itemText(IdcPortDevice, i));
+        offered.push_back(items);
+        return d.selection(IdcPortDevice);
+    };
     ui.whenShown("DlgProcSetupPort", [&](platform::HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Setup Port");
         ASSERT_EQ(d.itemCount(IdcPortList), 10);
         EXPECT_EQ(d.itemText(IdcPortList, 0), "None");
         EXPECT_EQ(d.itemText(IdcPortList, 9), "COM9");
         EXPECT_EQ(d.selection(IdcPortList), 2);
-        EXPECT_EQ(d.text(IdcPortDevice), "/dev/pts/7");
-        ui.select(d, IdcPortList, 4);
-        EXPECT_EQ(d.text(IdcPortDevice), "/dev/ttyUSB3");
+        EXPECT_EQ(devices(d), 0);  // the device the port stands for comes first
+        ui.select(d, IdcPortList, 1);
+        EXPECT_EQ(devices(d), 0);
         ui.select(d, IdcPortList, 0);
-        EXPECT_EQ(d.text(IdcPortDevice), "");
+        devices(d);
+        EXPECT_FALSE(d.isEnabled(IdcPortDevice));
         ui.click(d, platform::IDCANCEL);
     });
     EXPECT_EQ(ui.runModal(nullptr, DlgProcSetupPort, DLGPROCSETUPPORT, 0), -1);
+    const std::vector<std::vector<std::string>> expected{
+        {"/dev/pts/7", "/dev/ttyUSB0  FT232R USB UART", "/dev/ttyACM0",
+         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0 FT232R USB UART"},
+        {"/dev/ttyUSB0  FT232R USB UART", "/dev/ttyACM0",
+         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0 FT232R USB UART"},
+        {}};
+    EXPECT_EQ(offered, expected);
+}
+
+// The device chosen for a port is stored as the port's mapping once it has opened; one that
+// will not open changes no setting and brings the dialog back.
+TEST_F(SerialPortTest, ADeviceFromTheListBecomesThePortsDevice) {
+    ports.refuse["/dev/ttyACM0"] = {SerialOpen::InUse, ""};
+    auto chooseDevice = [&](int port, int device) {
+        ui.whenShown("DlgProcSetupPort", [=, this](platform::HeadlessDialog& d) {
+            ui.select(d, IdcPortList, port);
+            ui.select(d, IdcPortDevice, device);
+            ui.click(d, platform::IDOK);
+        });
+    };
+    chooseDevice(3, 2);  // COM3 on /dev/ttyACM0: refused
+    chooseDevice(3, 3);  // COM3 on the stable name of the FTDI cable
+    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM3: Device in use. (/dev/ttyACM0)"});
+    EXPECT_EQ(ports.openPort()->device, "/dev/serial/by-id/usb-FTDI-port0");
+    EXPECT_EQ(PortDevice(3), "/dev/serial/by-id/usb-FTDI-port0");
+    EXPECT_EQ(Com(), "3");
+    EXPECT_EQ(ui.memoryProfile.writes, 2);
 }
 
 TEST_F(SerialPortTest, AnUnusablePortNumberShowsAsNone) {

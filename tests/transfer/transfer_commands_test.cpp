@@ -57,6 +57,39 @@ TEST_F(TransferCommandTest, WithoutAPortTheSetupComesFirst) {
     EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgProcSetupPort", "DlgProcSetupPort"}));
 }
 
+// A cable unplugged and plugged in again: its old device is closed, and the next transfer opens
+// the port again instead of talking to the dead one.
+TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
+    port->gone = true;
+    ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) {
+        port = ports.openPort();
+        Radio(Pattern());
+        Play(d, 10);
+    });
+    DispatchCommand(*radio, *window, CmdGetData);
+    EXPECT_EQ(ports.created, 2);
+    EXPECT_EQ(ports.live().size(), 1u);
+    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Still gone: the port's own message names the device, and the port setup follows.
+TEST_F(TransferCommandTest, AGoneDeviceThatWillNotOpenIsNamed) {
+    port->gone = true;
+    ports.refuse["/dev/ttyUSB0"] = {platform::SerialOpen::CannotOpen, ""};
+    DispatchCommand(*radio, *window, CmdSendData);  // the setup is cancelled
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM1: Cannot open port. (/dev/ttyUSB0)"});
+    EXPECT_EQ(ui.shownDialogs, std::vector<std::string>{"DlgProcSetupPort"});
+    EXPECT_EQ(IsPortOpen(), 0);
+
+    ports.refuse.clear();  // plugged in again
+    ui.messages.clear();
+    ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDCANCEL); });
+    DispatchCommand(*radio, *window, CmdSendData);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.shownDialogs.back(), "DlgWrite");
+}
+
 TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
     Radio(Bytes(frames::kImageSize, 0));
     const Bytes image = Pattern();

@@ -100,7 +100,7 @@ TEST_F(WriteTest, CableOnAnotherPortStopsAfterTheModelQuery) {
         EXPECT_TRUE(d.isEnabled(IDOK));
         ui.click(d, platform::IDCANCEL);
     }));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(21, kCable));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCable});  // once, not for every ping
     EXPECT_EQ(port->written.size(), 20u * 6 + 10);
 }
 

@@ -27,6 +27,7 @@ class ScriptedSerialPort : public SerialPort {
     bool echo = false;       // the cable: every byte written comes back at once
     int writeLimit = -1;     // bytes a write takes at most; -1 for all
     bool modemLines = true;  // false: DTR and RTS requests are refused, as on a pseudo-terminal
+    bool gone = false;       // the device has been unplugged
     std::function<void(const std::vector<std::uint8_t>&)> onWrite;  // e.g. a radio answering
 
     // --- what happened ---
@@ -44,6 +45,7 @@ class ScriptedSerialPort : public SerialPort {
     SerialOpen open(const std::string& path, const LineSettings& lineSettings) override;
     std::string openDetail() const override { return detail_; }
     bool isOpen() const override { return open_; }
+    bool isGone() override { return open_ && gone; }
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;

@@ -91,10 +91,10 @@ QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, ar
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(MainIcon());
     platform::setSerialPortFactory(platform::qt::createQtSerialPort);
+    platform::setSerialDeviceLister(platform::qt::listQtSerialDevices);
     // A busy wait of the program (the clone start waits for every byte) keeps the windows
-    // painted; the user's clicks wait until it is over.
-    platform::setEventPump(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // painted and takes the user's clicks, so that Cancel can end a start that finds no cable.
+    platform::setEventPump([] { QCoreApplication::processEvents(); });
 }
 
 QtHost::~QtHost() {

@@ -1,12 +1,16 @@
 #include "platform/qt/qt_serial_port.h"
 
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -56,12 +60,20 @@ class QtSerialPort : public SerialPort {
         QObject::connect(&port_, &QSerialPort::readyRead, [this] {
             if (arrived_) arrived_();
         });
+        // Qt reports a device that has gone again and again for as long as it stays open, so
+        // it is let go at once.
+        QObject::connect(&port_, &QSerialPort::errorOccurred,
+                         [this](QSerialPort::SerialPortError e) {
+                             if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+                                 letGoIfGone(e == QSerialPort::ResourceError);
+                         });
     }
     ~QtSerialPort() override { close(); }
 
     SerialOpen open(const std::string& device, const LineSettings& settings) override;
     std::string openDetail() const override { return detail_; }
     bool isOpen() const override { return port_.isOpen(); }
+    bool isGone() override;
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;
@@ -76,11 +88,13 @@ class QtSerialPort : public SerialPort {
 
   private:
     SerialOpen classifyFailure(const std::string& device);
+    void letGoIfGone(bool surelyGone);
 
     QSerialPort port_;
     std::string held_;
     std::string detail_;
     bool error_ = false;
+    bool gone_ = false;
     std::function<void()> arrived_;
 };
 
@@ -108,7 +122,26 @@ SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& set
     held_ = canonical;
     HeldDevices().insert(held_);
     error_ = false;
+    gone_ = false;
     return SerialOpen::Opened;
+}
+
+bool QtSerialPort::isGone() {
+    letGoIfGone(false);
+    return gone_;
+}
+
+// A terminal whose device has gone is hung up: it polls as hung up for good, and reads find
+// nothing. The device is closed then, but stays held until the program closes the port.
+void QtSerialPort::letGoIfGone(bool surelyGone) {
+    if (!port_.isOpen()) return;
+#ifdef Q_OS_UNIX
+    pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
+    surelyGone = surelyGone || (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL)));
+#endif
+    if (!surelyGone) return;
+    gone_ = true;
+    port_.close();
 }
 
 // QSerialPort reports a device held by another program, one without permission and, on some
@@ -121,7 +154,7 @@ SerialOpen QtSerialPort::classifyFailure(const std::string& device) {
     if (fd < 0) {
         const int why = errno;
         if (why == EBUSY) return SerialOpen::InUse;
-        if (why == EACCES || why == EPERM) detail_ = "No permission to open " + device + ".";
+        if (why == EACCES || why == EPERM) detail_ = "No permission to open the device.";
         return SerialOpen::CannotOpen;
     }
     const bool terminal = ::isatty(fd);
@@ -137,8 +170,8 @@ SerialOpen QtSerialPort::classifyFailure(const std::string& device) {
 }
 
 void QtSerialPort::close() {
-    if (!port_.isOpen()) return;
-    port_.close();
+    if (port_.isOpen()) port_.close();
+    gone_ = false;
     HeldDevices().erase(held_);
     held_.clear();
 }
@@ -182,10 +215,68 @@ int QtSerialPort::read(std::uint8_t* bytes, int count) {
     return static_cast<int>(taken);
 }
 
+std::string DescriptionOf(const QSerialPortInfo& info) {
+    QString text = info.description();
+    if (!info.manufacturer().isEmpty() && !text.contains(info.manufacturer()))
+        text = text.isEmpty() ? info.manufacturer() : info.manufacturer() + " " + text;
+    return text.toStdString();
+}
+
+bool IsCableCandidate(const std::string& path) {
+#ifdef Q_OS_LINUX
+    return path.starts_with("/dev/ttyUSB") || path.starts_with("/dev/ttyACM");
+#else
+    return !path.empty();
+#endif
+}
+
+// ttyUSB2 before ttyUSB10.
+bool NaturalLess(const SerialDeviceInfo& a, const SerialDeviceInfo& b) {
+    const auto key = [](const std::string& path) {
+        const auto digits = path.find_last_not_of("0123456789") + 1;
+        return std::pair(path.substr(0, digits), path.size() - digits);
+    };
+    const auto ka = key(a.path), kb = key(b.path);
+    return ka != kb ? ka < kb : a.path < b.path;
+}
+
+#ifdef Q_OS_LINUX
+// The stable names of the USB serial devices, each described by the device it stands for.
+void AddStableNames(std::vector<SerialDeviceInfo>& devices) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<SerialDeviceInfo> named;
+    for (const auto& entry : fs::directory_iterator("/dev/serial/by-id", error)) {
+        std::string description = fs::canonical(entry.path(), error).string();
+        if (error) continue;
+        const auto target = std::find_if(devices.begin(), devices.end(),
+                                         [&](const auto& d) { return d.path == description; });
+        if (target != devices.end() && !target->description.empty())
+            description += " " + target->description;
+        named.push_back({entry.path().string(), description});
+    }
+    std::sort(named.begin(), named.end(), NaturalLess);
+    devices.insert(devices.end(), named.begin(), named.end());
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<SerialPort> createQtSerialPort() {
     return std::make_unique<QtSerialPort>();
+}
+
+std::vector<SerialDeviceInfo> listQtSerialDevices() {
+    std::vector<SerialDeviceInfo> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const std::string path = info.systemLocation().toStdString();
+        if (IsCableCandidate(path)) devices.push_back({path, DescriptionOf(info)});
+    }
+    std::sort(devices.begin(), devices.end(), NaturalLess);
+#ifdef Q_OS_LINUX
+    AddStableNames(devices);
+#endif
+    return devices;
 }
 
 }  // namespace platform::qt
