@@ -143,7 +143,7 @@ std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resour
     HeadlessDialog dialog(*this, owner, resource, std::move(procedure));
     shownDialogs.push_back(resource.name);
     modalStack_.push_back(&dialog);
-    dialog.opened(dialog.deliver(InitDialog{param}) != 0);
+    if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
     auto& queue = scripts_[resource.name];
     if (!dialog.ended() && !queue.empty()) {
         DialogScript script = std::move(queue.front());
@@ -161,7 +161,7 @@ Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resour
         std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
-    dialog->opened(dialog->deliver(InitDialog{param}) != 0);
+    if (dialog->deliver(InitDialog{param})) dialog->setDefaultFocus();
     auto& queue = scripts_[resource.name];
     if (!queue.empty()) {
         DialogScript script = std::move(queue.front());

@@ -111,21 +111,15 @@ void HeadlessDialog::focusControl(int id) {
     if (!takesFocus(id) || focused_ == id) return;
     const int previous = focused_;
     focused_ = id;
-    if (!opened_) return;  // focus set while the dialog opens is not reported
     // Edit fields report the focus leaving and arriving.
     if (controls_.contains(previous) && control(previous).kind == ControlKind::Edit)
         deliver(Command{previous, Notify::KillFocus});
     if (control(id).kind == ControlKind::Edit) deliver(Command{id, Notify::SetFocus});
 }
 
-void HeadlessDialog::opened(bool wantsDefaultFocus) {
-    if (wantsDefaultFocus)
-        for (const auto& c : resource_.controls)
-            if (c.id >= 0 && takesFocus(c.id)) {
-                focusControl(c.id);
-                break;
-            }
-    opened_ = true;
+void HeadlessDialog::setDefaultFocus() {
+    for (const auto& c : resource_.controls)
+        if (c.id >= 0 && takesFocus(c.id)) return focusControl(c.id);
 }
 
 int HeadlessDialog::visibleItems(int id) const {

@@ -41,9 +41,8 @@ class HeadlessDialog : public Dialog {
     int focusedControl() const { return focused_; }
     // The lines a list shows at once: the lines of the dialog font its height holds.
     int visibleItems(int id) const;
-    // Called by the host once the procedure has had InitDialog: from then on focus changes are
-    // reported; wantsDefaultFocus puts the focus on the first control that takes it.
-    void opened(bool wantsDefaultFocus);
+    // Focus on the first control that takes it, as after an InitDialog that asks for it.
+    void setDefaultFocus();
 
     // Window
     Window* parent() const override { return owner_; }
@@ -100,7 +99,6 @@ class HeadlessDialog : public Dialog {
     std::map<int, int> timers_;
     std::vector<Message> posted_;
     int focused_ = 0;
-    bool opened_ = false;
     bool ended_ = false;
     std::intptr_t result_ = -1;
 };

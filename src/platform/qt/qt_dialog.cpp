@@ -504,6 +504,11 @@ void QtDialog::startTimer(int timerId, int milliseconds) {
     timer->start(milliseconds);
 }
 
+bool QtDialog::timerRunning(int timerId) const {
+    auto it = timers_.find(timerId);
+    return it != timers_.end() && it->second && it->second->isActive();
+}
+
 void QtDialog::stopTimer(int timerId) {
     auto it = timers_.find(timerId);
     if (it == timers_.end()) return;

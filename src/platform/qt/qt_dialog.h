@@ -52,6 +52,7 @@ class QtDialog : public Dialog, public WidgetHolder {
     // The id of the push button Enter presses: the focused button, else the default button.
     int enterId() const;
     int idOf(const QObject* control) const;
+    bool timerRunning(int timerId) const;
 
     // WidgetHolder
     QWidget* widget() const override { return widget_; }
