@@ -134,6 +134,52 @@ TEST_F(MemoryDialogsOnQt, ADoubleClickInTheListEditsThatChannel) {
     EXPECT_EQ(editCaption, "Edit Memory Channel 2");
 }
 
+TEST_F(MemoryDialogsOnQt, ClearBlanksTheSelectedChannelOnlyAndThenIsRefused) {
+    Program(1, "14 65 20 00 06 00 08 40");
+    Program(2, "44 21 25 00 50 00 12 46");
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    QListWidget* list = child<QListWidget>(IdcChannelList);
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+    ASSERT_EQ(dialog->selection(IdcChannelList), 1);
+    QPushButton* clear = child<QPushButton>(IdcClear);
+    clear->click();
+    EXPECT_EQ(dialog->selection(IdcChannelList), kNoSelection);
+    EXPECT_FALSE(list->property("flashing").toBool());
+    clear->click();
+    EXPECT_TRUE(list->property("flashing").toBool());  // refused, and seen to be
+    EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 1));
+    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 2));
+    EXPECT_EQ(dialog->itemText(IdcChannelList, 1), "2");  // a blank channel shows its label
+    EXPECT_NE(dialog->itemText(IdcChannelList, 2), "3");
+}
+
+TEST_F(MemoryDialogsOnQt, NoLineLooksCurrentUntilOneIsSelected) {
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    QListWidget* list = child<QListWidget>(IdcChannelList);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return list->hasFocus(); }));
+    EXPECT_EQ(list->currentRow(), -1);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(dialog->selection(IdcChannelList), 0);  // the first line, the one in view
+    EXPECT_EQ(list->currentRow(), 0);
+    // Ctrl+click does not take the selection away, as it could not in a list box.
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::ControlModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+    EXPECT_EQ(dialog->selection(IdcChannelList), 0);
+}
+
 TEST_F(MemoryDialogsOnQt, PicturesOfBothDialogs) {
     Program(2, "14 69 40 00 06 00 0c 4f", "W1AW repeater");
     Program(3, "44 21 25 00 50 00 12 46", "Club net");
