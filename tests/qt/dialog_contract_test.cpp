@@ -535,6 +535,8 @@ TEST_P(DialogContract, FocusMovesAreReportedByEditFields) {
     heard.clear();
     d.focusControl(kEdit2);
     d.focusControl(kOff);  // greyed: the focus stays
+    d.show(kApply, false);
+    d.focusControl(kApply);  // hidden: the same
     EXPECT_EQ(surface->focused(), kEdit2);
     d.focusControl(kList);
     EXPECT_EQ(surface->focused(), kList);

@@ -72,6 +72,15 @@ class MemoryDialogsOnQt : public ::testing::Test {
             QApplication::sendEvent(target, &press);
         }
     }
+    // A mouse click on a line of a list, with the keys given held down.
+    void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
+            QApplication::sendEvent(list->viewport(), &e);
+        }
+    }
     void Save(const char* name) {
         const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
@@ -139,13 +148,7 @@ TEST_F(MemoryDialogsOnQt, ClearBlanksTheSelectedChannelOnlyAndThenIsRefused) {
     Program(2, "44 21 25 00 50 00 12 46");
     Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
     QListWidget* list = child<QListWidget>(IdcChannelList);
-    const QPoint at = list->visualItemRect(list->item(1)).center();
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &e);
-    }
+    ClickLine(list, 1);
     ASSERT_EQ(dialog->selection(IdcChannelList), 1);
     QPushButton* clear = child<QPushButton>(IdcClear);
     clear->click();
@@ -170,13 +173,7 @@ TEST_F(MemoryDialogsOnQt, NoLineLooksCurrentUntilOneIsSelected) {
     EXPECT_EQ(dialog->selection(IdcChannelList), 0);  // the first line, the one in view
     EXPECT_EQ(list->currentRow(), 0);
     // Ctrl+click does not take the selection away, as it could not in a list box.
-    const QPoint at = list->visualItemRect(list->item(0)).center();
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::ControlModifier);
-        QApplication::sendEvent(list->viewport(), &e);
-    }
+    ClickLine(list, 0, Qt::ControlModifier);
     EXPECT_EQ(dialog->selection(IdcChannelList), 0);
 }
 

@@ -386,7 +386,7 @@ void QtDialog::show(int id, bool visible) {
 
 void QtDialog::focusControl(int id) {
     QWidget* w = control(id);
-    if (!w) return;
+    if (!w || !w->isEnabled() || w->isHidden()) return;  // greyed or hidden: the focus stays
     w->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
