@@ -74,6 +74,10 @@ void HeadlessHost::doubleClick(HeadlessDialog& d, int id) {
 
 void HeadlessHost::select(HeadlessDialog& d, int id, int index) {
     if (d.ended()) return;
+    // The user picks one of the items; nothing lets them pick none.
+    if (index < 0 || index >= d.itemCount(id))
+        throw std::out_of_range(d.resource().name + " has no item " + std::to_string(index) +
+                                " in control " + std::to_string(id));
     d.setSelection(id, index);
     d.deliver(Command{id, Notify::SelectionChanged});
 }

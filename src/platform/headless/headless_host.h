@@ -62,7 +62,7 @@ class HeadlessHost : public Host {
     // Actions on a dialog, delivered to its procedure as the user's would be.
     void click(HeadlessDialog& d, int id);
     void doubleClick(HeadlessDialog& d, int id);
-    void select(HeadlessDialog& d, int id, int index);              // a list or combo selection
+    void select(HeadlessDialog& d, int id, int index);  // one of a list's or combo's items
     void type(HeadlessDialog& d, int id, const std::string& text);  // text, then kill focus
     void killFocus(HeadlessDialog& d, int id);
     void scroll(HeadlessDialog& d, int id, ScrollCode code);
