@@ -24,10 +24,12 @@ int Selected(const platform::Dialog& dialog) {
     return dialog.selection(IdcChannelList);
 }
 
-// Every refused action is a plain beep.
-bool Refused(bool refuse) {
-    if (refuse) platform::host().beep();
-    return refuse;
+// Every refused action is a beep, and the list flashes for those who have the bell muted.
+bool Refused(platform::Dialog& dialog, bool refuse) {
+    if (!refuse) return false;
+    platform::host().beep();
+    dialog.flash(IdcChannelList);
+    return true;
 }
 
 platform::Answer Ask(platform::Dialog& dialog, const std::string& question) {
@@ -47,7 +49,7 @@ void Refill(platform::Dialog& dialog, int selection, int topIndex) {
 
 void EditSelected(platform::Dialog& dialog) {
     const int sel = Selected(dialog);
-    if (Refused(sel < 0 || sel >= ChannelTotal())) return;
+    if (Refused(dialog, sel < 0 || sel >= ChannelTotal())) return;
     if (RunEditMemoryDialog(&dialog, sel) != 1) return;
     ShowLine(dialog, sel);
     dialog.setSelection(IdcChannelList, sel);
@@ -58,7 +60,7 @@ void EditSelected(platform::Dialog& dialog) {
 void MoveSelected(platform::Dialog& dialog, int step) {
     const int sel = Selected(dialog);
     const int other = sel + step;
-    if (Refused(sel < 0 || other < 0 || other >= ChannelTotal())) return;
+    if (Refused(dialog, sel < 0 || other < 0 || other >= ChannelTotal())) return;
     dialog.setRedraw(IdcChannelList, false);
     theRadio().SwapChannels(TransferBuffer, sel, other);
     ShowLine(dialog, sel);
@@ -70,7 +72,7 @@ void MoveSelected(platform::Dialog& dialog, int step) {
 // Channel 1 is never cleared, and says nothing about it.
 void ClearSelected(platform::Dialog& dialog) {
     const int sel = Selected(dialog);
-    if (Refused(sel < 0 || sel >= ChannelTotal())) return;
+    if (Refused(dialog, sel < 0 || sel >= ChannelTotal())) return;
     theRadio().ClearChannel(TransferBuffer, sel);
     ShowLine(dialog, sel);
 }
@@ -81,7 +83,7 @@ void InsertBlank(platform::Dialog& dialog) {
     const int sel = Selected(dialog);
     const int place = sel + 1;
     const int last = LastMemoryChannel();
-    if (Refused(sel < 0 || place > last)) return;
+    if (Refused(dialog, sel < 0 || place > last)) return;
     if (theRadio().IsChannelUsed(TransferBuffer, last)) {
         char question[96];
         std::snprintf(question, sizeof question,
@@ -100,7 +102,7 @@ void DeleteBelow(platform::Dialog& dialog) {
     const int sel = Selected(dialog);
     const int place = sel + 1;
     const int last = LastMemoryChannel();
-    if (Refused(sel < 0 || place > last)) return;
+    if (Refused(dialog, sel < 0 || place > last)) return;
     for (int j = place; j < last; ++j) theRadio().CopyChannel(TransferBuffer, j, j + 1);
     theRadio().ClearChannel(TransferBuffer, last);
     Refill(dialog, sel, top);

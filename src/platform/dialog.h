@@ -40,6 +40,8 @@ class Dialog : public Window {
     virtual int topIndex(int id) const = 0;
     virtual void setTopIndex(int id, int index) = 0;
     virtual void setRedraw(int id, bool on) = 0;  // off around updates of many lines
+    // Shows a control changed for a moment: a refusal seen as well as heard.
+    virtual void flash(int id) = 0;
 
     virtual void startTimer(int timerId, int milliseconds) = 0;
     virtual void stopTimer(int timerId) = 0;

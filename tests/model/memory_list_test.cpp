@@ -54,6 +54,7 @@ TEST_F(MemoryListTest, ChannelButtonsBeepWithoutASelection) {
             ui.click(d, id);
         ui.doubleClick(d, IdcChannelList);
         EXPECT_EQ(ui.beeps, 7);
+        EXPECT_EQ(d.control(IdcChannelList).flashes, 7);  // seen where the bell is muted
         ui.click(d, IdcListHelp);
         EXPECT_FALSE(d.ended());
         ui.click(d, IdcListOk);

@@ -72,6 +72,15 @@ class MemoryDialogsOnQt : public ::testing::Test {
             QApplication::sendEvent(target, &press);
         }
     }
+    // A mouse click on a line of a list, with the keys given held down.
+    void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
+            QApplication::sendEvent(list->viewport(), &e);
+        }
+    }
     void Save(const char* name) {
         const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
@@ -132,6 +141,40 @@ TEST_F(MemoryDialogsOnQt, ADoubleClickInTheListEditsThatChannel) {
         QApplication::sendEvent(list->viewport(), &e);
     }
     EXPECT_EQ(editCaption, "Edit Memory Channel 2");
+}
+
+TEST_F(MemoryDialogsOnQt, ClearBlanksTheSelectedChannelOnlyAndThenIsRefused) {
+    Program(1, "14 65 20 00 06 00 08 40");
+    Program(2, "44 21 25 00 50 00 12 46");
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    QListWidget* list = child<QListWidget>(IdcChannelList);
+    ClickLine(list, 1);
+    ASSERT_EQ(dialog->selection(IdcChannelList), 1);
+    QPushButton* clear = child<QPushButton>(IdcClear);
+    clear->click();
+    EXPECT_EQ(dialog->selection(IdcChannelList), kNoSelection);
+    EXPECT_FALSE(list->property("flashing").toBool());
+    clear->click();
+    EXPECT_TRUE(list->property("flashing").toBool());  // refused, and seen to be
+    EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 1));
+    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 2));
+    EXPECT_EQ(dialog->itemText(IdcChannelList, 1), "2");  // a blank channel shows its label
+    EXPECT_NE(dialog->itemText(IdcChannelList, 2), "3");
+}
+
+TEST_F(MemoryDialogsOnQt, NoLineLooksCurrentUntilOneIsSelected) {
+    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    QListWidget* list = child<QListWidget>(IdcChannelList);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return list->hasFocus(); }));
+    EXPECT_EQ(list->currentRow(), -1);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(dialog->selection(IdcChannelList), 0);  // the first line, the one in view
+    EXPECT_EQ(list->currentRow(), 0);
+    // Ctrl+click does not take the selection away, as it could not in a list box.
+    ClickLine(list, 0, Qt::ControlModifier);
+    EXPECT_EQ(dialog->selection(IdcChannelList), 0);
 }
 
 TEST_F(MemoryDialogsOnQt, PicturesOfBothDialogs) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/headless/headless_windows.h"
 
@@ -14,16 +15,21 @@ std::string Lower(std::string s) {
     return s;
 }
 
-Answer FirstButton(Buttons b) {
+// The answers each set of buttons offers; the first is the default button.
+std::vector<Answer> Offered(Buttons b) {
     switch (b) {
+        case Buttons::Ok:
+            return {Answer::Ok};
+        case Buttons::OkCancel:
+            return {Answer::Ok, Answer::Cancel};
         case Buttons::YesNo:
+            return {Answer::Yes, Answer::No};
         case Buttons::YesNoCancel:
-            return Answer::Yes;
+            return {Answer::Yes, Answer::No, Answer::Cancel};
         case Buttons::RetryCancel:
-            return Answer::Retry;
-        default:
-            return Answer::Ok;
+            return {Answer::Retry, Answer::Cancel};
     }
+    return {Answer::Ok};
 }
 
 }  // namespace
@@ -52,46 +58,44 @@ void HeadlessHost::whenShown(const std::string& resourceName, DialogScript scrip
     scripts_[resourceName].push_back(std::move(script));
 }
 
+// The user can act only on a dialog that is still open.
 void HeadlessHost::click(HeadlessDialog& d, int id) {
     ControlState& s = d.control(id);
-    if (!s.enabled) return;  // a disabled control takes no clicks
+    if (d.ended() || !s.enabled || !s.visible) return;  // nor click what is greyed or hidden
     if (s.kind == ControlKind::CheckBox) s.checked = !s.checked;
-    if (s.kind == ControlKind::RadioButton) {
-        // Clear the other buttons of the group: the run of radio buttons around this one.
-        const auto& controls = d.resource().controls;
-        auto self = std::ranges::find_if(controls, [&](const auto& c) { return c.id == id; });
-        auto first = self;
-        while (first != controls.begin() && !(first->style & GroupStart) &&
-               std::prev(first)->kind == ControlKind::RadioButton)
-            --first;
-        for (auto it = first; it != controls.end() && it->kind == ControlKind::RadioButton; ++it) {
-            if (it != first && (it->style & GroupStart)) break;
-            d.control(it->id).checked = (it->id == id);
-        }
-    }
+    if (s.kind == ControlKind::RadioButton) d.setCheck(id, true);
     d.deliver(Command{id, Notify::Clicked});
 }
 
 void HeadlessHost::doubleClick(HeadlessDialog& d, int id) {
+    if (d.ended()) return;
     d.deliver(Command{id, Notify::DoubleClicked});
 }
 
 void HeadlessHost::select(HeadlessDialog& d, int id, int index) {
+    if (d.ended()) return;
+    // The user picks one of the items; nothing lets them pick none.
+    if (index < 0 || index >= d.itemCount(id))
+        throw std::out_of_range(d.resource().name + " has no item " + std::to_string(index) +
+                                " in control " + std::to_string(id));
     d.setSelection(id, index);
     d.deliver(Command{id, Notify::SelectionChanged});
 }
 
 void HeadlessHost::type(HeadlessDialog& d, int id, const std::string& text) {
+    if (d.ended()) return;
     d.setText(id, text);
     d.deliver(Command{id, Notify::Changed});
     killFocus(d, id);
 }
 
 void HeadlessHost::killFocus(HeadlessDialog& d, int id) {
+    if (d.ended()) return;
     d.deliver(Command{id, Notify::KillFocus});
 }
 
 void HeadlessHost::scroll(HeadlessDialog& d, int id, ScrollCode code) {
+    if (d.ended()) return;
     d.deliver(VerticalScroll{id, code, 0});
 }
 
@@ -100,6 +104,7 @@ void HeadlessHost::tick(HeadlessDialog& d, int timerId) {
 }
 
 void HeadlessHost::close(HeadlessDialog& d) {
+    if (d.ended()) return;
     d.deliver(CloseRequest{});
 }
 
@@ -142,7 +147,7 @@ std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resour
     HeadlessDialog dialog(*this, owner, resource, std::move(procedure));
     shownDialogs.push_back(resource.name);
     modalStack_.push_back(&dialog);
-    dialog.deliver(InitDialog{param});
+    if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
     auto& queue = scripts_[resource.name];
     if (!dialog.ended() && !queue.empty()) {
         DialogScript script = std::move(queue.front());
@@ -160,7 +165,7 @@ Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resour
         std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
-    dialog->deliver(InitDialog{param});
+    if (dialog->deliver(InitDialog{param})) dialog->setDefaultFocus();
     auto& queue = scripts_[resource.name];
     if (!queue.empty()) {
         DialogScript script = std::move(queue.front());
@@ -177,14 +182,24 @@ void HeadlessHost::destroyModeless(Dialog* dialog) {
 
 Answer HeadlessHost::messageBox(Window* owner, const std::string& text, const std::string& caption,
                                 Icon icon, Buttons buttons) {
-    Answer a = FirstButton(buttons);
+    const std::vector<Answer> offered = Offered(buttons);
+    Answer a = offered.front();
     if (!answers_.empty()) {
         a = answers_.front();
         answers_.pop_front();
+        // A script cannot press a button the box does not have.
+        if (std::ranges::find(offered, a) == offered.end())
+            throw std::invalid_argument("the message box \"" + text + "\" has no such button");
     }
     messages.push_back({owner, text, caption, icon, buttons, a});
     if (onMessage) onMessage(messages.back());
     return a;
+}
+
+FileDialogResult ChosenFile(const std::string& path, int filterIndex) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return {true, path, path.substr(start), filterIndex, static_cast<int>(start)};
 }
 
 FileDialogResult HeadlessHost::chooseFile(Window*, const FileDialogRequest& request) {

@@ -40,6 +40,9 @@ struct HelpCall {
     HelpRequest request;
 };
 
+// What a file dialog returns when the user chooses the file at path with the filter given.
+FileDialogResult ChosenFile(const std::string& path, int filterIndex = 1);
+
 class HeadlessHost : public Host {
   public:
     using DialogScript = std::function<void(HeadlessDialog&)>;
@@ -51,15 +54,15 @@ class HeadlessHost : public Host {
     // The next time a dialog of this resource name opens, the script plays it; scripts of one
     // name run in the order given. A modal dialog still open after its script ends with -1.
     void whenShown(const std::string& resourceName, DialogScript script);
-    // The answers of the next message boxes, in order. Without one, a box takes its first
-    // button (OK, Yes or Retry).
+    // The answers of the next message boxes, in order; each must be one of its box's buttons.
+    // Without one, a box takes its first button (OK, Yes or Retry), the default one.
     void answer(Answer a) { answers_.push_back(a); }
     // The choices of the next file dialogs, in order. Without one, a file dialog is cancelled.
     void chooseFileAs(FileDialogResult r) { fileChoices_.push_back(std::move(r)); }
     // Actions on a dialog, delivered to its procedure as the user's would be.
     void click(HeadlessDialog& d, int id);
     void doubleClick(HeadlessDialog& d, int id);
-    void select(HeadlessDialog& d, int id, int index);              // a list or combo selection
+    void select(HeadlessDialog& d, int id, int index);  // one of a list's or combo's items
     void type(HeadlessDialog& d, int id, const std::string& text);  // text, then kill focus
     void killFocus(HeadlessDialog& d, int id);
     void scroll(HeadlessDialog& d, int id, ScrollCode code);

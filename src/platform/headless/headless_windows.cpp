@@ -1,5 +1,6 @@
 #include "platform/headless/headless_windows.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/headless/headless_host.h"
@@ -18,6 +19,30 @@ constexpr int PixelsDown(int units) {
 bool IsList(ControlKind kind) {
     return kind == ControlKind::ListBox || kind == ControlKind::DropDownList;
 }
+
+bool TakesFocus(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::GroupBox:
+        case ControlKind::UpDown:
+        case ControlKind::OwnerDraw:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// Radio buttons form groups from each control marked as a group's start to the next one.
+int RadioGroupOf(const DialogTemplate& resource, int id) {
+    int group = 0;
+    for (const auto& c : resource.controls) {
+        if (c.style & GroupStart) ++group;
+        if (c.id == id) return group;
+    }
+    return -1;
+}
+
+constexpr int kDialogFontLine = 8;  // dialog units down
 }  // namespace
 
 HeadlessDialog::HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
@@ -55,7 +80,60 @@ void HeadlessDialog::move(int x, int y) {
 
 void HeadlessDialog::setText(int id, const std::string& text) {
     ControlState& s = control(id);
+    if (IsList(s.kind)) return;  // a list shows its items, not a text
     s.text = s.textLimit > 0 ? text.substr(0, static_cast<std::size_t>(s.textLimit)) : text;
+}
+
+std::string HeadlessDialog::text(int id) const {
+    const ControlState& s = control(id);
+    if (s.kind == ControlKind::DropDownList) return itemText(id, s.selection);
+    return IsList(s.kind) ? "" : s.text;
+}
+
+void HeadlessDialog::setCheck(int id, bool checked) {
+    ControlState& s = control(id);
+    if (s.kind == ControlKind::RadioButton && checked) {
+        // The buttons of one group exclude each other.
+        const int group = RadioGroupOf(resource_, id);
+        for (const auto& c : resource_.controls)
+            if (c.kind == ControlKind::RadioButton && RadioGroupOf(resource_, c.id) == group)
+                control(c.id).checked = false;
+    }
+    if (s.kind == ControlKind::CheckBox || s.kind == ControlKind::RadioButton) s.checked = checked;
+}
+
+bool HeadlessDialog::takesFocus(int id) const {
+    const ControlState& s = control(id);
+    return TakesFocus(s.kind) && s.enabled && s.visible;
+}
+
+void HeadlessDialog::focusControl(int id) {
+    if (!takesFocus(id) || focused_ == id) return;
+    const int previous = focused_;
+    focused_ = id;
+    // Edit fields report the focus leaving and arriving.
+    if (controls_.contains(previous) && control(previous).kind == ControlKind::Edit)
+        deliver(Command{previous, Notify::KillFocus});
+    if (control(id).kind == ControlKind::Edit) deliver(Command{id, Notify::SetFocus});
+}
+
+void HeadlessDialog::setDefaultFocus() {
+    for (const auto& c : resource_.controls)
+        if (c.id >= 0 && takesFocus(c.id)) return focusControl(c.id);
+}
+
+int HeadlessDialog::visibleItems(int id) const {
+    const ControlTemplate* c = resource_.control(id);
+    return c ? std::max(1, c->height / kDialogFontLine) : 1;
+}
+
+int HeadlessDialog::lastTopIndex(int id) const {
+    return std::max(0, itemCount(id) - visibleItems(id));
+}
+
+void HeadlessDialog::setTopIndex(int id, int index) {
+    ControlState& s = control(id);
+    if (s.kind == ControlKind::ListBox) s.topIndex = std::clamp(index, 0, lastTopIndex(id));
 }
 
 int HeadlessDialog::addItem(int id, const std::string& text) {
@@ -69,6 +147,7 @@ void HeadlessDialog::insertItem(int id, int index, const std::string& text) {
     if (index < 0 || index > static_cast<int>(s.items.size()))
         index = static_cast<int>(s.items.size());
     s.items.insert(s.items.begin() + index, text);
+    if (s.selection >= index) ++s.selection;  // the selected item moves down with its line
 }
 
 void HeadlessDialog::deleteItem(int id, int index) {
@@ -79,6 +158,7 @@ void HeadlessDialog::deleteItem(int id, int index) {
         s.selection = kNoSelection;
     else if (s.selection > index)
         --s.selection;
+    s.topIndex = std::min(s.topIndex, lastTopIndex(id));
 }
 
 void HeadlessDialog::clearItems(int id) {
@@ -102,6 +182,11 @@ void HeadlessDialog::setSelection(int id, int index) {
     ControlState& s = control(id);
     if (!IsList(s.kind)) return;
     s.selection = (index >= 0 && index < static_cast<int>(s.items.size())) ? index : kNoSelection;
+    if (s.kind != ControlKind::ListBox || s.selection == kNoSelection) return;
+    // The selected line is scrolled into view.
+    const int visible = visibleItems(id);
+    if (s.selection < s.topIndex) s.topIndex = s.selection;
+    if (s.selection >= s.topIndex + visible) s.topIndex = s.selection - visible + 1;
 }
 
 int HeadlessDialog::deliverPosted() {
@@ -116,6 +201,7 @@ int HeadlessDialog::deliverPosted() {
 }
 
 void HeadlessDialog::end(std::intptr_t result) {
+    if (ended_) return;  // the first end decides
     ended_ = true;
     result_ = result;
     timers_.clear();

@@ -24,6 +24,7 @@ struct ControlState {
     int topIndex = 0;
     bool redraw = true;
     int redraws = 0;  // owner-drawn repaints asked for
+    int flashes = 0;
 };
 
 class HeadlessDialog : public Dialog {
@@ -38,6 +39,10 @@ class HeadlessDialog : public Dialog {
     std::intptr_t result() const { return result_; }
     const std::map<int, int>& timers() const { return timers_; }  // id -> period in ms
     int focusedControl() const { return focused_; }
+    // The lines a list shows at once: the lines of the dialog font its height holds.
+    int visibleItems(int id) const;
+    // Focus on the first control that takes it, as after an InitDialog that asks for it.
+    void setDefaultFocus();
 
     // Window
     Window* parent() const override { return owner_; }
@@ -52,14 +57,14 @@ class HeadlessDialog : public Dialog {
     // Dialog
     const DialogTemplate& resource() const override { return resource_; }
     void setText(int id, const std::string& text) override;
-    std::string text(int id) const override { return control(id).text; }
+    std::string text(int id) const override;
     void setTextLimit(int id, int characters) override { control(id).textLimit = characters; }
-    void setCheck(int id, bool checked) override { control(id).checked = checked; }
+    void setCheck(int id, bool checked) override;
     bool isChecked(int id) const override { return control(id).checked; }
     void enable(int id, bool enabled) override { control(id).enabled = enabled; }
     bool isEnabled(int id) const override { return control(id).enabled; }
     void show(int id, bool visible) override { control(id).visible = visible; }
-    void focusControl(int id) override { focused_ = id; }
+    void focusControl(int id) override;
     void redraw(int id) override { ++control(id).redraws; }
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
@@ -70,8 +75,9 @@ class HeadlessDialog : public Dialog {
     int selection(int id) const override { return control(id).selection; }
     void setSelection(int id, int index) override;
     int topIndex(int id) const override { return control(id).topIndex; }
-    void setTopIndex(int id, int index) override { control(id).topIndex = index; }
+    void setTopIndex(int id, int index) override;
     void setRedraw(int id, bool on) override { control(id).redraw = on; }
+    void flash(int id) override { ++control(id).flashes; }
     void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }
@@ -80,6 +86,9 @@ class HeadlessDialog : public Dialog {
     int deliverPosted();
 
   private:
+    bool takesFocus(int id) const;
+    int lastTopIndex(int id) const;
+
     HeadlessHost& host_;
     Window* owner_;
     const DialogTemplate& resource_;
@@ -124,6 +133,9 @@ class HeadlessMainWindow : public MainWindow {
     static constexpr int kMenuHeight = 20;
 
   private:
+    bool takesFocus(int id) const;
+    int lastTopIndex(int id) const;
+
     HeadlessHost& host_;
     WindowClass class_;
     std::string caption_;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_controls.h"
 
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,6 +75,78 @@ SpinnerWidget::SpinnerWidget(QWidget* parent, std::function<void(ScrollCode)> sc
                          [scroll, code = code] { scroll(code); });
         layout->addWidget(button);
     }
+}
+
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setUniformItemSizes(true);
+}
+
+int ListBoxWidget::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBoxWidget::selectRow(int row) {
+    if (row < 0 || row >= count()) {
+        clearSelection();
+        dropCurrentWithoutSelection();
+        return;
+    }
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(row));
+}
+
+void ListBoxWidget::removeRow(int row) {
+    if (row < 0 || row >= count()) return;
+    // Qt would move the current line, and with it the selection, to the next line.
+    if (row == currentRow() || row == selectedRow()) selectRow(-1);
+    delete takeItem(row);
+}
+
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);  // makes the first line current when none is
+    dropCurrentWithoutSelection();
+}
+
+void ListBoxWidget::selectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected) {
+    QListWidget::selectionChanged(selected, deselected);
+    dropCurrentWithoutSelection();
+}
+
+QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+    // Ctrl+click and Ctrl+Space would take the selection away from the line.
+    const auto flags = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect;
+    return flags;
+}
+
+void ListBoxWidget::dropCurrentWithoutSelection() {
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void Flash(QWidget* widget) {
+    if (widget->property("flashing").toBool()) return;
+    const QPalette normal = widget->palette();
+    QPalette inverted = normal;
+    for (auto [a, b] : {std::pair{QPalette::Base, QPalette::Text},
+                        std::pair{QPalette::Window, QPalette::WindowText},
+                        std::pair{QPalette::Button, QPalette::ButtonText}}) {
+        inverted.setColor(a, normal.color(b));
+        inverted.setColor(b, normal.color(a));
+    }
+    widget->setProperty("flashing", true);
+    widget->setPalette(inverted);
+    QTimer::singleShot(150, widget, [widget, normal] {
+        widget->setPalette(normal);
+        widget->setProperty("flashing", false);
+    });
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,7 @@
 #pragma once
-// The two controls Qt has no widget for: the owner-drawn control and the up/down spinner.
+// The controls Qt has no widget for (the owner-drawn control, the up/down spinner) and the list
+// box, whose selection rules differ from Qt's own list.
+#include <QListWidget>
 #include <QPainter>
 #include <QWidget>
 #include <functional>
@@ -44,5 +46,31 @@ class SpinnerWidget : public QWidget {
   public:
     SpinnerWidget(QWidget* parent, std::function<void(ScrollCode)> scroll);
 };
+
+// A single-selection list as a dialog list box behaves: the current line is always the selected
+// one, so no line looks current while nothing is selected; a line that goes away takes the
+// selection with it instead of handing it to its neighbour; the user can select a line but not
+// take the selection away.
+class ListBoxWidget : public QListWidget {
+  public:
+    explicit ListBoxWidget(QWidget* parent);
+    int selectedRow() const;  // -1 when none
+    void selectRow(int row);  // out of range: no selection
+    void removeRow(int row);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+  private:
+    void dropCurrentWithoutSelection();
+};
+
+// Shows a control in inverted colours for a moment, so that a refusal is seen where the beep
+// is muted. While it lasts the widget has the property "flashing".
+void Flash(QWidget* widget);
 
 }  // namespace platform::qt

@@ -192,14 +192,8 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
         }
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
-        case ControlKind::ListBox: {
-            auto* list = new QListWidget(parent);
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-            list->setUniformItemSizes(true);
-            return list;
-        }
+        case ControlKind::ListBox:
+            return new ListBoxWidget(parent);
         case ControlKind::DropDownList:
             return new QComboBox(parent);
         case ControlKind::UpDown:
@@ -230,7 +224,8 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         QObject::connect(list, &QListWidget::itemDoubleClicked, widget_,
                          [notify] { notify(Notify::DoubleClicked); });
-        QObject::connect(list, &QListWidget::currentRowChanged, widget_,
+        // The selection, not the current line: focus alone makes a line current.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -243,7 +238,7 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
 }
 
 std::intptr_t QtDialog::deliver(const Message& message) {
-    if (retired_ || !widget_) return 0;
+    if (retired_ || ended_ || !widget_) return 0;  // an ended dialog hears nothing more
     return procedure_(*this, message);
 }
 
@@ -391,7 +386,7 @@ void QtDialog::show(int id, bool visible) {
 
 void QtDialog::focusControl(int id) {
     QWidget* w = control(id);
-    if (!w) return;
+    if (!w || !w->isEnabled() || w->isHidden()) return;  // greyed or hidden: the focus stays
     w->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
@@ -401,17 +396,11 @@ void QtDialog::redraw(int id) {
 }
 
 int QtDialog::addItem(int id, const std::string& text) {
-    Quiet quiet(*this);
-    QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        list->addItem(ControlTextToQt(text));
-        return list->count() - 1;
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        combo->addItem(ControlTextToQt(text));
-        return combo->count() - 1;
-    }
-    return -1;
+    if (!qobject_cast<QListWidget*>(control(id)) && !qobject_cast<QComboBox*>(control(id)))
+        return -1;
+    const int index = itemCount(id);
+    insertItem(id, index, text);
+    return index;
 }
 
 void QtDialog::insertItem(int id, int index, const std::string& text) {
@@ -420,15 +409,24 @@ void QtDialog::insertItem(int id, int index, const std::string& text) {
     if (index < 0 || index > count) index = count;
     QWidget* w = control(id);
     if (auto* list = qobject_cast<QListWidget*>(w)) list->insertItem(index, ControlTextToQt(text));
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->insertItem(index, ControlTextToQt(text));
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // Qt makes the first item of an empty combo box current; a dialog's stays unselected.
+        const bool none = combo->currentIndex() < 0;
+        combo->insertItem(index, ControlTextToQt(text));
+        if (none) combo->setCurrentIndex(-1);
+    }
 }
 
 void QtDialog::deleteItem(int id, int index) {
     Quiet quiet(*this);
     if (index < 0 || index >= itemCount(id)) return;
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) delete list->takeItem(index);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->removeItem(index);
+    if (auto* list = dynamic_cast<ListBoxWidget*>(w)) list->removeRow(index);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // The selected item takes the selection with it, as in the list box.
+        if (combo->currentIndex() == index) combo->setCurrentIndex(-1);
+        combo->removeItem(index);
+    }
 }
 
 void QtDialog::clearItems(int id) {
@@ -456,10 +454,7 @@ std::string QtDialog::itemText(int id, int index) const {
 
 int QtDialog::selection(int id) const {
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        const auto selected = list->selectedItems();
-        return selected.isEmpty() ? kNoSelection : list->row(selected.first());
-    }
+    if (auto* list = dynamic_cast<ListBoxWidget*>(w)) return list->selectedRow();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
     return kNoSelection;
 }
@@ -467,15 +462,7 @@ int QtDialog::selection(int id) const {
 void QtDialog::setSelection(int id, int index) {
     Quiet quiet(*this);
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        if (index < 0 || index >= list->count()) {
-            list->clearSelection();
-            list->setCurrentRow(-1);
-        } else {
-            list->setCurrentRow(index);
-            list->scrollToItem(list->item(index));
-        }
-    }
+    if (auto* list = dynamic_cast<ListBoxWidget*>(w)) list->selectRow(index);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
@@ -502,6 +489,10 @@ void QtDialog::setRedraw(int id, bool on) {
     if (on) w->update();
 }
 
+void QtDialog::flash(int id) {
+    if (QWidget* w = control(id)) Flash(w);
+}
+
 void QtDialog::startTimer(int timerId, int milliseconds) {
     if (!widget_) return;
     QPointer<QTimer>& timer = timers_[timerId];
@@ -511,6 +502,11 @@ void QtDialog::startTimer(int timerId, int milliseconds) {
                          [this, timerId] { deliver(TimerTick{timerId}); });
     }
     timer->start(milliseconds);
+}
+
+bool QtDialog::timerRunning(int timerId) const {
+    auto it = timers_.find(timerId);
+    return it != timers_.end() && it->second && it->second->isActive();
 }
 
 void QtDialog::stopTimer(int timerId) {

@@ -52,6 +52,7 @@ class QtDialog : public Dialog, public WidgetHolder {
     // The id of the push button Enter presses: the focused button, else the default button.
     int enterId() const;
     int idOf(const QObject* control) const;
+    bool timerRunning(int timerId) const;
 
     // WidgetHolder
     QWidget* widget() const override { return widget_; }
@@ -89,6 +90,7 @@ class QtDialog : public Dialog, public WidgetHolder {
     int topIndex(int id) const override;
     void setTopIndex(int id, int index) override;
     void setRedraw(int id, bool on) override;
+    void flash(int id) override;
     void startTimer(int timerId, int milliseconds) override;
     void stopTimer(int timerId) override;
     void post(const Message& message) override;
