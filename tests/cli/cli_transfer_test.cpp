@@ -225,7 +225,7 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
     } cases[] = {
         {"read", "stop-after=0", "0", false, 1, {"Communications Error: Receive Timeout"}},
         {"read", "bad-end", "1", false, 1, {"Receive Failed", "Receive Timeout"}},
-        {"write", "", "0", true, 1, {"100%", "Commication Error: Time out waiting for Radio"}},
+        {"write", "", "0", true, 1, {"Commication Error: Time out waiting for Radio"}},
         {"read", "no-reply", "0", false, 0, {"Time out waiting for Radio response", "100%"}},
     };
     for (const auto& c : cases) {

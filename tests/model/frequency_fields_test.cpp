@@ -139,11 +139,13 @@ TEST_F(FrequencyFieldsTest, ATypedTransmitFrequencySetsDuplexAndOffset) {
 TEST_F(FrequencyFieldsTest, OffsetsOffTheRasterAreRefused) {
     OnChannel5([&](HeadlessDialog& d) {
         ui.type(d, IdcReceive, "146.52");
+        ui.click(d, IdcStandardOffset);
+        ui.type(d, IdcTransmit, "146.523");  // 3 kHz above
+        EXPECT_EQ(d.focusedControl(), IdcTransmit);
+        ui.type(d, IdcTransmit, "146.52");
         OwnOffset(d, "0.603");
         EXPECT_EQ(d.focusedControl(), IdcOffset);
         EXPECT_EQ(LastMessage(), "A valid offset frequency is required");
-        ui.type(d, IdcTransmit, "146.523");  // 3 kHz above
-        EXPECT_EQ(d.focusedControl(), IdcTransmit);
         ui.type(d, IdcOffset, "1");
         EXPECT_EQ(d.text(IdcOffset), " 1.000");
     });

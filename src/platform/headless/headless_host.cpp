@@ -82,8 +82,14 @@ void HeadlessHost::select(HeadlessDialog& d, int id, int index) {
     d.deliver(Command{id, Notify::SelectionChanged});
 }
 
+// As a user does: into the field (the field left before hears of it), the text, then out of it.
 void HeadlessHost::type(HeadlessDialog& d, int id, const std::string& text) {
     if (d.ended()) return;
+    // Nobody can type into a field that is greyed or hidden.
+    if (!d.takesFocus(id))
+        throw std::logic_error(d.resource().name + ": control " + std::to_string(id) +
+                               " takes no typing now");
+    d.focusControl(id);
     d.setText(id, text);
     d.deliver(Command{id, Notify::Changed});
     killFocus(d, id);
@@ -91,6 +97,7 @@ void HeadlessHost::type(HeadlessDialog& d, int id, const std::string& text) {
 
 void HeadlessHost::killFocus(HeadlessDialog& d, int id) {
     if (d.ended()) return;
+    d.leaveControl(id);
     d.deliver(Command{id, Notify::KillFocus});
 }
 

@@ -65,6 +65,10 @@ class HeadlessDialog : public Dialog {
     bool isEnabled(int id) const override { return control(id).enabled; }
     void show(int id, bool visible) override { control(id).visible = visible; }
     void focusControl(int id) override;
+    // The focus leaves the control for one that takes no keyboard input (a click elsewhere).
+    void leaveControl(int id) {
+        if (focused_ == id) focused_ = 0;
+    }
     void redraw(int id) override { ++control(id).redraws; }
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
@@ -84,9 +88,9 @@ class HeadlessDialog : public Dialog {
     void end(std::intptr_t result) override;
     // Delivers the posted messages; returns how many there were.
     int deliverPosted();
+    bool takesFocus(int id) const;  // enabled, shown, and of a kind that takes the keyboard
 
   private:
-    bool takesFocus(int id) const;
     int lastTopIndex(int id) const;
 
     HeadlessHost& host_;

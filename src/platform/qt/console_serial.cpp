@@ -28,6 +28,7 @@ class WatchedPort : public SerialPort {
     }
     std::string openDetail() const override { return port_->openDetail(); }
     bool isOpen() const override { return port_->isOpen(); }
+    bool isGone() override { return port_->isGone(); }
     void close() override { port_->close(); }
     int write(const std::uint8_t* bytes, int count) override {
         const int taken = port_->write(bytes, count);

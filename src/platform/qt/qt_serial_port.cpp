@@ -82,8 +82,9 @@ class QtSerialPort : public SerialPort {
     }
     bool takeError() override { return std::exchange(error_, false); }
     // A pseudo-terminal refuses these with an unsupported-operation error; the port is fine.
-    bool setDtr(bool on) override { return port_.setDataTerminalReady(on); }
-    bool setRts(bool on) override { return port_.setRequestToSend(on); }
+    // A port let go because its device went away has no lines to set.
+    bool setDtr(bool on) override { return port_.isOpen() && port_.setDataTerminalReady(on); }
+    bool setRts(bool on) override { return port_.isOpen() && port_.setRequestToSend(on); }
     void onBytesArrived(std::function<void()> call) override { arrived_ = std::move(call); }
 
   private:
