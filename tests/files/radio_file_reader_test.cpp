@@ -109,13 +109,18 @@ TEST_F(ReadRadioFileTest, TheFormIsToldByTheFirstEightCharactersNotTheName) {
     std::memcpy(dos.data(), "18930001", 8);
     const std::string dosPath = WriteFile("looks-standard.kvf", dos);
     const std::string standardPath = WriteFile("looks-dos.txt", StandardFile());
-    EXPECT_EQ(FormOfRadioFile(dosPath, radio->modelCode), RadioFileForm::Dos);
-    EXPECT_EQ(FormOfRadioFile(standardPath, radio->modelCode), RadioFileForm::Standard);
+    RadioFileForm form;
+    block.assign(layout::kBlockSize, 0);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(), dosPath, form), 1);
+    EXPECT_EQ(form, RadioFileForm::Dos);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(), standardPath, form), 1);
+    EXPECT_EQ(form, RadioFileForm::Standard);
     // A file shorter than the model code is not a DOS file, whatever the block held before.
-    EXPECT_EQ(FormOfRadioFile(WriteFile("short", std::string("1893")), radio->modelCode),
-              RadioFileForm::Standard);
-    EXPECT_EQ(Read(dosPath), 1);
-    EXPECT_EQ(Read(standardPath), 1);
+    std::memcpy(block.data(), "18930001", 8);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(),
+                                  WriteFile("short", std::string("1893")), form),
+              0);
+    EXPECT_EQ(form, RadioFileForm::Standard);
 }
 
 }  // namespace
