@@ -1,6 +1,7 @@
 #include "platform/headless/faulty_file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ class FaultyFile : public OpenFile {
     }
     std::size_t write(const std::uint8_t* bytes, std::size_t count) override {
         if (files_.failureOf(Call::Write)) return 0;
+        if (const long stop = std::exchange(files_.nextWriteStopsAfter, -1); stop >= 0)
+            count = std::min(count, static_cast<std::size_t>(stop));
         long& space = files_.diskSpace;
         if (space < 0) return file_->write(bytes, count);
         const auto written = file_->write(bytes, std::min(count, static_cast<std::size_t>(space)));

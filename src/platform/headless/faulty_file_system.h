@@ -35,7 +35,9 @@ class FaultyFileSystem : public StandardFileSystem {
     void fail(Call call, std::errc error = std::errc::io_error) { failing[call] = error; }
     std::map<Call, std::errc> failing;
     long diskSpace = -1;  // bytes that still fit on the disk; -1 for no limit
-    int namesTaken = 0;   // new files that find their name taken first, as by leftovers
+    // The next write stops after so many bytes, as at an I/O error; the writes after it work.
+    long nextWriteStopsAfter = -1;
+    int namesTaken = 0;  // new files that find their name taken first, as by leftovers
     std::vector<std::string> readOnly;  // paths that may not be written
 
     std::vector<std::string> created;  // new files, in order
