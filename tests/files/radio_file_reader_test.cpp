@@ -1,11 +1,16 @@
 #include "files/radio_file_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "files/radio_file_header.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
+#include "platform/headless/faulty_file_system.h"
 #include "platform/text.h"
 
 namespace {
@@ -76,6 +81,37 @@ TEST_F(ReadRadioFileTest, AMissingFileIsReportedAndLeavesTheBlockAlone) {
     EXPECT_EQ(Read(path), 0);
     EXPECT_EQ(LastMessage(), "Cannot open file:\n" + path);
     EXPECT_EQ(block, Bytes(layout::kBlockSize, 0xee));
+}
+
+// What cannot be read as a file, whatever it is, cannot be opened as one.
+TEST_F(ReadRadioFileTest, WhatCannotBeReadIsReportedAsNotOpened) {
+    std::filesystem::create_directory(PathOf("folder.kvf"));
+    EXPECT_EQ(Read(PathOf("folder.kvf")), 0);
+    EXPECT_EQ(LastMessage(), "Cannot open file:\n" + PathOf("folder.kvf"));
+
+    const std::string path = WriteFile("radio.kvf", StandardFile());
+    platform::FaultyFileSystem disk;
+    disk.fail(platform::FaultyFileSystem::Call::Read);
+    EXPECT_EQ(Read(path), 0);
+    EXPECT_EQ(LastMessage(), "Cannot open file:\n" + path);
+}
+
+// A FIFO (or a pipe) gives its bytes once: the file is read once, whatever its form.
+TEST_F(ReadRadioFileTest, EitherFormIsReadFromAFifo) {
+    Bytes dos(kDosFileLength, '0');
+    std::memcpy(dos.data(), "18930001", 8);
+    for (const Bytes& file : {StandardFile(), dos}) {
+        ASSERT_EQ(Read(WriteFile("radio.kvf", file)), 1);
+        const Bytes fromFile = block;
+        const std::string fifo = PathOf("radio.fifo");
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] { WriteFile("radio.fifo", file); });
+        EXPECT_EQ(Read(fifo), 1);
+        writer.join();
+        EXPECT_EQ(block, fromFile);
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ReadRadioFileTest, AnotherModelIsNamedInTheMessage) {
