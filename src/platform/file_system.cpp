@@ -119,6 +119,12 @@ bool StandardFileSystem::mayWrite(const std::string& path) {
 
 std::unique_ptr<OpenFile> StandardFileSystem::open(const std::string& path, OpenMode mode,
                                                    std::error_code& error) {
+    // Not even opened when it is something else: opening a device may have effects of its own.
+    struct stat s {};
+    if (mode == OpenMode::ReadRegular && ::stat(path.c_str(), &s) == 0 && !S_ISREG(s.st_mode)) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return nullptr;
+    }
     const int fd = ::open(path.c_str(), FlagsFor(mode) | kNoInherit, 0666);
     if (fd < 0) {
         error = LastError();
@@ -126,7 +132,6 @@ std::unique_ptr<OpenFile> StandardFileSystem::open(const std::string& path, Open
     }
     auto file = std::make_unique<DescriptorFile>(fd);
     if (mode == OpenMode::ReadRegular) {
-        struct stat s {};
         if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
             error = std::make_error_code(std::errc::invalid_argument);
             return nullptr;
