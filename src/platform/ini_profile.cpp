@@ -36,6 +36,12 @@ std::optional<std::string> keyName(const std::string& line) {
     return trim(t.substr(0, eq));
 }
 
+// Reading only a regular file reports anything else as an invalid argument.
+std::string WhyUnreadable(const std::error_code& error) {
+    if (error == std::errc::invalid_argument) return "It is not a regular file.";
+    return error.message() + ".";
+}
+
 }  // namespace
 
 IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
@@ -60,9 +66,9 @@ std::optional<std::vector<std::string>> IniProfile::readLines() const {
     if (error && error != std::errc::no_such_file_or_directory) {
         if (!std::exchange(unreadableReported_, true))
             tell(
-                formatText("Cannot read the settings file:\n%s\n%s\nThe settings are the defaults "
-                           "for now, and no change to them is saved.",
-                           {path_, error.message()}));
+                formatText("Cannot read the settings file:\n%s\n%s\nThe settings are the "
+                           "defaults for now, and no change to them is saved.",
+                           {path_, WhyUnreadable(error)}));
         return std::nullopt;
     }
     std::vector<std::string> lines;
