@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as many as the system itself follows
 constexpr int kNameAttempts = 100;
+constexpr unsigned kStickyAndWritableByAll = 01002;
 
 std::string DirectoryOf(const std::string& path) {
     const std::string directory = std::filesystem::path(path).parent_path().string();
@@ -25,7 +26,8 @@ std::string DirectoryOf(const std::string& path) {
 // a name this user is about to save at one of this user's files.
 bool MayFollow(FileSystem& files, const std::string& link, const FileStatus& linkStatus) {
     const FileStatus directory = files.status(DirectoryOf(link));
-    const bool shared = directory.kind == FileKind::Directory && (directory.mode & 01002) == 01002;
+    const bool shared = directory.kind == FileKind::Directory &&
+                        (directory.mode & kStickyAndWritableByAll) == kStickyAndWritableByAll;
     const unsigned me = files.userId();
     return !shared || linkStatus.owner == me || linkStatus.owner == directory.owner;
 }
@@ -155,7 +157,7 @@ SaveResult saveAtomically(const std::string& path, const std::uint8_t* bytes, st
     if (!target) return SaveResult::CannotCreate;
     const FileStatus old = files.status(*target);
     switch (old.kind) {
-        case FileKind::Missing:
+        case FileKind::Missing:  // nothing to write in place instead
             return *SaveThroughTemporary(files, *target, old, bytes, count);
         case FileKind::Regular:
             // Replacing the file must not get round its being read-only.

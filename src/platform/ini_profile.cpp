@@ -141,8 +141,10 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::string text;
     for (const auto& line : lines) text += line + '\n';
-    return saveAtomically(path_, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) ==
-           SaveResult::Saved;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (saveAtomically(path_, bytes, text.size()) == SaveResult::Saved) return true;
+    tell(formatText("Cannot save the settings file:\n%s", {path_}));  // the old one is whole
+    return false;
 }
 
 }  // namespace platform

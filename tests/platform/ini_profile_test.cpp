@@ -55,6 +55,17 @@ TEST_F(IniProfileTest, WritingCreatesTheFileAndItsFolder) {
     EXPECT_EQ(profile.getString("KV-640 Programmer", "com", "0", 19), "1");
 }
 
+TEST_F(IniProfileTest, AFailedSaveIsToldAndKeepsTheFile) {
+    write("[Ports]\nCOM1=/dev/ttyS0\n");
+    platform::FaultyFileSystem disk;
+    disk.diskSpace = 10;
+    platform::IniProfile profile(path);
+    EXPECT_FALSE(profile.writeString("KV-640 Programmer", "Com", "1"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Cannot save the settings file:\n" + path);
+    EXPECT_EQ(contents(), "[Ports]\nCOM1=/dev/ttyS0\n");
+}
+
 TEST_F(IniProfileTest, EnvironmentChoosesThePath) {
     ::setenv("KVCLONE_INI", "/tmp/elsewhere.ini", 1);
     EXPECT_EQ(platform::IniProfile::defaultPath(), "/tmp/elsewhere.ini");
