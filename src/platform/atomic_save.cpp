@@ -87,8 +87,9 @@ Temporary CreateTemporaryBeside(FileSystem& files, const std::string& target) {
     return {nullptr, "", error};
 }
 
-// Owner and group first: changing them may clear the set-id bits that the mode then restores.
-// Only the mode must be kept: a private file must never come back readable by others.
+// Before a byte is written, so that a private file's data is never readable by others. Owner
+// and group first: changing them clears the set-id bits that the mode then gives. Only the mode
+// must be kept.
 bool TakeOverModeAndOwner(FileSystem& files, OpenFile& file, const FileStatus& old) {
     if (!file.setOwner(old.owner, old.group)) file.setOwner(files.userId(), old.group);
     return file.setMode(old.mode);
@@ -110,7 +111,9 @@ std::optional<SaveResult> SaveThroughTemporary(FileSystem& files, const std::str
         files.remove(temporary.path);
         return std::nullopt;
     }
-    bool written = temporary.file->write(bytes, count) == count && temporary.file->sync();
+    // Writing clears the set-id bits: they are given again once the bytes are in.
+    bool written = temporary.file->write(bytes, count) == count &&
+                   (!replacing || temporary.file->setMode(old.mode)) && temporary.file->sync();
     written = temporary.file->close() && written;
     if (written) {
         const std::error_code error = files.replace(temporary.path, target);
