@@ -1,21 +1,18 @@
 #include "files/radio_file_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/radio.h"
 
 namespace {
-
-std::size_t ReadInto(std::ifstream& in, std::uint8_t* destination, std::size_t count) {
-    in.read(reinterpret_cast<char*>(destination), static_cast<std::streamsize>(count));
-    return static_cast<std::size_t>(in.gcount());
-}
 
 // Our blocks hold exactly 160 channels in fixed areas. A file that places them elsewhere cannot
 // be used as this radio's data, and replacing its header would read its areas from the wrong
@@ -42,40 +39,53 @@ std::string HeaderProblem(const RadioFileHeader& h, std::size_t headerBytes,
 
 constexpr const char* kInvalidFormat = "Radio data file has invalid format";
 
-}  // namespace
-
-RadioFileForm FormOfRadioFile(const std::string& path, const std::string& modelCode) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<std::uint8_t, 8> start{};
-    return FormOf(start.data(), ReadInto(in, start.data(), start.size()), modelCode);
+// Each takes a file of its form into the block: "" when it did, else the message refusing it.
+std::string TakeDosFile(const std::vector<std::uint8_t>& file, std::uint8_t* buffer) {
+    if (file.size() < static_cast<std::size_t>(kDosFileLength)) return kInvalidFormat;
+    // One character more than is used, so the pair that starts at the last one is whole.
+    std::array<char, kDosFileLength + 2> text{};
+    std::copy_n(file.begin(), kDosFileLength, text.begin());
+    std::memset(buffer, 0, layout::kBlockSize);
+    WriteNewHeader(buffer);
+    DecodeDosImage(text.data(), ImageOf(buffer));
+    return "";
 }
 
-int CRadio::ReadRadioFile(platform::Window* owner, std::uint8_t* buffer, const std::string& path) {
+std::string TakeStandardFile(const std::vector<std::uint8_t>& file, std::size_t headerBytes,
+                             const std::string& path, std::uint8_t* buffer) {
+    const std::string problem = HeaderProblem(ReadHeader(buffer), headerBytes, path);
+    if (!problem.empty()) return problem;
+    if (file.size() < static_cast<std::size_t>(layout::kBlockSize)) return kInvalidFormat;
+    std::copy(file.begin() + layout::kHeaderSize, file.begin() + layout::kBlockSize,
+              buffer + layout::kHeaderSize);
+    return "";  // whatever follows the data set is not ours
+}
+
+}  // namespace
+
+int ReadRadioFileOfForm(const CRadio& radio, platform::Window* owner, std::uint8_t* buffer,
+                        const std::string& path, RadioFileForm& form) {
     auto report = [&](const std::string& text) {
-        platform::host().messageBox(owner, text, title, platform::Icon::Stop,
+        platform::host().messageBox(owner, text, radio.title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
         return 0;
     };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return report(platform::formatText("Cannot open file:\n%s", {path}));
-    const std::size_t headerBytes = ReadInto(in, buffer, layout::kHeaderSize);
+    // Read once, as far as a data set goes: a pipe or a FIFO gives its bytes only once.
+    std::vector<std::uint8_t> file;
+    if (platform::readFile(path, platform::OpenMode::Read, layout::kBlockSize, file))
+        return report(platform::formatText("Cannot open file:\n%s", {path}));
+    const std::size_t headerBytes = std::min<std::size_t>(file.size(), layout::kHeaderSize);
+    std::copy_n(file.begin(), headerBytes, buffer);
 
-    if (FormOf(buffer, headerBytes, modelCode) == RadioFileForm::Dos) {
-        // One character more than is read, so the pair that starts at the last one is whole.
-        std::array<char, kDosFileLength + 2> text{};
-        in.clear();
-        in.seekg(0);
-        in.read(text.data(), kDosFileLength);
-        if (in.gcount() < kDosFileLength) return report(kInvalidFormat);
-        std::memset(buffer, 0, layout::kBlockSize);
-        WriteNewHeader(buffer);
-        DecodeDosImage(text.data(), ImageOf(buffer));
-        return 1;
-    }
-
-    const std::string problem = HeaderProblem(ReadHeader(buffer), headerBytes, path);
+    form = FormOf(buffer, headerBytes, radio.modelCode);
+    const std::string problem = form == RadioFileForm::Dos
+                                    ? TakeDosFile(file, buffer)
+                                    : TakeStandardFile(file, headerBytes, path, buffer);
     if (!problem.empty()) return report(problem);
-    const std::size_t rest = layout::kBlockSize - layout::kHeaderSize;
-    if (ReadInto(in, buffer + layout::kHeaderSize, rest) < rest) return report(kInvalidFormat);
-    return 1;  // whatever follows the data set is not ours
+    return 1;
+}
+
+int CRadio::ReadRadioFile(platform::Window* owner, std::uint8_t* buffer, const std::string& path) {
+    RadioFileForm form;
+    return ReadRadioFileOfForm(*this, owner, buffer, path, form);
 }

@@ -1,10 +1,14 @@
 #include "platform/ini_profile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
+#include <sstream>
+#include <utility>
 
+#include "platform/atomic_save.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -32,6 +36,12 @@ std::optional<std::string> keyName(const std::string& line) {
     return trim(t.substr(0, eq));
 }
 
+// Reading only a regular file reports anything else as an invalid argument.
+std::string WhyUnreadable(const std::error_code& error) {
+    if (error == std::errc::invalid_argument) return "It is not a regular file.";
+    return error.message() + ".";
+}
+
 }  // namespace
 
 IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
@@ -49,17 +59,32 @@ std::string IniProfile::defaultPath() {
     return (base / "kvclone" / "kvclone.ini").string();
 }
 
-std::vector<std::string> IniProfile::readLines() const {
+std::optional<std::vector<std::string>> IniProfile::readLines() const {
+    // Only a regular file: a FIFO in its place must not hold up the program.
+    std::vector<std::uint8_t> bytes;
+    const std::error_code error = readFile(path_, OpenMode::ReadRegular, SIZE_MAX, bytes);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        if (!std::exchange(unreadableReported_, true))
+            tell(
+                formatText("Cannot read the settings file:\n%s\n%s\nThe settings are the "
+                           "defaults for now, and no change to them is saved.",
+                           {path_, WhyUnreadable(error)}));
+        return std::nullopt;
+    }
     std::vector<std::string> lines;
-    std::ifstream in(path_);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+void IniProfile::tell(const std::string& text) const {
+    host().messageBox(nullptr, text, "Settings file", Icon::Exclamation, Buttons::Ok);
 }
 
 std::string IniProfile::getString(const std::string& section, const std::string& key,
                                   const std::string& fallback, std::size_t maxLength) const {
     bool inSection = false;
-    for (const auto& line : readLines()) {
+    for (const auto& line : readLines().value_or(std::vector<std::string>{})) {
         if (auto s = sectionName(line)) {
             inSection = equalsIgnoringCase(*s, section);
             continue;
@@ -75,7 +100,16 @@ std::string IniProfile::getString(const std::string& section, const std::string&
 
 bool IniProfile::writeString(const std::string& section, const std::string& key,
                              const std::string& value) {
-    std::vector<std::string> lines = readLines();
+    // A line break would end the value and start lines of its own, such as another section.
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        tell(formatText("The setting %s of [%s] is not saved: its value holds a line break.",
+                        {key, section}));
+        return false;
+    }
+    // A file that exists but cannot be read is never replaced by one holding only this key.
+    std::optional<std::vector<std::string>> read = readLines();
+    if (!read) return false;
+    std::vector<std::string>& lines = *read;
     const std::string entry = key + "=" + value;
     std::optional<std::size_t> sectionEnd;  // index after the section's last entry
     bool inSection = false;
@@ -102,22 +136,15 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
         lines.push_back(entry);
     }
 
-    // Written beside the old file and renamed over it, so a failed write keeps the settings.
     std::error_code ec;
     const std::filesystem::path target(path_);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temporary = path_ + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& line : lines) out << line << '\n';
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, target, ec);
-    return !ec;
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (saveAtomically(path_, bytes, text.size()) == SaveResult::Saved) return true;
+    tell(formatText("Cannot save the settings file:\n%s", {path_}));  // the old one is whole
+    return false;
 }
 
 }  // namespace platform

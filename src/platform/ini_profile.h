@@ -1,6 +1,9 @@
 #pragma once
 // The settings file on disk, an INI file: "[Section]" lines, then "key=value" lines. Section
 // and key names match without regard to letter case, as they always have for such files.
+// Every write rereads the file and saves it whole, so that nothing else in it is lost; a file
+// that cannot be read is left alone.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,12 @@ class IniProfile : public Profile {
                      const std::string& value) override;
 
   private:
-    std::vector<std::string> readLines() const;
+    // The file's lines (none when there is no file); nothing when it cannot be read, which is
+    // said once.
+    std::optional<std::vector<std::string>> readLines() const;
+    void tell(const std::string& text) const;
     std::string path_;
+    mutable bool unreadableReported_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 // kvclone-cli info and convert, run as a user would run them.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "files_fixture.h"
 #include "model/image_map.h"
@@ -43,8 +47,24 @@ TEST_F(CliFilesTest, InfoReportsARejectedFileOnStandardError) {
     EXPECT_EQ(Cli("info " + bad), 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(errors, "KV-640 Programmer: Not a radio data file:\n" + bad + "\n");
-    EXPECT_EQ(Cli("info " + PathOf("missing.kvf")), 1);
-    EXPECT_NE(errors.find("Cannot open file:"), std::string::npos);
+    for (const char* name : {"missing.kvf", "folder.kvf"}) {
+        std::filesystem::create_directory(PathOf("folder.kvf"));
+        EXPECT_EQ(Cli("info " + PathOf(name)), 1);
+        EXPECT_EQ(errors, "KV-640 Programmer: Cannot open file:\n" + PathOf(name) + "\n");
+    }
+}
+
+// A DOS radio file from a pipe: its bytes come once and cannot be read again.
+TEST_F(CliFilesTest, InfoReadsADosFileFromAFifo) {
+    ASSERT_EQ(Cli("convert " + WriteFile("radio.kvf", StandardFile()) + " " + PathOf("dos.kvf") +
+                  " --dos"),
+              0);
+    const std::string fifo = PathOf("dos.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteFile("dos.fifo", ReadFileBytes(PathOf("dos.kvf"))); });
+    EXPECT_EQ(Cli("info " + fifo), 0) << errors;
+    writer.join();
+    EXPECT_NE(out.find("form: DOS\n"), std::string::npos) << out;
 }
 
 TEST_F(CliFilesTest, ConvertToDosAndBackKeepsTheImage) {

@@ -91,7 +91,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
 
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothingButTheDialogChoice) {
     platform::FaultyFileSystem disk;
-    disk.failCreate = true;
+    disk.fail(platform::FaultyFileSystem::Call::Create);
     radio->modified = 1;
     ui.chooseFileAs(Choice("rejected.kvf"));
     EXPECT_EQ(radio->SaveFileAs(), 0);

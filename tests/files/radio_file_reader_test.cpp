@@ -1,11 +1,16 @@
 #include "files/radio_file_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "files/radio_file_header.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
+#include "platform/headless/faulty_file_system.h"
 #include "platform/text.h"
 
 namespace {
@@ -78,6 +83,37 @@ TEST_F(ReadRadioFileTest, AMissingFileIsReportedAndLeavesTheBlockAlone) {
     EXPECT_EQ(block, Bytes(layout::kBlockSize, 0xee));
 }
 
+// What cannot be read as a file, whatever it is, cannot be opened as one.
+TEST_F(ReadRadioFileTest, WhatCannotBeReadIsReportedAsNotOpened) {
+    std::filesystem::create_directory(PathOf("folder.kvf"));
+    EXPECT_EQ(Read(PathOf("folder.kvf")), 0);
+    EXPECT_EQ(LastMessage(), "Cannot open file:\n" + PathOf("folder.kvf"));
+
+    const std::string path = WriteFile("radio.kvf", StandardFile());
+    platform::FaultyFileSystem disk;
+    disk.fail(platform::FaultyFileSystem::Call::Read);
+    EXPECT_EQ(Read(path), 0);
+    EXPECT_EQ(LastMessage(), "Cannot open file:\n" + path);
+}
+
+// A FIFO (or a pipe) gives its bytes once: the file is read once, whatever its form.
+TEST_F(ReadRadioFileTest, EitherFormIsReadFromAFifo) {
+    Bytes dos(kDosFileLength, '0');
+    std::memcpy(dos.data(), "18930001", 8);
+    for (const Bytes& file : {StandardFile(), dos}) {
+        ASSERT_EQ(Read(WriteFile("radio.kvf", file)), 1);
+        const Bytes fromFile = block;
+        const std::string fifo = PathOf("radio.fifo");
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] { WriteFile("radio.fifo", file); });
+        EXPECT_EQ(Read(fifo), 1);
+        writer.join();
+        EXPECT_EQ(block, fromFile);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ReadRadioFileTest, AnotherModelIsNamedInTheMessage) {
     Bytes file = StandardFile();
     std::memcpy(&file[4], "6200", 4);
@@ -109,13 +145,18 @@ TEST_F(ReadRadioFileTest, TheFormIsToldByTheFirstEightCharactersNotTheName) {
     std::memcpy(dos.data(), "18930001", 8);
     const std::string dosPath = WriteFile("looks-standard.kvf", dos);
     const std::string standardPath = WriteFile("looks-dos.txt", StandardFile());
-    EXPECT_EQ(FormOfRadioFile(dosPath, radio->modelCode), RadioFileForm::Dos);
-    EXPECT_EQ(FormOfRadioFile(standardPath, radio->modelCode), RadioFileForm::Standard);
+    RadioFileForm form;
+    block.assign(layout::kBlockSize, 0);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(), dosPath, form), 1);
+    EXPECT_EQ(form, RadioFileForm::Dos);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(), standardPath, form), 1);
+    EXPECT_EQ(form, RadioFileForm::Standard);
     // A file shorter than the model code is not a DOS file, whatever the block held before.
-    EXPECT_EQ(FormOfRadioFile(WriteFile("short", std::string("1893")), radio->modelCode),
-              RadioFileForm::Standard);
-    EXPECT_EQ(Read(dosPath), 1);
-    EXPECT_EQ(Read(standardPath), 1);
+    std::memcpy(block.data(), "18930001", 8);
+    EXPECT_EQ(ReadRadioFileOfForm(*radio, nullptr, block.data(),
+                                  WriteFile("short", std::string("1893")), form),
+              0);
+    EXPECT_EQ(form, RadioFileForm::Standard);
 }
 
 }  // namespace

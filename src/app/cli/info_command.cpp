@@ -43,9 +43,10 @@ void PrintProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
 int CmdInfo(const std::string& file) {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
-    if (!radio.ReadRadioFile(nullptr, block.data(), file)) return 1;
+    RadioFileForm form;
+    if (!ReadRadioFileOfForm(radio, nullptr, block.data(), file, form)) return 1;
     PrintHeader(ReadHeader(block.data()));
-    PrintForm(FormOfRadioFile(file, radio.modelCode));
+    PrintForm(form);
     PrintProgrammedChannels(radio, block.data());
     PrintSettingsReport(std::cout, block.data());
     return 0;

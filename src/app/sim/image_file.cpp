@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "files/atomic_save.h"
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "platform/atomic_save.h"
 #include "radio/radio.h"
 
 namespace {
@@ -36,13 +36,13 @@ bool LoadRadioFile(CRadio& radio, const std::string& path, std::uint8_t* block,
 }
 
 bool SaveRadioFile(const std::string& path, const std::uint8_t* block, std::string& error) {
-    switch (SaveAtomically(path, block, layout::kBlockSize)) {
-        case SaveResult::Saved:
+    switch (platform::saveAtomically(path, block, layout::kBlockSize)) {
+        case platform::SaveResult::Saved:
             return true;
-        case SaveResult::CannotCreate:
+        case platform::SaveResult::CannotCreate:
             error = "Cannot create file:\n" + path;
             return false;
-        case SaveResult::WriteFailed:
+        case platform::SaveResult::WriteFailed:
             error = "Error writing file:\n" + path;
             return false;
     }

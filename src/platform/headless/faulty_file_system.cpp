@@ -1,28 +1,59 @@
 #include "platform/headless/faulty_file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-class FillingFile : public OutputFile {
+using Call = FaultyFileSystem::Call;
+
+class FaultyFile : public OpenFile {
   public:
-    FillingFile(std::unique_ptr<OutputFile> file, long& space)
-        : file_(std::move(file)), space_(space) {}
+    FaultyFile(std::unique_ptr<OpenFile> file, FaultyFileSystem& files)
+        : file_(std::move(file)), files_(files) {}
+    std::size_t read(std::uint8_t* bytes, std::size_t count, std::error_code& error) override {
+        if ((error = files_.failureOf(Call::Read))) return 0;
+        return file_->read(bytes, count, error);
+    }
     std::size_t write(const std::uint8_t* bytes, std::size_t count) override {
-        if (space_ < 0) return file_->write(bytes, count);
-        const auto fits = std::min(count, static_cast<std::size_t>(space_));
-        const auto written = file_->write(bytes, fits);
-        space_ -= static_cast<long>(written);
+        if (files_.failureOf(Call::Write)) return 0;
+        if (const long stop = std::exchange(files_.nextWriteStopsAfter, -1); stop >= 0)
+            count = std::min(count, static_cast<std::size_t>(stop));
+        long& space = files_.diskSpace;
+        if (space < 0) return file_->write(bytes, count);
+        const auto written = file_->write(bytes, std::min(count, static_cast<std::size_t>(space)));
+        space -= static_cast<long>(written);
         return written;
     }
-    bool close() override { return file_->close(); }
+    bool resize(std::size_t size) override { return works(Call::Resize) && file_->resize(size); }
+    bool sync() override { return works(Call::Sync) && file_->sync(); }
+    bool setMode(unsigned mode) override { return works(Call::SetMode) && file_->setMode(mode); }
+    bool setOwner(unsigned owner, unsigned group) override {
+        return works(Call::SetOwner) && file_->setOwner(owner, group);
+    }
+    // A failed close still closes, as the system's does.
+    bool close() override { return file_->close() && works(Call::Close); }
 
   private:
-    std::unique_ptr<OutputFile> file_;
-    long& space_;
+    bool works(Call call) const { return !files_.failureOf(call); }
+    std::unique_ptr<OpenFile> file_;
+    FaultyFileSystem& files_;
 };
+
+Call OpeningCall(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::CreateNew:
+            return Call::Create;
+        case OpenMode::WriteExisting:
+            return Call::OpenExisting;
+        case OpenMode::Read:
+        case OpenMode::ReadRegular:
+            break;
+    }
+    return Call::OpenRead;
+}
 
 }  // namespace
 
@@ -33,12 +64,10 @@ FaultyFileSystem::~FaultyFileSystem() {
     setFileSystem(nullptr);
 }
 
-std::unique_ptr<OutputFile> FaultyFileSystem::create(const std::string& path) {
-    created.push_back(path);
-    if (failCreate) return nullptr;
-    auto file = StandardFileSystem::create(path);
-    if (!file) return nullptr;
-    return std::make_unique<FillingFile>(std::move(file), diskSpace);
+std::error_code FaultyFileSystem::failureOf(Call call) const {
+    const auto failure = failing.find(call);
+    if (failure == failing.end()) return {};
+    return std::make_error_code(failure->second);
 }
 
 bool FaultyFileSystem::mayWrite(const std::string& path) {
@@ -46,8 +75,29 @@ bool FaultyFileSystem::mayWrite(const std::string& path) {
            StandardFileSystem::mayWrite(path);
 }
 
-bool FaultyFileSystem::replace(const std::string& from, const std::string& to) {
-    return !failReplace && StandardFileSystem::replace(from, to);
+std::unique_ptr<OpenFile> FaultyFileSystem::open(const std::string& path, OpenMode mode,
+                                                 std::error_code& error) {
+    if (mode == OpenMode::CreateNew) {
+        created.push_back(path);
+        if (namesTaken > 0) {
+            --namesTaken;
+            error = std::make_error_code(std::errc::file_exists);
+            return nullptr;
+        }
+    }
+    if ((error = failureOf(OpeningCall(mode)))) return nullptr;
+    auto file = StandardFileSystem::open(path, mode, error);
+    if (!file) return nullptr;
+    return std::make_unique<FaultyFile>(std::move(file), *this);
+}
+
+std::error_code FaultyFileSystem::replace(const std::string& from, const std::string& to) {
+    if (auto error = failureOf(Call::Replace)) return error;
+    return StandardFileSystem::replace(from, to);
+}
+
+bool FaultyFileSystem::syncDirectory(const std::string& directory) {
+    return !failureOf(Call::SyncDirectory) && StandardFileSystem::syncDirectory(directory);
 }
 
 }  // namespace platform
