@@ -68,6 +68,36 @@ TEST(DialogKeyboard, TabTakesATableColumnByColumn) {
     EXPECT_EQ(edits, expected);
 }
 
+const DialogTemplate kChoice{"DlgChoice",
+                             "Choice",
+                             200,
+                             60,
+                             false,
+                             {
+                                 {101, ControlKind::Edit, "", 10, 8, 60, 12},
+                                 {201, ControlKind::RadioButton, "One", 10, 24, 40, 10, GroupStart},
+                                 {202, ControlKind::RadioButton, "Two", 60, 24, 40, 10},
+                                 {203, ControlKind::RadioButton, "Three", 110, 24, 40, 10},
+                                 {102, ControlKind::Edit, "", 10, 40, 60, 12},
+                             }};
+
+TEST(DialogKeyboard, TabEntersARadioGroupAtItsCheckedButton) {
+    qt::QtDialog* dialog = OpenActive(kChoice);
+    auto tabFrom = [&](int id, Qt::KeyboardModifiers modifiers) {
+        dialog->focusControl(id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return FocusedId(*dialog);
+    };
+    EXPECT_EQ(tabFrom(101, Qt::NoModifier), 201);  // none checked: the first
+    dialog->setCheck(202, true);
+    EXPECT_EQ(tabFrom(101, Qt::NoModifier), 202);
+    EXPECT_EQ(tabFrom(102, Qt::ShiftModifier), 202);
+    dialog->setCheck(203, true);
+    EXPECT_EQ(tabFrom(101, Qt::NoModifier), 203);
+    EXPECT_EQ(tabFrom(203, Qt::NoModifier), 102);
+    TestHost().destroyModeless(dialog);
+}
+
 const DialogTemplate kKeys{"DlgKeys",
                            "Keys",
                            200,

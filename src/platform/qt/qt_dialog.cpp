@@ -162,6 +162,7 @@ void QtDialog::build(QWidget* parent) {
     std::vector<QWidget*> widgets;
     for (const auto& c : controls_) widgets.push_back(c.widget);
     OrderTabsByLayout(widgets, 8 * baseX_ / 4);  // columns at least two characters apart
+    for (auto* group : widget_->findChildren<QButtonGroup*>()) TabToTheCheckedButton(*group);
 
     const int b = border();
     widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b,

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_tab_order.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <algorithm>
 
 namespace platform::qt {
@@ -59,7 +61,10 @@ void ReadRows(const std::vector<Items>& rows, int columnGap, std::vector<QWidget
             table = std::move(joined);
             ++next;
         }
-        Read(table, columnGap, out);
+        if (next - i > 1)
+            ReadEach(Bands(table, Qt::Horizontal, columnGap), columnGap, out);
+        else
+            Read(table, columnGap, out);
         i = next;
     }
 }
@@ -69,8 +74,6 @@ void Read(Items items, int columnGap, std::vector<QWidget*>& out) {
         for (const Item& i : items) out.push_back(i.widget);
         return;
     }
-    if (auto columns = Bands(items, Qt::Horizontal, columnGap); columns.size() > 1)
-        return ReadEach(columns, columnGap, out);
     if (auto rows = Bands(items, Qt::Vertical, 0); rows.size() > 1)
         return ReadRows(rows, columnGap, out);
     if (auto columns = Bands(items, Qt::Horizontal, 0); columns.size() > 1)
@@ -106,6 +109,19 @@ void OrderTabsByLayout(const std::vector<QWidget*>& controls, int columnGap) {
     std::vector<QWidget*> order = ReadingOrder(controls, columnGap);
     std::erase_if(order, [](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
     for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TabToTheCheckedButton(QButtonGroup& group) {
+    auto update = [&group] {
+        const QList<QAbstractButton*> buttons = group.buttons();
+        if (buttons.isEmpty()) return;
+        const QAbstractButton* stop =
+            group.checkedButton() ? group.checkedButton() : buttons.front();
+        for (QAbstractButton* b : buttons)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, update);
+    update();
 }
 
 }  // namespace platform::qt
