@@ -181,12 +181,6 @@ TEST(DialogKeyboard, TheOwnerHasTheKeyboardAgainWhenADialogEnds) {
     TestHost().destroyModeless(owner);
 }
 
-QWidget* HelpWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow") return w;
-    return nullptr;
-}
-
 TEST(DialogKeyboard, TheHelpWindowStaysUsableBesideAModalDialog) {
     qt::QtDialog* owner = OpenActive(kKeys);
     std::string before, after;

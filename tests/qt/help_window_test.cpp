@@ -14,12 +14,6 @@ namespace {
 
 using platform::HelpRequest;
 
-QWidget* HelpWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow") return w;
-    return nullptr;
-}
-
 TEST(HelpWindow, ShowsATopicSearchesKeywordsAndQuits) {
     auto& host = TestHost();
     host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});  // beside the program

@@ -23,12 +23,6 @@ QMainWindow* MainWindow() {
     return nullptr;
 }
 
-QWidget* HelpWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible()) return w;
-    return nullptr;
-}
-
 TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     platform::setHost(&TestHost());  // another test may have put a host of its own in place
     const std::string dir = TestTempDir();
@@ -60,7 +54,7 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
         QApplication::processEvents();
         stayedAfterEscape = MainWindow() == main;
         QTest::keyClick(main->windowHandle(), Qt::Key_F1);
-        if (QWidget* help = HelpWindow())
+        if (QWidget* help = HelpWindow(); help && help->isVisible())
             helpShown = help->findChild<QTextBrowser*>()->toPlainText().toStdString();
         main->close();
     });
