@@ -43,7 +43,7 @@ const platform::MenuTemplate MenuMM{
         {"&Options", 0, {{"&Auto Dial...", CmdAutoDial}}},
         {"&Help",
          0,
-         {{"&Contents", CmdHelpContents},
+         {{"&Contents\tF1", CmdHelpContents},
           {"&Search for Help on...", CmdHelpSearch},
           {"&How to Use Help", CmdHelpHowTo},
           kSeparator,

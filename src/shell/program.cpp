@@ -38,8 +38,9 @@ int RunProgram() {
     appWindows().panel = panel;
     window->show();
 
-    OpenPort(window, kCloneLineSettings);
+    // The panel holds the new data's values before a message about the port can show over it.
     radio->ResetData();
+    OpenPort(window, kCloneLineSettings);
 
     host.runMessageLoop();
     ClosePort();

@@ -157,7 +157,9 @@ TEST_F(DialogMessages, EnterPressesTheDefaultButtonAndEscCancels) {
     auto* edit = child<QLineEdit>(101);
     key(edit, Qt::Key_Return);
     key(edit, Qt::Key_Escape);
-    EXPECT_EQ(received, (std::vector<std::string>{"Command 107 Clicked", "Command 2 Clicked"}));
+    // Without a Cancel button that takes it, Esc closes the window as its title bar would.
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"Command 107 Clicked", "Command 2 Clicked", "Close"}));
 }
 
 TEST_F(DialogMessages, TheTitleBarCloseCancelsWhenTheProcedureLeavesIt) {

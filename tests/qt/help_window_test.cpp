@@ -4,19 +4,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include "qt_env.h"
 
 namespace {
 
 using platform::HelpRequest;
-
-QWidget* HelpWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow") return w;
-    return nullptr;
-}
 
 TEST(HelpWindow, ShowsATopicSearchesKeywordsAndQuits) {
     auto& host = TestHost();
@@ -44,6 +40,35 @@ TEST(HelpWindow, ShowsATopicSearchesKeywordsAndQuits) {
 
     host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST(HelpWindow, BackReturnsAlongTheTopicsShown) {
+    auto& host = TestHost();
+    host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
+    host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});
+    QWidget* window = HelpWindow();
+    ASSERT_NE(window, nullptr);
+    auto* browser = window->findChild<QTextBrowser*>();
+    QPushButton* back = nullptr;
+    QPushButton* contents = nullptr;
+    for (auto* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == "&Back") back = button;
+        if (button->text() == "&Contents") contents = button;
+    }
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(contents, nullptr);
+    emit browser->anchorClicked(QUrl("topic:107"));  // a link
+    contents->click();
+    host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::PartialKey, 0, "auto"});  // search page
+    std::vector<std::string> way{window->windowTitle().toStdString()};
+    while (back->isEnabled()) {
+        back->click();
+        way.push_back(window->windowTitle().toStdString());
+    }
+    EXPECT_EQ(way, (std::vector<std::string>{
+                       "Help - Search", "Help - KV-640 Programmer Help Contents",
+                       "Help - Editing a memory channel", "Help - The memory channel list"}));
+    host.showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ platform::qt::QtHost& TestHost() {
     return *host;
 }
 
+QWidget* HelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow") return w;
+    return nullptr;
+}
+
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     QElapsedTimer clock;
     clock.start();

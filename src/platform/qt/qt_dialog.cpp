@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_tab_order.h"
 
 namespace platform::qt {
 
@@ -47,6 +48,9 @@ QFont FixedPitchFont(const QFont& like) {
     return font;
 }
 
+// Every dialog's Help button has this id.
+constexpr int kHelpButton = 998;
+
 Qt::Alignment Horizontal(std::uint32_t style) {
     if (style & Centered) return Qt::AlignHCenter;
     if (style & RightAligned) return Qt::AlignRight;
@@ -67,10 +71,16 @@ DialogWidget::DialogWidget(QtDialog& dialog, QWidget* parent, bool child)
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
-    // The keys a dialog handles itself: Enter presses the default button, Esc cancels.
+    // The keys a dialog handles itself: Enter presses the default button, Esc cancels, F1
+    // presses the Help button.
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     if (plain && event->key() == Qt::Key_Escape) {
-        dialog_.deliver(Command{IDCANCEL, Notify::Clicked});
+        // A window without a Cancel button closes, as from its title bar; a panel stays.
+        if (dialog_.deliver(Command{IDCANCEL, Notify::Clicked}) == 0 && !child_ &&
+            !dialog_.resource().control(IDCANCEL))
+            dialog_.deliver(CloseRequest{});
+    } else if (plain && event->key() == Qt::Key_F1 && dialog_.resource().control(kHelpButton)) {
+        if (dialog_.isEnabled(kHelpButton)) dialog_.deliver(Command{kHelpButton, Notify::Clicked});
     } else if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         const int id = dialog_.enterId();
         if (dialog_.resource().control(id) && !dialog_.isEnabled(id))
@@ -148,6 +158,11 @@ void QtDialog::build(QWidget* parent) {
         if (auto* label = qobject_cast<QLabel*>(controls_[i].widget);
             label && label->text().contains('&'))
             label->setBuddy(controls_[i + 1].widget);
+
+    std::vector<QWidget*> widgets;
+    for (const auto& c : controls_) widgets.push_back(c.widget);
+    OrderTabsByLayout(widgets, 8 * baseX_ / 4);  // columns at least two characters apart
+    for (auto* group : widget_->findChildren<QButtonGroup*>()) TabToTheCheckedButton(*group);
 
     const int b = border();
     widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b,

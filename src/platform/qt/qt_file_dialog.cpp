@@ -2,7 +2,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
+#include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_support.h"
 
 namespace platform::qt {
@@ -16,6 +21,21 @@ QString FilterText(const FileFilter& filter) {
         description.endsWith("(" + ToQt(filter.pattern) + ")"))
         return description;
     return description + " (" + patterns + ")";
+}
+
+// The detail view, its size, type and date columns as wide as what they show, in a dialog wide
+// enough for them beside the places list and a long name, and never larger than the screen.
+void ShowEveryColumn(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* list = dialog.findChild<QTreeView*>("treeView"))
+        for (int column = 1; column < list->header()->count(); ++column)
+            list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QFontMetrics metrics(dialog.font());
+    QSize size(std::max(dialog.width(), 120 * metrics.averageCharWidth()),
+               std::max(dialog.height(), 28 * metrics.height()));
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
 }
 
 }  // namespace
@@ -38,8 +58,11 @@ FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExtension));
     if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
 
+    ShowEveryColumn(dialog);
+
     FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    if (ExecBesideHelp(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
     const QString path = dialog.selectedFiles().front();
     const QString title = QFileInfo(path).fileName();
     result.chosen = true;

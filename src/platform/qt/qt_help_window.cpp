@@ -1,14 +1,17 @@
 #include "platform/qt/qt_help_window.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_support.h"
 
@@ -28,8 +31,11 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* buttons = new QHBoxLayout;
     auto* contents = new QPushButton("&Contents", this);
     auto* search = new QPushButton("&Search", this);
+    back_ = new QPushButton("&Back", this);
+    back_->setEnabled(false);
     buttons->addWidget(contents);
     buttons->addWidget(search);
+    buttons->addWidget(back_);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -53,8 +59,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     pages_->addWidget(searchPage);
     layout->addWidget(pages_);
 
-    connect(contents, &QPushButton::clicked, this, [this] { render(file_.contents()); });
+    connect(contents, &QPushButton::clicked, this, [this] { go(file_.contents()); });
     connect(search, &QPushButton::clicked, this, [this] { showSearch(""); });
+    connect(back_, &QPushButton::clicked, this, &HelpWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { showTopic(url.path().toInt()); });
     connect(searchField_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
@@ -63,8 +70,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(show, &QPushButton::clicked, this, &HelpWindow::showChosenKeyword);
 }
 
-void HelpWindow::open(const std::string& path, const HelpRequest& request) {
+void HelpWindow::open(const std::string& path, const HelpRequest& request, const QRect& beside) {
     // Read again on every call, so a help file put in place meanwhile is found.
+    if (path != path_) {
+        shown_.reset();
+        history_.clear();
+    }
     path_ = path;
     file_ = LoadHelpFile(path);
     switch (request.kind) {
@@ -75,27 +86,63 @@ void HelpWindow::open(const std::string& path, const HelpRequest& request) {
             showSearch(ToQt(request.key));
             break;
         default:
-            render(file_.contents());
+            go(file_.contents());
             break;
     }
+    if (!isVisible()) placeBeside(beside);
     show();
     raise();
     activateWindow();
 }
 
+// To the right of the other window where the screen has room, else to its left, else over it;
+// level with its top.
+void HelpWindow::placeBeside(const QRect& other) {
+    if (other.isEmpty()) return;
+    const QScreen* screen = QGuiApplication::screenAt(other.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    int x = other.right() + 1;
+    if (x + size.width() > room.right() + 1) x = other.left() - size.width();
+    if (x < room.left()) x = std::max(room.left(), room.right() + 1 - size.width());
+    const int y = std::clamp(other.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - size.height()));
+    move(x, y);
+}
+
 void HelpWindow::showTopic(int context) {
     if (const HelpTopic* topic = file_.find(context); topic && file_.error.empty()) {
-        render(*topic);
+        go(*topic);
         return;
     }
     if (!file_.error.empty()) {
-        render(file_.contents());  // the topic that says why the file cannot be used
+        go(file_.contents());  // the topic that says why the file cannot be used
         return;
     }
     HelpTopic missing;
     missing.title = "Help topic not found";
     missing.paragraphs.push_back("The help file has no topic " + std::to_string(context) + ".");
-    render(missing);
+    go(missing);
+}
+
+void HelpWindow::go(const HelpTopic& topic) {
+    const bool same = shown_ && shown_->context == topic.context && shown_->title == topic.title;
+    if (shown_ && !same) history_.push_back(*shown_);
+    render(topic);
+}
+
+void HelpWindow::goBack() {
+    // From the search page, Back returns to the topic it was opened over.
+    if (pages_->currentIndex() == kSearchPage && shown_) {
+        showPage(kTopicPage);
+        return;
+    }
+    if (history_.empty()) return;
+    const HelpTopic topic = std::move(history_.back());
+    history_.pop_back();
+    render(topic);
 }
 
 void HelpWindow::render(const HelpTopic& topic) {
@@ -111,8 +158,17 @@ void HelpWindow::render(const HelpTopic& topic) {
         html += "</ul>";
     }
     browser_->setHtml(html);
-    setWindowTitle(topic.title.empty() ? "Help" : "Help - " + ToQt(topic.title));
-    pages_->setCurrentIndex(kTopicPage);
+    shown_ = topic;
+    showPage(kTopicPage);
+}
+
+void HelpWindow::showPage(int page) {
+    pages_->setCurrentIndex(page);
+    if (page == kSearchPage)
+        setWindowTitle("Help - Search");
+    else
+        setWindowTitle(shown_->title.empty() ? "Help" : "Help - " + ToQt(shown_->title));
+    back_->setEnabled(!history_.empty() || (page == kSearchPage && shown_));
 }
 
 void HelpWindow::showSearch(const QString& key) {
@@ -125,8 +181,7 @@ void HelpWindow::showSearch(const QString& key) {
     keywords_->sortItems();
     searchField_->setText(key);
     filterKeywords(key);
-    setWindowTitle("Help - Search");
-    pages_->setCurrentIndex(kSearchPage);
+    showPage(kSearchPage);
     searchField_->setFocus();
 }
 
@@ -144,6 +199,11 @@ void HelpWindow::filterKeywords(const QString& typed) {
 void HelpWindow::showChosenKeyword() {
     if (QListWidgetItem* item = keywords_->currentItem(); item && !item->isHidden())
         showTopic(item->data(kKeywordTopicRole).toInt());
+}
+
+int ExecBesideHelp(QDialog& dialog) {
+    if (dialog.parentWidget()) dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
 }
 
 }  // namespace platform::qt

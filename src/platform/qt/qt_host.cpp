@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -73,6 +74,27 @@ QWidget* OwnerWidget(const Window* owner) {
     return w ? w->window() : QApplication::activeModalWidget();
 }
 
+// A dialog that has ended gives the keyboard back to its owner, unless the user has gone on to
+// another window meanwhile (the help window, say).
+void GiveFocusBack(QWidget* owner, const QWidget* ended) {
+    const QWidget* active = QApplication::activeWindow();
+    if (owner && owner->isVisible() && (!active || active == ended || !active->isVisible()))
+        owner->window()->activateWindow();
+}
+
+// Window managers draw the caption in a bold font, beside the window's icon and three buttons;
+// a box only as wide as its text would cut the caption short.
+void MakeRoomForCaption(QMessageBox& box) {
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 struct QtHost::State {
@@ -137,9 +159,13 @@ void QtHost::postQuit(int exitCode) {
 std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                                std::intptr_t param) {
     QtDialog dialog(owner, resource, std::move(procedure), true);
-    dialog.build(OwnerWidget(owner));
+    QWidget* ownerWidget = OwnerWidget(owner);
+    dialog.build(ownerWidget);
     if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
-    if (!dialog.ended()) dialog.dialogWidget()->exec();
+    if (!dialog.ended()) {
+        ExecBesideHelp(*dialog.dialogWidget());
+        GiveFocusBack(ownerWidget, dialog.dialogWidget());
+    }
     return dialog.ended() ? dialog.result() : -1;
 }
 
@@ -175,10 +201,14 @@ void QtHost::destroyModeless(Dialog* dialog) {
 Answer QtHost::messageBox(Window* owner, const std::string& text, const std::string& caption,
                           Icon icon, Buttons buttons) {
     // An empty title would show the program's name instead; a blank one shows nothing.
+    QWidget* ownerWidget = OwnerWidget(owner);
     QMessageBox box(ToQtIcon(icon), caption.empty() ? " " : ToQt(caption), ToQt(text),
-                    ToQtButtons(buttons), OwnerWidget(owner));
+                    ToQtButtons(buttons), ownerWidget);
     box.setObjectName("MessageBox");
-    return ToAnswer(box.exec());
+    MakeRoomForCaption(box);
+    const int button = ExecBesideHelp(box);
+    GiveFocusBack(ownerWidget, &box);
+    return ToAnswer(button);
 }
 
 void QtHost::beep() {
@@ -195,10 +225,13 @@ Rect QtHost::screen() const {
 }
 
 FileDialogResult QtHost::chooseFile(Window* owner, const FileDialogRequest& request) {
-    return ChooseFile(OwnerWidget(owner), request);
+    QWidget* ownerWidget = OwnerWidget(owner);
+    FileDialogResult result = ChooseFile(ownerWidget, request);
+    GiveFocusBack(ownerWidget, nullptr);
+    return result;
 }
 
-void QtHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& request) {
+void QtHost::showHelp(Window* owner, const std::string& helpFile, const HelpRequest& request) {
     if (request.kind == HelpRequest::Quit) {
         if (state_->helpWindow) state_->helpWindow->close();
         return;
@@ -208,7 +241,11 @@ void QtHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& r
     if (!path.contains('/') && !path.contains('\\'))
         path = QDir(QCoreApplication::applicationDirPath()).filePath(path);
     if (!state_->helpWindow) state_->helpWindow = std::make_unique<HelpWindow>();
-    state_->helpWindow->open(FromQt(path), request);
+    // Beside the main window, clear of the dialogs centred over it.
+    const QWidget* beside = state_->mainWindow ? state_->mainWindow->widget() : nullptr;
+    if (!beside || !beside->isVisible()) beside = OwnerWidget(owner);
+    state_->helpWindow->open(FromQt(path), request,
+                             beside && beside->isVisible() ? beside->frameGeometry() : QRect());
 }
 
 std::string QtHost::modulePath() const {

@@ -1,10 +1,14 @@
 #include "platform/qt/qt_main_window.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QWindow>
 
 namespace platform::qt {
 namespace {
@@ -16,7 +20,10 @@ void AddItems(QtMainWindow& window, QMenu* menu, const std::vector<MenuItem>& it
         } else if (item.text.empty()) {
             menu->addSeparator();
         } else {
-            QAction* action = menu->addAction(ToQt(item.text));
+            // As on Windows, a key named after a tab is the item's shortcut: "&Contents\tF1".
+            const QString text = ToQt(item.text);
+            QAction* action = menu->addAction(text.section('\t', 0, 0));
+            if (text.contains('\t')) action->setShortcut(QKeySequence(text.section('\t', 1)));
             QObject::connect(action, &QAction::triggered, menu,
                              [&window, id = item.id] { window.deliver(WindowCommand{id}); });
         }
@@ -132,7 +139,20 @@ void QtMainWindow::setFixedClientSize(int width, int height) {
 }
 
 void QtMainWindow::show() {
-    if (widget_) widget_->show();
+    if (!widget_) return;
+    widget_->show();
+    // What opens next is centred over the window: wait until the window manager has put it in
+    // its place, a moment at most.
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!widget_ || widget_->windowHandle()->isExposed() || waited.elapsed() > 2000)
+            wait.quit();
+    });
+    poll.start(10);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtMainWindow::isVisible() const {
