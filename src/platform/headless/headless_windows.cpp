@@ -1,5 +1,6 @@
 #include "platform/headless/headless_windows.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/headless/headless_host.h"
@@ -79,12 +80,17 @@ void HeadlessDialog::deleteItem(int id, int index) {
         s.selection = kNoSelection;
     else if (s.selection > index)
         --s.selection;
+    std::set<int> shifted;
+    for (int line : s.selectedLines)
+        if (line != index) shifted.insert(line > index ? line - 1 : line);
+    s.selectedLines = std::move(shifted);
 }
 
 void HeadlessDialog::clearItems(int id) {
     ControlState& s = control(id);
     s.items.clear();
     s.selection = kNoSelection;
+    s.selectedLines.clear();
     s.topIndex = 0;
 }
 
@@ -102,6 +108,22 @@ void HeadlessDialog::setSelection(int id, int index) {
     ControlState& s = control(id);
     if (!IsList(s.kind)) return;
     s.selection = (index >= 0 && index < static_cast<int>(s.items.size())) ? index : kNoSelection;
+}
+
+std::vector<int> HeadlessDialog::selectedItems(int id) const {
+    const std::set<int>& lines = control(id).selectedLines;
+    return {lines.begin(), lines.end()};
+}
+
+void HeadlessDialog::selectItems(int id, int first, int last, bool selected) {
+    ControlState& s = control(id);
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(s.items.size()) - 1);
+    for (int line = first; line <= last; ++line)
+        if (selected)
+            s.selectedLines.insert(line);
+        else
+            s.selectedLines.erase(line);
 }
 
 int HeadlessDialog::deliverPosted() {

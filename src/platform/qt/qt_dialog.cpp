@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_tab_stops.h"
 
 namespace platform::qt {
 
@@ -194,7 +196,13 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
             return new QGroupBox(text, parent);
         case ControlKind::ListBox: {
             auto* list = new QListWidget(parent);
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSelectionMode(c.style & MultiSelect ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
+            if (!c.tabStops.empty()) {
+                std::vector<int> stops;
+                for (int stop : c.tabStops) stops.push_back(stop * baseX_ / 4);
+                list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
+            }
             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
             list->setUniformItemSizes(true);
@@ -232,6 +240,9 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
                          [notify] { notify(Notify::DoubleClicked); });
         QObject::connect(list, &QListWidget::currentRowChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
+        if (c.style & MultiSelect)
+            QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
+                             [notify] { notify(Notify::SelectionChanged); });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // A drop-down list is as tall as its closed field; the template's height includes the list.
@@ -478,6 +489,27 @@ void QtDialog::setSelection(int id, int index) {
     }
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+std::vector<int> QtDialog::selectedItems(int id) const {
+    std::vector<int> lines;
+    if (auto* list = qobject_cast<QListWidget*>(control(id)))
+        for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+            lines.push_back(index.row());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void QtDialog::selectItems(int id, int first, int last, bool selected) {
+    Quiet quiet(*this);
+    auto* list = qobject_cast<QListWidget*>(control(id));
+    if (!list) return;
+    first = std::max(first, 0);
+    last = std::min(last, list->count() - 1);
+    if (first > last) return;
+    const QItemSelection range(list->model()->index(first, 0), list->model()->index(last, 0));
+    list->selectionModel()->select(
+        range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int QtDialog::topIndex(int id) const {
