@@ -3,8 +3,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "exchange/exchange_commands.h"
 #include "model/image_map.h"
+#include "resources/dialogs.h"
 
 ExchangeTest::ExchangeTest() {
     radio->ResetData();
@@ -54,4 +57,36 @@ void ExchangeTest::Use(int first, int last) {
     for (int n = first; n <= last; ++n)
         for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
             radio->SetChannelUsed(block, n - 1, 1);
+}
+
+void ExchangeTest::Program(int index, const std::string& bytes, const std::string& comment) {
+    std::istringstream in(bytes);
+    std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, index);
+    for (int i = 0; i < 8; ++i) {
+        unsigned value = 0;
+        in >> std::hex >> value;
+        rec[i] = static_cast<std::uint8_t>(value);
+    }
+    radio->SetChannelUsed(RadioBuffer, index, 1);
+    radio->SetChannelComment(RadioBuffer, index, comment);
+}
+
+void ExchangeTest::Import(const std::string& name, bool headers, const Script& play) {
+    ui.chooseFileAs(Choice(name));
+    ui.whenShown("DlgImport", [this, headers](HeadlessDialog& d) {
+        ui.click(d, IdcImportBrowse);
+        if (headers) ui.click(d, IdcFirstLineHeaders);
+        ui.click(d, platform::IDOK);
+    });
+    ui.whenShown("DlgImportList", [this](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
+    ui.whenShown("DlgSelectList", play);
+    RunImport(*radio);
+}
+
+Script ExchangeTest::TakeAllFrom(int start) {
+    return [start](HeadlessDialog& d) {
+        d.setText(IdcStartingMemory, std::to_string(start));
+        d.selectItems(IdcImportLines, 0, d.itemCount(IdcImportLines) - 1, true);
+        d.deliver(platform::Command{platform::IDOK, platform::Notify::Clicked});
+    };
 }

@@ -2,6 +2,7 @@
 // A new data set with a directory of its own for import and export files, and the import
 // settings back at their defaults.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "support/radio_fixture.h"
 
 using platform::HeadlessDialog;
+using Script = std::function<void(HeadlessDialog&)>;
 
 class ExchangeTest : public RadioTest {
   protected:
@@ -29,6 +31,14 @@ class ExchangeTest : public RadioTest {
     std::string RecordOf(int index);
     // Marks channels first..last (numbers from 1) programmed in both buffers.
     void Use(int first, int last);
+
+    // Writes a record (8 bytes as text) and a comment into RadioBuffer, programmed.
+    void Program(int index, const std::string& bytes, const std::string& comment = "");
+    // The whole Import command on a file of the test's directory, the first line a header when
+    // asked; the column assignment is accepted as it opens, and play plays "Select Frequency".
+    void Import(const std::string& name, bool headers, const Script& play);
+    // Select Frequency: every line from channel start, then OK.
+    static Script TakeAllFrom(int start);
 
     std::filesystem::path dir;
 };
