@@ -238,11 +238,9 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         QObject::connect(list, &QListWidget::itemDoubleClicked, widget_,
                          [notify] { notify(Notify::DoubleClicked); });
-        QObject::connect(list, &QListWidget::currentRowChanged, widget_,
+        // Reported once the selection has moved, so the procedure reads the new one.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
-        if (c.style & MultiSelect)
-            QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
-                             [notify] { notify(Notify::SelectionChanged); });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // A drop-down list is as tall as its closed field; the template's height includes the list.

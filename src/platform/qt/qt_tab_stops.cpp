@@ -8,11 +8,38 @@ namespace platform::qt {
 TabStopDelegate::TabStopDelegate(QObject* parent, std::vector<int> stops)
     : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
 
+std::vector<int> TabStopDelegate::positions(const QStringList& pieces,
+                                            const QFontMetrics& metrics) const {
+    // Past the last stop a tab moves on by the distance of the last two.
+    const int step = stops_.size() > 1 ? stops_.back() - stops_[stops_.size() - 2] : 40;
+    std::vector<int> at;
+    int x = 0;
+    std::size_t next = 0;
+    for (const QString& piece : pieces) {
+        if (!at.empty()) {
+            while (next < stops_.size() && stops_[next] <= x) ++next;
+            x = next < stops_.size() ? stops_[next] : x + step;
+        }
+        at.push_back(x);
+        x += metrics.horizontalAdvance(piece);
+    }
+    at.push_back(x);  // where the line ends
+    return at;
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QStringList pieces = index.data().toString().split('\t');
+    size.setWidth(positions(pieces, option.fontMetrics).back() + 2 * option.fontMetrics.height());
+    return size;
+}
+
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QString text = item.text;
+    const QStringList pieces = item.text.split('\t');
     item.text.clear();
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -22,19 +49,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->setFont(item.font);
     painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    // Past the last stop a tab moves on by the distance of the last two.
-    const int step = stops_.size() > 1 ? stops_.back() - stops_[stops_.size() - 2] : 40;
-    int x = 0;
-    std::size_t next = 0;
-    const QStringList pieces = text.split('\t');
+    const std::vector<int> at = positions(pieces, QFontMetrics(item.font));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
-            while (next < stops_.size() && stops_[next] <= x) ++next;
-            x = next < stops_.size() ? stops_[next] : x + step;
-        }
-        const QRect cell(area.left() + x, area.top(), area.width() - x, area.height());
+        const int x = at[static_cast<std::size_t>(i)];
+        const QRect cell(area.left() + x, area.top(), std::max(0, area.width() - x), area.height());
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
-        x += painter->fontMetrics().horizontalAdvance(pieces[i]);
     }
     painter->restore();
 }

@@ -11,8 +11,12 @@ class TabStopDelegate : public QStyledItemDelegate {
     TabStopDelegate(QObject* parent, std::vector<int> stops);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
+    // Where each tab-separated piece starts, and last where the line ends.
+    std::vector<int> positions(const QStringList& pieces, const QFontMetrics& metrics) const;
+
     std::vector<int> stops_;
 };
 
