@@ -80,6 +80,7 @@ bool ListLines(Dialog& dialog) {
     }
     dialog.setRedraw(IdcImportLines, true);
     ShowCount(dialog, IdcInListCount, entries.size());
+    ShowCount(dialog, IdcSelectedCount, 0);
     return true;
 }
 

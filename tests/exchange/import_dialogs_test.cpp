@@ -225,6 +225,7 @@ TEST_F(SelectFrequencyTest, ListsTheLinesTheRadioTakes) {
                   (Lines{"146.520\t \t     \t\tHome", "446.012\t \t     \t\tUHF"}));
         EXPECT_EQ(d.text(IdcInListCount), "2");
         EXPECT_EQ(d.text(IdcAvailableCount), "160");
+        EXPECT_EQ(d.text(IdcSelectedCount), "0");
         EXPECT_EQ(d.text(IdcStartingMemory), "11");
         for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) EXPECT_FALSE(d.control(id).visible);
         ui.click(d, IdcSelectAll);
