@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exchange/exchange_commands.h"
+#include "exchange/import_entry.h"
 #include "files/atomic_save.h"
 #include "files/radio_file_header.h"
 #include "model/channel_record.h"
@@ -18,7 +19,7 @@ constexpr std::uint8_t kSummaryToneEncode = 0x02;
 constexpr std::uint8_t kSummaryToneDecode = 0x04;
 constexpr std::uint8_t kSummarySkip = 0x08;
 constexpr int kSummaryDuplexShift = 4;
-constexpr const char* kDuplexTexts[] = {"", "-", "+", "\xb1"};  // none, minus, plus, split
+const std::string kDuplexTexts[] = {"", "-", "+", {kPlusMinusSign}};  // none, minus, plus, split
 
 // The format says so, on every system: lines end in CR LF.
 constexpr const char* kHeaderLine =

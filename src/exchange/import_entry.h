@@ -6,6 +6,9 @@
 #include "radio/radio.h"
 
 // Duplex as an import line says it; split means the second frequency is a transmit frequency.
+// Split, in the program's own files and lists (Latin-1 plus-minus sign).
+inline constexpr char kPlusMinusSign = '\xb1';
+
 enum ImportDuplex : int { ImportSimplex = 0, ImportMinus = 1, ImportPlus = 2, ImportSplit = 3 };
 // Tone modes of an entry; 2 does not occur.
 enum ImportToneMode : int { ImportToneNone = 0, ImportToneEncode = 1, ImportToneSquelch = 3 };
@@ -43,6 +46,10 @@ int DuplexMarkerCode(const std::string& text);
 
 // A CTCSS tone in tenths of a hertz from text such as "88.5", "Tone 71.9" or "100"; 0 for none.
 std::uint16_t ImportToneNumber(const std::string& text);
+
+// The leading signed decimal number of a text, as atol reads it (leading blanks skipped, 0 when
+// there is none), held within 64 bits so that no text can overflow it.
+std::int64_t LeadingNumber(const std::string& text);
 
 // The entry as the "Select Frequency" list shows it: receive MHz, duplex mark, tone, name and
 // comment, separated by tabs.

@@ -12,27 +12,12 @@
 
 namespace {
 
-constexpr unsigned char kPlusMinusSign = 177;
 constexpr std::size_t kFrequencyTextLength = 17;
 constexpr std::size_t kToneDigits = 9;
 constexpr std::uint32_t kWholeHertzBelow = 670;  // a tone number below 67.0 Hz is whole hertz
 constexpr std::uint32_t kUhfFrom = 280000;       // default offsets: 600 kHz below, 5 MHz above
 constexpr std::uint32_t kVhfDefaultOffset = 600;
 constexpr std::uint32_t kUhfDefaultOffset = 5000;
-
-// The leading signed decimal number, as atol reads it (leading blanks skipped, 0 when there is
-// none), held at the bounds of 64 bits so that no text can overflow it.
-std::int64_t LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    constexpr std::int64_t kBound = std::numeric_limits<std::int64_t>::max() / 10 - 10;
-    std::int64_t value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = std::min(value * 10 + (text[i] - '0'), kBound);
-    return negative ? -value : value;
-}
 
 bool IsStandardTone(std::uint16_t tenths) {
     return ToneIndexOf(tenths) >= 0;
@@ -145,6 +130,18 @@ void DeriveAtLineEnd(ImportEntry& entry, bool ctcssRead, int ctcssMode) {
 
 }  // namespace
 
+std::int64_t LeadingNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    constexpr std::int64_t kBound = std::numeric_limits<std::int64_t>::max() / 10 - 10;
+    std::int64_t value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = std::min(value * 10 + (text[i] - '0'), kBound);
+    return negative ? -value : value;
+}
+
 void CRadio::TrimRight(std::string& text) {
     const auto end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
@@ -165,7 +162,7 @@ int DuplexMarkerCode(const std::string& text) {
         case '3':
         case 'S':
         case 's':
-        case kPlusMinusSign:
+        case static_cast<unsigned char>(kPlusMinusSign):
             return ImportSplit;
         default:
             return ImportSimplex;

@@ -1,7 +1,6 @@
 // "Select Frequency": every line of the import file the radio can take, the choice of lines and
 // of the first channel, and the placement of the chosen lines into consecutive channels.
 #include <cstdio>
-#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -19,8 +18,6 @@ namespace {
 
 using platform::Dialog;
 
-constexpr unsigned char kPlusMinusSign = 177;
-
 // The entries of the listed lines; list line k shows entry k.
 std::vector<ImportEntry> entries;
 
@@ -33,18 +30,6 @@ std::string ToneText(std::uint16_t tone) {
     char text[16];
     std::snprintf(text, sizeof text, "%d.%01d", tone / 10, tone % 10);
     return text;
-}
-
-// The leading number of a text, as atol reads it, kept within what an int holds.
-long long LeadingNumber(const std::string& text) {
-    long long value = 0;
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0;
-    const bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+') ++i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), std::numeric_limits<int>::max());
-    return negative ? -value : value;
 }
 
 void Fail(Dialog& dialog, const std::string& text, const char* caption, platform::Icon icon) {
@@ -67,8 +52,8 @@ bool ListLines(Dialog& dialog) {
     }
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
     ShowCount(dialog, IdcInListCount, inList);
-    int first = 1;
-    const int start = radio.FindFreeBlock(RadioBuffer, first);
+    int length = 0;
+    const int start = radio.FindFreeBlock(RadioBuffer, length);
     dialog.setText(IdcStartingMemory, std::to_string(start));
     ShowCount(dialog, IdcAvailableCount, static_cast<std::size_t>(radio.ChannelCount(RadioBuffer)));
     dialog.setRedraw(IdcImportLines, false);
@@ -112,14 +97,14 @@ void Place(Dialog& dialog) {
     CRadio& radio = theRadio();
     radio.importFirstPending = 1;
     const std::vector<int> selected = dialog.selectedItems(IdcImportLines);
-    const long long start = LeadingNumber(dialog.text(IdcStartingMemory));
+    const std::int64_t start = LeadingNumber(dialog.text(IdcStartingMemory));
     if (start < 1) {
         Fail(dialog, "Starting channel cannot be less than one.", "Import Error",
              platform::Icon::Exclamation);
         dialog.setText(IdcStartingMemory, "1");
         return;
     }
-    const auto needed = static_cast<long long>(selected.size()) + start - 1;
+    const auto needed = static_cast<std::int64_t>(selected.size()) + start - 1;
     if (radio.ChannelCount(TransferBuffer) < needed) {
         Fail(dialog,
              "Too many frequencies are selected.\nDeselect some of the frequencies so that\n"
@@ -141,7 +126,7 @@ void Place(Dialog& dialog) {
 }  // namespace
 
 std::string ImportListLine(const ImportEntry& entry) {
-    static const char kDuplexMarks[] = {' ', '-', '+', static_cast<char>(kPlusMinusSign)};
+    static const char kDuplexMarks[] = {' ', '-', '+', kPlusMinusSign};
     char text[128];
     std::snprintf(text, sizeof text, "%u.%03u\t%c\t%s\t%s\t%s", entry.rxFrequency / 1000,
                   entry.rxFrequency % 1000, kDuplexMarks[entry.duplex & 3],
