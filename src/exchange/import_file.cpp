@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 bool ImportFile::open(const std::string& path) {
     close();
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    // Read in blocks: a stream read reports a failure (a directory, a device error) in its
+    // state, where an iterator over the stream would throw.
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        text_.append(block, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        text_.clear();
+        return false;
+    }
     open_ = true;
     return true;
 }

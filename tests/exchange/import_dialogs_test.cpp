@@ -102,18 +102,21 @@ TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndTheChosenFileIsTheOneImport
     EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImportList", "DlgSelectList"}));
 }
 
-TEST_F(ImportDialogsTest, AFileThatCannotBeOpenedEndsTheImport) {
-    ui.chooseFileAs(Choice("gone.csv"));
-    ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
-        ui.click(d, IdcImportBrowse);
-        ui.click(d, IDOK);
-    });
-    RunImport(*radio);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Error opening file: gone.csv");
-    EXPECT_EQ(ui.messages[0].caption, "File error");
-    EXPECT_EQ(ui.messages[0].owner, nullptr);
-    EXPECT_EQ(ui.shownDialogs, Lines{"DlgImport"});
+TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
+    std::filesystem::create_directory(PathOf("folder.csv"));
+    for (const std::string name : {"gone.csv", "folder.csv"}) {
+        ui.chooseFileAs(Choice(name));
+        ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
+            ui.click(d, IdcImportBrowse);
+            ui.click(d, IDOK);
+        });
+        RunImport(*radio);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name);
+        EXPECT_EQ(ui.messages.back().caption, "File error");
+        EXPECT_EQ(ui.messages.back().owner, nullptr);
+    }
+    EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImport"}));
     EXPECT_TRUE(RadioUnchanged());
 }
 
