@@ -209,3 +209,38 @@ TEST_F(ImportParseTest, LaterColumnsOverrideEarlierOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImportFileTest : public ExchangeTest {};
+
+TEST_F(ImportFileTest, LinesAreReadWholeHoweverLongAndHoweverMany) {
+    const std::string longLine = "146.520," + std::string(1000, 'x');
+    WriteFile("many.csv", longLine + "\r\n" + std::string(70000, '\n') + "last");
+    ImportFile file;
+    ASSERT_TRUE(file.open(PathOf("many.csv")));
+    EXPECT_EQ(file.countLines(), 70002u);
+    std::string line;
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, longLine + "\r");
+    std::size_t read = 1;
+    while (file.readLine(line)) ++read;
+    EXPECT_EQ(read, 70002u);
+    EXPECT_EQ(line, "last");
+    file.rewind();
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line.size(), longLine.size() + 1);
+}
+
+TEST_F(ImportFileTest, ANulByteEndsTheTextOfItsLine) {
+    WriteFile("nul.csv", std::string("146.52,a\0b,c\n146.53\n", 20));
+    ImportFile file;
+    ASSERT_TRUE(file.open(PathOf("nul.csv")));
+    std::string line;
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "146.52,a");
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "146.53");
+}
+
+}  // namespace
