@@ -3,6 +3,7 @@
 // template names them. List and combo operations take the id of a ListBox or DropDownList.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dialog_template.h"
 #include "platform/message.h"
@@ -42,6 +43,10 @@ class Dialog : public Window {
     virtual void setRedraw(int id, bool on) = 0;  // off around updates of many lines
     // Shows a control changed for a moment: a refusal seen as well as heard.
     virtual void flash(int id) = 0;
+    // Lists of the MultiSelect style: the selected lines in ascending order, and selecting or
+    // clearing the lines first to last.
+    virtual std::vector<int> selectedItems(int id) const = 0;
+    virtual void selectItems(int id, int first, int last, bool selected) = 0;
 
     virtual void startTimer(int timerId, int milliseconds) = 0;
     virtual void stopTimer(int timerId) = 0;

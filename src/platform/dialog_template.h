@@ -30,6 +30,7 @@ enum ControlStyle : std::uint32_t {
     ReadOnly = 1u << 4,
     RightAligned = 1u << 5,
     Centered = 1u << 6,
+    MultiSelect = 1u << 7,  // a list whose lines are selected in any number (click, Shift, Ctrl)
 };
 
 struct ControlTemplate {
@@ -41,6 +42,7 @@ struct ControlTemplate {
     int width = 0;
     int height = 0;
     std::uint32_t style = NoStyle;
+    std::vector<int> tabStops{};  // a list's tab positions, in dialog units from its left edge
 };
 
 struct DialogTemplate {

@@ -60,3 +60,43 @@ enum EditMemoryControl : int {
     IdcPrevious = 4,
     IdcEditHelp = 998,
 };
+
+// "Import": the file to import and how its lines split into fields.
+extern const platform::DialogTemplate DlgImport;
+enum ImportControl : int {
+    IdcImportPath = 101,
+    IdcImportBrowse = 102,
+    IdcFixedFields = 103,
+    IdcDelimitedFields = 104,
+    IdcFieldSeparator = 105,
+    IdcTextSeparator = 106,
+    IdcFirstLineHeaders = 107,
+    IdcImportHelp = 998,
+};
+
+// "Import File Data": the columns of a sample line, and the ten buttons (103 to 112) that tie a
+// column to a channel field.
+extern const platform::DialogTemplate DlgImportList;
+enum ImportListControl : int {
+    IdcImportFields = 102,
+    IdcFirstDefinition = 103,
+    IdcDefinitions = 113,
+    IdcImportListHelp = 998,
+};
+
+// "Select Frequency": the importable lines, the counts and the first channel to fill.
+extern const platform::DialogTemplate DlgSelectList;
+enum SelectListControl : int {
+    IdcImportLines = 101,
+    IdcStartingMemory = 102,
+    IdcOverwrite = 103,
+    IdcSelectAll = 104,
+    IdcUnselectAll = 105,
+    IdcGroup1 = 106,
+    IdcGroup2 = 107,
+    IdcImportToBox = 108,
+    IdcInListCount = 200,
+    IdcSelectedCount = 201,
+    IdcAvailableCount = 202,
+    IdcSelectListHelp = 998,
+};

@@ -44,6 +44,9 @@ TEST(DialogLayout, NoControlCoversAnother) {
     ExpectCleanLayout(DlgEditMemory);
     ExpectCleanLayout(DlgWrite);
     ExpectCleanLayout(DlgWriteDone);
+    ExpectCleanLayout(DlgImport);
+    ExpectCleanLayout(DlgImportList);
+    ExpectCleanLayout(DlgSelectList);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "cli_host.h"
 #include "commands.h"
+#include "import_export_commands.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 
@@ -35,6 +36,23 @@ int main(int argc, char** argv) {
     auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
     summary->add_option("FILE", file, "radio file")->required();
 
+    auto* exportCmd = app.add_subcommand("export", "write the programmed memory channels as CSV");
+    exportCmd->add_option("FILE", file, "radio file")->required();
+    exportCmd->add_option("OUT", target, "comma-delimited file to write")->required();
+    ImportOptions import;
+    auto* importCmd = app.add_subcommand("import", "import the lines of a delimited text file");
+    importCmd->add_option("FILE", import.radioFile, "radio file to import into")->required();
+    importCmd->add_option("IN", import.importFile, "text file to import")->required();
+    importCmd->add_option("--out", import.out, "radio file to write")->required();
+    importCmd->add_flag("--headers", import.headers, "the first line names the columns");
+    importCmd->add_option("--field-sep", import.fieldSeparator, "field separator (default ,)");
+    importCmd->add_option("--text-sep", import.textSeparator, "text separator (default \")");
+    importCmd->add_option("--map", import.maps, "DEFINITION=COLUMN, e.g. \"Rcv Freq=1\"");
+    importCmd->add_option("--start", import.start, "first channel (default: longest free run)");
+    auto* lines = importCmd->add_option("--lines", import.lines, "lines as listed, e.g. 1,3,5-9");
+    bool all = false;
+    importCmd->add_flag("--all", all, "every listed line (the default)")->excludes(lines);
+
     TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
@@ -65,6 +83,8 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
+    if (*exportCmd) return CmdExport(file, target);
+    if (*importCmd) return CmdImport(import);
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     return 2;

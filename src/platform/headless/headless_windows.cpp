@@ -159,12 +159,17 @@ void HeadlessDialog::deleteItem(int id, int index) {
     else if (s.selection > index)
         --s.selection;
     s.topIndex = std::min(s.topIndex, lastTopIndex(id));
+    std::set<int> shifted;
+    for (int line : s.selectedLines)
+        if (line != index) shifted.insert(line > index ? line - 1 : line);
+    s.selectedLines = std::move(shifted);
 }
 
 void HeadlessDialog::clearItems(int id) {
     ControlState& s = control(id);
     s.items.clear();
     s.selection = kNoSelection;
+    s.selectedLines.clear();
     s.topIndex = 0;
 }
 
@@ -187,6 +192,22 @@ void HeadlessDialog::setSelection(int id, int index) {
     const int visible = visibleItems(id);
     if (s.selection < s.topIndex) s.topIndex = s.selection;
     if (s.selection >= s.topIndex + visible) s.topIndex = s.selection - visible + 1;
+}
+
+std::vector<int> HeadlessDialog::selectedItems(int id) const {
+    const std::set<int>& lines = control(id).selectedLines;
+    return {lines.begin(), lines.end()};
+}
+
+void HeadlessDialog::selectItems(int id, int first, int last, bool selected) {
+    ControlState& s = control(id);
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(s.items.size()) - 1);
+    for (int line = first; line <= last; ++line)
+        if (selected)
+            s.selectedLines.insert(line);
+        else
+            s.selectedLines.erase(line);
 }
 
 int HeadlessDialog::deliverPosted() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ControlState {
     bool visible = true;
     std::vector<std::string> items;
     int selection = kNoSelection;
+    std::set<int> selectedLines;  // of a MultiSelect list
     int topIndex = 0;
     bool redraw = true;
     int redraws = 0;  // owner-drawn repaints asked for
@@ -82,6 +84,8 @@ class HeadlessDialog : public Dialog {
     void setTopIndex(int id, int index) override;
     void setRedraw(int id, bool on) override { control(id).redraw = on; }
     void flash(int id) override { ++control(id).flashes; }
+    std::vector<int> selectedItems(int id) const override;
+    void selectItems(int id, int first, int last, bool selected) override;
     void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }

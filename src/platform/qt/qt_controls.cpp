@@ -119,9 +119,11 @@ void ListBoxWidget::selectionChanged(const QItemSelection& selected,
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
                                                                     const QEvent* event) const {
-    // Ctrl+click and Ctrl+Space would take the selection away from the line.
+    // Ctrl+click and Ctrl+Space would take the selection away from the line of a list that
+    // holds one selected line; a list of many selected lines lets them toggle it.
     const auto flags = QListWidget::selectionCommand(index, event);
-    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    if (selectionMode() == QAbstractItemView::SingleSelection && index.isValid() &&
+        (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::ClearAndSelect;
     return flags;
 }

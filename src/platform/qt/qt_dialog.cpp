@@ -15,9 +15,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_tab_order.h"
+#include "platform/qt/qt_tab_stops.h"
 
 namespace platform::qt {
 
@@ -207,8 +209,16 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
         }
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
-        case ControlKind::ListBox:
-            return new ListBoxWidget(parent);
+        case ControlKind::ListBox: {
+            auto* list = new ListBoxWidget(parent);
+            if (c.style & MultiSelect) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            if (!c.tabStops.empty()) {
+                std::vector<int> stops;
+                for (int stop : c.tabStops) stops.push_back(stop * baseX_ / 4);
+                list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
+            }
+            return list;
+        }
         case ControlKind::DropDownList:
             return new QComboBox(parent);
         case ControlKind::UpDown:
@@ -480,6 +490,27 @@ void QtDialog::setSelection(int id, int index) {
     if (auto* list = dynamic_cast<ListBoxWidget*>(w)) list->selectRow(index);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+std::vector<int> QtDialog::selectedItems(int id) const {
+    std::vector<int> lines;
+    if (auto* list = qobject_cast<QListWidget*>(control(id)))
+        for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+            lines.push_back(index.row());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void QtDialog::selectItems(int id, int first, int last, bool selected) {
+    Quiet quiet(*this);
+    auto* list = qobject_cast<QListWidget*>(control(id));
+    if (!list) return;
+    first = std::max(first, 0);
+    last = std::min(last, list->count() - 1);
+    if (first > last) return;
+    const QItemSelection range(list->model()->index(first, 0), list->model()->index(last, 0));
+    list->selectionModel()->select(
+        range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int QtDialog::topIndex(int id) const {

@@ -91,6 +91,8 @@ class QtDialog : public Dialog, public WidgetHolder {
     void setTopIndex(int id, int index) override;
     void setRedraw(int id, bool on) override;
     void flash(int id) override;
+    std::vector<int> selectedItems(int id) const override;
+    void selectItems(int id, int first, int last, bool selected) override;
     void startTimer(int timerId, int milliseconds) override;
     void stopTimer(int timerId) override;
     void post(const Message& message) override;

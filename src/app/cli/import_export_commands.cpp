@@ -1,0 +1,148 @@
+// kvclone-cli import and export. The import plays the three import dialogs as a user would:
+// Browse picks the file, the separators and the header box are set, --map selects a column and
+// presses its definition's button, and the chosen lines are selected before OK.
+#include "import_export_commands.h"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "exchange/exchange_commands.h"
+#include "exchange/import_fields.h"
+#include "files/radio_file_writer.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/headless_windows.h"
+#include "radio/radio.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+using platform::HeadlessDialog;
+
+platform::HeadlessHost& Ui() {
+    return static_cast<platform::HeadlessHost&>(platform::host());
+}
+
+bool LoadRadioFile(const std::string& file) {
+    CRadio& radio = theRadio();
+    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
+    CopyTransferToRadio();
+    radio.BuildChannelSummary(RadioBuffer);
+    return true;
+}
+
+bool Refuse(const std::string& text) {
+    std::cerr << text << '\n';
+    return false;
+}
+
+// A whole number of the command line, or -1.
+int Number(const std::string& text) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(text);
+}
+
+// "1,3,5-9" into line indexes from 0; false (with a message) for a number not in the list.
+bool ChosenLines(const std::string& list, int count, std::set<int>& chosen) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const std::string item = list.substr(from, comma - from);
+        const std::size_t dash = item.find('-');
+        const int first = Number(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : Number(item.substr(dash + 1));
+        if (first < 1 || last < first) return Refuse("--lines: \"" + item + "\" is no line range");
+        if (last > count)
+            return Refuse("--lines: line " + std::to_string(last) + " is not in the list of " +
+                          std::to_string(count));
+        for (int line = first; line <= last; ++line) chosen.insert(line - 1);
+        from = comma + 1;
+    }
+    return true;
+}
+
+// Ties a column to a definition with the dialog's own steps: a definition that carries another
+// column gives it up when that column is selected, then the column is selected and the button
+// pressed.
+bool MapColumn(HeadlessDialog& d, const std::string& map) {
+    const std::size_t equals = map.rfind('=');
+    const int k = equals == std::string::npos ? -1 : ImportDefinitionNamed(map.substr(0, equals));
+    if (k < 0) return Refuse("--map: \"" + map + "\" names no definition");
+    const int column = Number(map.substr(equals + 1));
+    const int columns = d.itemCount(IdcImportFields);
+    if (column < 1 || column > columns)
+        return Refuse("--map: the sample line has no column \"" + map.substr(equals + 1) + "\" (" +
+                      std::to_string(columns) + " columns)");
+    // The committed map is not the dialog's working copy; ask the dialog's list which column the
+    // definition shows against.
+    for (int other = 1; other <= columns; ++other)
+        if (other != column &&
+            d.itemText(IdcDefinitions, other - 1) == kImportDefinitions[k].primaryName)
+            Ui().select(d, IdcImportFields, other - 1);
+    Ui().select(d, IdcImportFields, column - 1);
+    Ui().click(d, IdcFirstDefinition + k);
+    return true;
+}
+
+}  // namespace
+
+int CmdImport(const ImportOptions& options) {
+    if (!LoadRadioFile(options.radioFile)) return 1;
+    auto& ui = Ui();
+    const std::filesystem::path path(options.importFile);
+    const std::string name = path.filename().string();
+    ui.chooseFileAs({true, options.importFile, name, 1,
+                     static_cast<int>(options.importFile.size() - name.size())});
+    bool placed = false;
+    bool refused = false;
+    ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
+        ui.click(d, IdcImportBrowse);
+        d.setText(IdcFieldSeparator, options.fieldSeparator);
+        d.setText(IdcTextSeparator, options.textSeparator);
+        if (options.headers) ui.click(d, IdcFirstLineHeaders);
+        ui.click(d, platform::IDOK);
+    });
+    ui.whenShown("DlgImportList", [&](HeadlessDialog& d) {
+        for (const std::string& map : options.maps)
+            if (!MapColumn(d, map)) {
+                refused = true;
+                ui.click(d, platform::IDCANCEL);
+                return;
+            }
+        ui.click(d, platform::IDOK);
+    });
+    ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
+        const int count = d.itemCount(IdcImportLines);
+        for (int line = 0; line < count; ++line)
+            std::cout << d.itemText(IdcImportLines, line) << '\n';
+        std::set<int> chosen;
+        // Counts left empty: the dialog could not read the file.
+        if (d.text(IdcInListCount).empty() ||
+            (!options.lines.empty() && !ChosenLines(options.lines, count, chosen))) {
+            refused = true;
+            ui.click(d, platform::IDCANCEL);
+            return;
+        }
+        if (!options.start.empty()) d.setText(IdcStartingMemory, options.start);
+        if (options.lines.empty())
+            ui.click(d, IdcSelectAll);
+        else
+            for (int line : chosen) d.selectItems(IdcImportLines, line, line, true);
+        ui.click(d, platform::IDOK);
+        placed = d.ended() && d.result() == 1;
+        if (!placed) ui.click(d, platform::IDCANCEL);
+    });
+    RunImport(theRadio());
+    if (!placed || refused) return 1;
+    return WriteRadioFile(theRadio(), nullptr, RadioBuffer, options.out, RadioFileForm::Standard)
+               ? 0
+               : 1;
+}
+
+int CmdExport(const std::string& file, const std::string& out) {
+    if (!LoadRadioFile(file)) return 1;
+    return theRadio().ExportChannels(out) ? 0 : 1;
+}

@@ -1,0 +1,108 @@
+// The comma-delimited export of the programmed memory channels, in the columns the import reads.
+#include <cstdio>
+#include <string>
+
+#include "exchange/exchange_commands.h"
+#include "exchange/import_entry.h"
+#include "files/radio_file_header.h"
+#include "model/channel_record.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+#include "platform/atomic_save.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "radio/c640.h"
+
+namespace {
+
+constexpr std::uint8_t kSummaryToneEncode = 0x02;
+constexpr std::uint8_t kSummaryToneDecode = 0x04;
+constexpr std::uint8_t kSummarySkip = 0x08;
+constexpr int kSummaryDuplexShift = 4;
+const std::string kDuplexTexts[] = {"", "-", "+", {kPlusMinusSign}};  // none, minus, plus, split
+
+// The format says so, on every system: lines end in CR LF.
+constexpr const char* kHeaderLine =
+    "\"RX Frequency\",\"TX Frequency\",\"Offset\",\"Tone\",\"Skip\",\"Enc Frequency\","
+    "\"Dec Frequency\",\"Comment\"\r\n";
+
+// Frequencies of the summary are in units of 10 Hz; the export shows whole kHz.
+std::string Megahertz(std::uint32_t tensOfHz) {
+    const std::uint32_t khz = tensOfHz / 100;
+    char text[24];
+    std::snprintf(text, sizeof text, "%u.%03u", khz / 1000, khz % 1000);
+    return text;
+}
+
+std::string Hertz(int tenths) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%01d", tenths / 10, tenths % 10);
+    return text;
+}
+
+std::string Quoted(const std::string& value) {
+    return "\"" + value + "\"";
+}
+
+std::string ChannelLine(CRadio& radio, int index) {
+    std::uint8_t* summary =
+        TransferBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
+    const std::uint8_t flags = summary[0];
+    const char* tone = (flags & kSummaryToneDecode)   ? "ED"
+                       : (flags & kSummaryToneEncode) ? "E"
+                                                      : "";
+    const int decode = radio.GetDecodeTone(index);
+    // A decode-tone byte outside the table has no tone to show.
+    const std::string decodeText = IsToneIndex(decode) ? Hertz(kToneTable[decode]) : "";
+    return Quoted(Megahertz(ReadLong(summary + 2))) + "," +
+           Quoted(Megahertz(ReadLong(summary + 6))) + "," +
+           Quoted(kDuplexTexts[(flags >> kSummaryDuplexShift) & 3]) + "," + Quoted(tone) + "," +
+           Quoted(flags & kSummarySkip ? "Skip" : "") + "," +
+           Quoted(Hertz(ReadWord(summary + 10))) + "," + Quoted(decodeText) + "," +
+           Quoted(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
+}
+
+void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) {
+    platform::host().messageBox(appWindows().main, platform::formatText(pattern, {path}),
+                                radio.title, platform::Icon::Stop, platform::Buttons::Ok);
+}
+
+}  // namespace
+
+int C640::ExportChannels(const std::string& path) {
+    // The working copy first catches up with the data: channels merged or read from a DOS
+    // radio file since the last edit are in RadioBuffer, and their summaries not yet built.
+    CopyRadioToTransfer();
+    BuildChannelSummary(TransferBuffer);
+    std::string text = kHeaderLine;
+    const int count = UsableChannelCount(*this, TransferBuffer);
+    for (int index = 0; index < count; ++index)
+        if (IsChannelUsed(TransferBuffer, index)) text += ChannelLine(*this, index);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    switch (platform::saveAtomically(path, bytes, text.size())) {
+        case platform::SaveResult::Saved:
+            return 1;
+        case platform::SaveResult::CannotCreate:
+            ShowFileError(*this, "Cannot create file:\n%s", path);
+            return 0;
+        case platform::SaveResult::WriteFailed:
+            ShowFileError(*this, "Cannot write file:\n%s", path);
+            return 0;
+    }
+    return 0;
+}
+
+void ChooseExportFile(CRadio& radio) {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogRequest::Save;
+    request.caption = "Export Radio File";
+    request.filters = {{"Comma delimited (*.csv)", "*.csv"}};
+    request.filterIndex = 1;
+    request.fileName = "*.csv";
+    request.initialDirectory = radio.dataDir;
+    request.defaultExtension = "csv";
+    request.promptOverwrite = true;
+    const platform::FileDialogResult choice =
+        platform::host().chooseFile(appWindows().main, request);
+    if (choice.chosen) radio.ExportChannels(choice.path);
+}

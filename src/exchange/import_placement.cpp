@@ -1,0 +1,115 @@
+// Where imported entries go: the free-channel searches, and the KV-640's way of turning an
+// entry into a memory channel.
+#include <array>
+#include <cstdlib>
+
+#include "exchange/import_entry.h"
+#include "model/channel_record.h"
+#include "model/frequency_fields.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+#include "radio/c640.h"
+
+namespace {
+
+constexpr int kScanEdgeCount = 10;
+
+// The channel the last stored entry went to; the next one of the run goes after it.
+int importNextChannel = 0;
+
+// The table index of a tone. A tone the radio does not offer takes the nearest one it does
+// (the lower of two equally near), and no tone takes 88.5 Hz, so that every index written into
+// the image is one of the table's.
+int StoredToneIndex(int tenths) {
+    if (tenths == 0) return kDefaultToneIndex;
+    int best = 0;
+    for (int i = 1; i < kToneCount; ++i)
+        if (std::abs(kToneTable[i] - tenths) < std::abs(kToneTable[best] - tenths)) best = i;
+    return best;
+}
+
+struct Duplexed {
+    int duplex;
+    Khz offset;
+};
+
+// The record's duplex and offset. A second frequency equal to the receive frequency asks for
+// the band's standard offset; a split entry's second frequency is its transmit frequency.
+Duplexed DuplexOfEntry(CRadio& radio, const ImportEntry& entry, Khz rx) {
+    const auto second = static_cast<Khz>(entry.secondFrequency);
+    Duplexed d{DuplexSimplex, second == rx ? radio.StandardOffset(rx) : second};
+    switch (entry.duplex) {
+        case ImportMinus:
+            d.duplex = DuplexMinus;
+            break;
+        case ImportPlus:
+            d.duplex = DuplexPlus;
+            break;
+        case ImportSplit:
+            if (second < rx) d = {DuplexMinus, rx - second};
+            if (second > rx) d = {DuplexPlus, second - rx};
+            break;
+    }
+    // An offset the radio cannot hold (a split entry whose second value was only the default
+    // offset, a transmit frequency in another band) would make a wrong repeater channel: the
+    // channel is stored simplex instead.
+    if (!radio.CheckOffsetStep(d.offset)) d = {DuplexSimplex, radio.StandardOffset(rx)};
+    return d;
+}
+
+}  // namespace
+
+int CRadio::IsImportFrequencyValid(Khz frequency) {
+    return CheckFrequency(frequency);
+}
+
+int CRadio::CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen) {
+    int limit = ChannelCount(buffer);
+    if (!includeLastTen) limit -= kScanEdgeCount;
+    int channel = start;
+    while (channel >= 1 && channel <= limit && !IsChannelUsed(buffer, channel - 1)) ++channel;
+    return channel - start;
+}
+
+int CRadio::FindFreeBlock(const std::uint8_t* buffer, int& length) {
+    const int last = ChannelCount(buffer) - kScanEdgeCount;
+    int best = 0;
+    int first = 0;
+    for (int d = 1; d <= last; ++d) {
+        const int run = CountFreeFrom(buffer, d, 0);
+        if (run > best) {
+            first = d;
+            best = run;
+            d += run;
+        }
+    }
+    length = best;
+    return first == 0 ? 1 : first;
+}
+
+int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
+    const auto rx = static_cast<Khz>(entry.rxFrequency);
+    if (!CheckFrequency(rx)) return 0;
+    const std::uint8_t halfKhz = rxHalfStep ? record::kHalfKhzBit : 0;
+    const int index = importFirstPending ? firstChannel : importNextChannel + 1;
+    if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
+    importFirstPending = 0;
+    importNextChannel = index;
+
+    std::array<std::uint8_t, layout::kRecordSize> rec{};
+    EncodeBcd(rec.data() + record::kRxField, rx, record::kBcdDigits, 1);
+    const Duplexed d = DuplexOfEntry(*this, entry, rx);
+    EncodeOffset(rec.data(), d.offset);
+    rec[record::kToneByte] = static_cast<std::uint8_t>(StoredToneIndex(entry.encodeTone));
+    const std::uint8_t fm = ModulationClassOf(rx) == AmPreselected ? 0 : record::kFmBit;
+    rec[record::kFlagsByte] = static_cast<std::uint8_t>(
+        d.duplex | entry.toneMode << record::kToneModeShift | fm | halfKhz);
+    SetDecodeTone(index, StoredToneIndex(entry.decodeTone));
+
+    std::uint8_t* stored = ChannelRecord(TransferBuffer, index);
+    std::copy(rec.begin(), rec.end(), stored);
+    SetChannelUsed(TransferBuffer, index, 1);
+    SetChannelSkip(TransferBuffer, index, entry.skip);
+    SetChannelComment(TransferBuffer, index, entry.comment);
+    return 1;
+}

@@ -1,0 +1,99 @@
+// kvclone-cli export and import, run as a user would run them.
+#include <cstdlib>
+
+#include "exchange_fixture.h"
+#include "support/cli_runner.h"
+
+namespace {
+
+class CliExchangeTest : public ExchangeTest {
+  protected:
+    CliExchangeTest() {
+        setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1);
+        EXPECT_EQ(Cli("new " + PathOf("radio.kvf")), 0) << errors;
+        WriteFile("sheet.csv",
+                  "Output Frequency,Input Frequency,CTCSS Tones,Call Sign,Location\r\n"
+                  "147.000,147.600,100.0,W1AW,\"Newington, CT\"\r\n"
+                  "146.940,146.340,,K1ABC,Hartford\r\n"
+                  "224.500,222.900,,X,out of band\r\n"
+                  "446.000,441.000,88.5,K1XYZ,\"Quoted \"\"name\"\"\"\r\n");
+    }
+    ~CliExchangeTest() override { unsetenv("KVCLONE_INI"); }
+    int Cli(const std::string& arguments) {
+        const CliResult run = RunCli(arguments);
+        out = run.out;
+        errors = run.err;
+        return run.status;
+    }
+    int Import(const std::string& options) {
+        return Cli("import " + PathOf("radio.kvf") + " " + PathOf("sheet.csv") + " --out " +
+                   PathOf("new.kvf") + " " + options);
+    }
+    // The memory list line of a channel number of new.kvf.
+    std::string Listed(int channel) {
+        EXPECT_EQ(Cli("list " + PathOf("new.kvf")), 0) << errors;
+        std::size_t at = 0;
+        for (int n = 1; n < channel; ++n) at = out.find('\n', at) + 1;
+        return out.substr(at, out.find('\n', at) - at);
+    }
+    std::string out;
+    std::string errors;
+};
+
+TEST_F(CliExchangeTest, ExportWritesTheProgrammedChannels) {
+    ASSERT_EQ(Cli("export " + PathOf("radio.kvf") + " " + PathOf("out.csv")), 0) << errors;
+    const std::string csv = ReadFile(PathOf("out.csv"));
+    EXPECT_TRUE(csv.starts_with("\"RX Frequency\",\"TX Frequency\",")) << csv;
+    EXPECT_NE(csv.find("\r\n\"146.010\",\"146.010\",\"\",\"\",\"\",\"88.5\",\"88.5\",\"\"\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(Cli("export " + PathOf("radio.kvf") + " " + PathOf("no/out.csv")), 1);
+    EXPECT_NE(errors.find("Cannot create file:"), std::string::npos) << errors;
+}
+
+TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
+    ASSERT_EQ(Import("--headers"), 0) << errors;
+    EXPECT_EQ(out,
+              "147.000\t+\t100.0\tW1AW\tNewington, CT\n"
+              "146.940\t-\t     \tK1ABC\tHartford\n"
+              "446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+    EXPECT_EQ(Listed(3), "3  147.000+ 100.0T      Newington, CT");
+    EXPECT_EQ(Listed(5).substr(0, 11), "5  446.000-");
+}
+
+TEST_F(CliExchangeTest, MapStartAndLinesChooseWhatGoesWhere) {
+    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,3"), 0) << errors;
+    EXPECT_EQ(Listed(150), "150 147.000+ 100.0T      W1AW");
+    EXPECT_EQ(Listed(151).substr(0, 11), "1A 446.000-");
+    ASSERT_EQ(Import("--map \"rcv freq=1\" --map \"Tx Freq=2\" --lines 2-3 --start 10"), 0)
+        << errors;
+    EXPECT_EQ(out.substr(0, 8), "147.000\t");  // the header line reads as no frequency
+    EXPECT_EQ(Listed(10).substr(0, 12), "10 146.940- ");
+    EXPECT_EQ(Listed(11).substr(0, 12), "11 446.000- ");
+}
+
+TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
+    struct Case {
+        std::string options;
+        std::string message;
+    } cases[] = {
+        {"--headers --start 0", "Import Error: Starting channel cannot be less than one.\n"},
+        {"--headers --start 159", "Import Error: Too many frequencies are selected.\n"},
+        {"--headers --map \"Frequency=1\"", "--map: \"Frequency=1\" names no definition\n"},
+        {"--headers --map \"Name=9\"", "--map: the sample line has no column \"9\" (5 columns)\n"},
+        {"--headers --lines 2-4", "--lines: line 4 is not in the list of 3\n"},
+        {"--headers --lines 0", "--lines: \"0\" is no line range\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Import(c.options), 1) << c.options;
+        EXPECT_TRUE(errors.starts_with(c.message)) << c.options << ": " << errors;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf"))) << c.options;
+    }
+    EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " " + PathOf("gone.csv") + " --out " +
+                  PathOf("new.kvf")),
+              1);
+    EXPECT_EQ(errors, "File error: Error opening file: gone.csv\n");
+    EXPECT_EQ(Import("--lines 1 --all"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "exchange_fixture.h"
+#include "model/channel_record.h"
+#include "model/image_map.h"
+
+namespace {
+
+class PlacementTest : public ExchangeTest {
+  protected:
+    PlacementTest() {
+        for (int index = 0; index < layout::kChannelCount; ++index)
+            for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+                radio->SetChannelUsed(block, index, 0);
+    }
+    ImportEntry Entry(std::uint32_t rx, std::uint32_t second, int duplex = ImportSimplex) {
+        ImportEntry e;
+        e.rxFrequency = rx;
+        e.secondFrequency = second;
+        e.duplex = duplex;
+        return e;
+    }
+    int Store(const ImportEntry& e, int index) { return radio->StoreImportedChannel(e, index); }
+    int FreeBlock(int* length = nullptr) {
+        int run = -1;
+        const int first = radio->FindFreeBlock(RadioBuffer, run);
+        if (length) *length = run;
+        return first;
+    }
+};
+
+TEST_F(PlacementTest, TheLongestRunOfEmptyMemoryChannelsIsProposed) {
+    int length = 0;
+    EXPECT_EQ(FreeBlock(&length), 1);
+    EXPECT_EQ(length, 150);
+    Use(1, 10);
+    Use(51, 150);
+    EXPECT_EQ(FreeBlock(&length), 11);
+    EXPECT_EQ(length, 40);
+    Use(1, 150);
+    EXPECT_EQ(FreeBlock(&length), 1);
+    EXPECT_EQ(length, 0);
+}
+
+TEST_F(PlacementTest, EqualRunsGoToTheEarlierAndScanEdgesCountOnlyWhenAsked) {
+    Use(6, 6);
+    Use(12, 150);
+    EXPECT_EQ(FreeBlock(), 1);  // 1-5 and 7-11
+    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 151, 0), 0);
+    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 151, 1), 10);
+    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 7, 0), 5);
+    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 6, 1), 0);
+}
+
+TEST_F(PlacementTest, ARecordIsBuiltFromTheEntry) {
+    struct Case {
+        ImportEntry entry;
+        const char* record;
+    };
+    auto tones = [](ImportEntry e, int mode, std::uint16_t encode, std::uint16_t decode) {
+        e.toneMode = mode;
+        e.encodeTone = encode;
+        e.decodeTone = decode;
+        return e;
+    };
+    const Case cases[] = {
+        // simplex, standard offset asked for by an equal second frequency, FM, no tone: 88.5
+        {Entry(146520, 146520), "14 65 20 00 06 00 08 40"},
+        {Entry(147000, 600, ImportPlus), "14 70 00 00 06 00 08 42"},
+        {Entry(446000, 5000, ImportMinus), "44 60 00 00 50 00 08 43"},
+        // the 12.5 kHz raster: last digit coded, half-kHz flag set
+        {Entry(146512, 600), "14 65 15 00 06 00 08 c0"},
+        // the air band is AM
+        {Entry(120000, 600), "12 00 00 00 06 00 08 00"},
+        {tones(Entry(146520, 600), ImportToneEncode, 1000, 0), "14 65 20 00 06 00 0c 44"},
+        {tones(Entry(146520, 600), ImportToneSquelch, 885, 1000), "14 65 20 00 06 00 08 4c"},
+        // tones the radio does not offer take the nearest it does
+        {tones(Entry(146520, 600), ImportToneEncode, 1005, 0), "14 65 20 00 06 00 0c 44"},
+        {tones(Entry(146520, 600), ImportToneEncode, 9000, 0), "14 65 20 00 06 00 31 44"},
+        // a split entry with a transmit frequency; one with only the default offset is simplex
+        {Entry(146520, 147120, ImportSplit), "14 65 20 00 06 00 08 42"},
+        {Entry(146520, 600, ImportSplit), "14 65 20 00 06 00 08 40"},
+        // a transmit frequency in another band is no repeater offset the radio can hold
+        {Entry(146520, 446000 - 146520, ImportPlus), "14 65 20 00 06 00 08 40"},
+    };
+    for (const Case& c : cases) {
+        radio->importFirstPending = 1;
+        ASSERT_EQ(Store(c.entry, 4), 1);
+        EXPECT_EQ(RecordOf(4), c.record) << c.entry.rxFrequency << " " << c.entry.duplex;
+    }
+    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 4));
+}
+
+TEST_F(PlacementTest, DecodeToneSkipAndCommentGoWithTheChannel) {
+    ImportEntry e = Entry(146520, 600);
+    e.decodeTone = 1000;
+    e.skip = 1;
+    e.comment = "Newington";
+    e.name = "W1AW";
+    radio->importFirstPending = 1;
+    Store(e, 7);
+    EXPECT_EQ(radio->GetDecodeTone(7), 12);
+    EXPECT_TRUE(radio->IsChannelSkipped(TransferBuffer, 7));
+    EXPECT_EQ(ChannelCommentText(*radio, TransferBuffer, 7), "Newington");
+    e.decodeTone = 0;
+    radio->importFirstPending = 1;
+    Store(e, 7);
+    EXPECT_EQ(radio->GetDecodeTone(7), 8);
+}
+
+TEST_F(PlacementTest, ARefusedFrequencyTakesNoChannel) {
+    radio->importFirstPending = 1;
+    EXPECT_EQ(Store(Entry(175000, 600), 20), 0);
+    EXPECT_EQ(radio->importFirstPending, 1);
+    EXPECT_EQ(Store(Entry(146520, 600), 20), 1);
+    EXPECT_EQ(Store(Entry(146011, 600), 21), 0);  // off the raster
+    EXPECT_EQ(Store(Entry(146550, 600), 21), 1);
+    EXPECT_EQ(radio->importFirstPending, 0);
+    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 20));
+    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 21));
+    EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 22));
+    EXPECT_EQ(RecordOf(21).substr(0, 8), "14 65 50");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The import dialogs on the real widgets: the column list and its buttons, the extended
+// selection of "Select Frequency" with Shift and Ctrl, its tab stops, and a list of 100,000 lines.
+// Pictures of the three dialogs go to screenshots/ in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "exchange/import_dialogs.h"
+#include "exchange/import_fields.h"
+#include "model/image_map.h"
+#include "platform/qt/qt_dialog.h"
+#include "qt_env.h"
+#include "radio/c640.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+using namespace platform;
+
+class ImportDialogsOnQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestHost();
+        radio = std::make_unique<C640>();
+        setTheRadio(radio.get());
+        radio->ResetData();
+        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+    }
+    void TearDown() override {
+        if (dialog) TestHost().destroyModeless(dialog);
+        QApplication::processEvents();
+        importSettings().file.close();
+        setTheRadio(nullptr);
+    }
+    // Opens the import file as the Import command does before its second dialog.
+    void UseFile(const std::string& text, bool headers) {
+        const std::string path = std::string(TestTempDir()) + "/import.csv";
+        std::ofstream(path, std::ios::binary) << text;
+        ImportSettings& s = importSettings();
+        s.path = path;
+        s.fileName = "import.csv";
+        s.fieldSeparator = ',';
+        s.textSeparator = '"';
+        s.firstLineHeaders = headers;
+        ASSERT_TRUE(s.file.open(path));
+        s.lineCount = s.file.countLines();
+    }
+    void Open(const DialogTemplate& resource, DialogProc procedure) {
+        dialog = static_cast<qt::QtDialog*>(
+            TestHost().createModeless(nullptr, resource, std::move(procedure), 0));
+        ASSERT_NE(dialog, nullptr);
+        widget = dialog->dialogWidget();
+        widget->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
+    }
+    template <class T>
+    T* child(int id) {
+        for (T* w : widget->findChildren<T*>())
+            if (dialog->idOf(w) == id) return w;
+        return nullptr;
+    }
+    void Click(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          modifiers);
+            QApplication::sendEvent(list->viewport(), &e);
+        }
+    }
+    void Save(const char* name) {
+        const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(widget->grab().save(QString::fromStdString((dir / name).string())));
+    }
+
+    std::unique_ptr<C640> radio;
+    qt::QtDialog* dialog = nullptr;
+    QWidget* widget = nullptr;
+};
+
+constexpr const char* kRepeaters =
+    "Output Frequency,Input Frequency,CTCSS Tones,Call Sign,Location\r\n"
+    "147.000,147.600,100.0,W1AW,\"Newington, CT\"\r\n"
+    "146.940,146.340,,K1ABC,Hartford\r\n"
+    "146.520,146.520,,,National simplex\r\n"
+    "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
+
+TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
+    Open(DlgImport, DLGPROCIMPORT);
+    dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
+    Save("import.png");
+}
+
+TEST_F(ImportDialogsOnQt, AColumnPickedInTheListTakesADefinitionButton) {
+    UseFile(kRepeaters, true);
+    Open(DlgImportList, DLGPROCIMPORTLIST);
+    QListWidget* fields = child<QListWidget>(IdcImportFields);
+    ASSERT_EQ(fields->count(), 5);
+    Save("import_list.png");
+    Click(fields, 3, Qt::NoModifier);  // "W1AW", the call sign: freed
+    EXPECT_EQ(dialog->itemText(IdcDefinitions, 3), "");
+    QPushButton* name = child<QPushButton>(int{IdcFirstDefinition} + DefName);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(int{IdcFirstDefinition} + DefComment)->isEnabled());
+    Click(fields, 4, Qt::NoModifier);  // the location: now the name
+    name->click();
+    EXPECT_EQ(dialog->itemText(IdcDefinitions, 4), "Name");
+    EXPECT_FALSE(name->isEnabled());
+}
+
+TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStops) {
+    UseFile(kRepeaters, true);
+    Open(DlgSelectList, DLGPROCSELECTLIST);
+    QListWidget* lines = child<QListWidget>(IdcImportLines);
+    ASSERT_EQ(lines->count(), 4);
+    Click(lines, 0, Qt::NoModifier);
+    Click(lines, 2, Qt::ShiftModifier);
+    Click(lines, 1, Qt::ControlModifier);
+    EXPECT_EQ(dialog->selectedItems(IdcImportLines), (std::vector<int>{0, 2}));
+    EXPECT_EQ(dialog->text(IdcSelectedCount), "2");
+    Save("select_list.png");
+    dialog->selectItems(IdcImportLines, 0, 3, true);
+    EXPECT_EQ(dialog->selectedItems(IdcImportLines).size(), 4u);
+    EXPECT_EQ(dialog->text(IdcSelectedCount), "2");  // the procedure's own changes report nothing
+}
+
+// How long the dialog takes to open with 100,000 lines is reported, not judged: timing is for
+// the benchmarks. The list must hold them all and scroll to the last.
+TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {
+    std::string text;
+    for (int n = 0; n < 100000; ++n)
+        text += std::to_string(144000 + 5 * (n % 6000)) + ",," + "88.5,CALL" +
+                std::to_string(n % 1000) + ",Somewhere " + std::to_string(n) + "\r\n";
+    UseFile(text, false);
+    committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+    QElapsedTimer clock;
+    clock.start();
+    Open(DlgSelectList, DLGPROCSELECTLIST);
+    QListWidget* lines = child<QListWidget>(IdcImportLines);
+    lines->scrollToBottom();
+    QApplication::processEvents();
+    const auto opened = clock.elapsed();
+    EXPECT_EQ(lines->count(), 100000);
+    EXPECT_EQ(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
+    clock.restart();
+    for (int step = 0; step < 50; ++step) {
+        lines->verticalScrollBar()->setValue(lines->verticalScrollBar()->maximum() * step / 50);
+        lines->viewport()->repaint();
+    }
+    const auto scrolled = clock.elapsed();
+    RecordProperty("open_ms", static_cast<int>(opened));
+    RecordProperty("scroll_50_pages_ms", static_cast<int>(scrolled));
+    std::cout << "100000 lines: opened and shown in " << opened << " ms; 50 repaints while "
+              << "scrolling in " << scrolled << " ms\n";
+}
+
+}  // namespace
