@@ -1,8 +1,10 @@
 #include "files/radio_file_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
@@ -50,6 +52,30 @@ RadioFileForm FormOfRadioFile(const std::string& path, const std::string& modelC
     return FormOf(start.data(), ReadInto(in, start.data(), start.size()), modelCode);
 }
 
+std::string ReadRadioData(std::span<const std::uint8_t> file, std::uint8_t* buffer,
+                          const std::string& modelCode, const std::string& path) {
+    if (FormOf(file.data(), file.size(), modelCode) == RadioFileForm::Dos) {
+        if (file.size() < kDosFileLength) return kInvalidFormat;
+        // One character more than the text, so the pair that starts at the last one is whole.
+        std::array<char, kDosFileLength + 1> text{};
+        std::copy_n(file.begin(), kDosFileLength, text.begin());
+        std::memset(buffer, 0, layout::kBlockSize);
+        WriteNewHeader(buffer);
+        DecodeDosImage(text.data(), ImageOf(buffer));
+        return "";
+    }
+
+    std::array<std::uint8_t, layout::kHeaderSize> header{};
+    const std::size_t headerBytes = std::min(file.size(), header.size());
+    std::copy_n(file.begin(), headerBytes, header.begin());
+    if (std::string problem = HeaderProblem(ReadHeader(header.data()), headerBytes, path);
+        !problem.empty())
+        return problem;
+    if (file.size() < layout::kBlockSize) return kInvalidFormat;
+    std::copy_n(file.begin(), layout::kBlockSize, buffer);  // whatever follows is not ours
+    return "";
+}
+
 int CRadio::ReadRadioFile(platform::Window* owner, std::uint8_t* buffer, const std::string& path) {
     auto report = [&](const std::string& text) {
         platform::host().messageBox(owner, text, title, platform::Icon::Stop,
@@ -58,24 +84,8 @@ int CRadio::ReadRadioFile(platform::Window* owner, std::uint8_t* buffer, const s
     };
     std::ifstream in(path, std::ios::binary);
     if (!in) return report(platform::formatText("Cannot open file:\n%s", {path}));
-    const std::size_t headerBytes = ReadInto(in, buffer, layout::kHeaderSize);
-
-    if (FormOf(buffer, headerBytes, modelCode) == RadioFileForm::Dos) {
-        // One character more than is read, so the pair that starts at the last one is whole.
-        std::array<char, kDosFileLength + 2> text{};
-        in.clear();
-        in.seekg(0);
-        in.read(text.data(), kDosFileLength);
-        if (in.gcount() < kDosFileLength) return report(kInvalidFormat);
-        std::memset(buffer, 0, layout::kBlockSize);
-        WriteNewHeader(buffer);
-        DecodeDosImage(text.data(), ImageOf(buffer));
-        return 1;
-    }
-
-    const std::string problem = HeaderProblem(ReadHeader(buffer), headerBytes, path);
-    if (!problem.empty()) return report(problem);
-    const std::size_t rest = layout::kBlockSize - layout::kHeaderSize;
-    if (ReadInto(in, buffer + layout::kHeaderSize, rest) < rest) return report(kInvalidFormat);
-    return 1;  // whatever follows the data set is not ours
+    std::vector<std::uint8_t> file(layout::kBlockSize);  // the larger of the two forms
+    file.resize(ReadInto(in, file.data(), file.size()));
+    const std::string problem = ReadRadioData(file, buffer, modelCode, path);
+    return problem.empty() ? 1 : report(problem);
 }

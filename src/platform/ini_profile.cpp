@@ -49,17 +49,17 @@ std::string IniProfile::defaultPath() {
     return (base / "kvclone" / "kvclone.ini").string();
 }
 
-std::vector<std::string> IniProfile::readLines() const {
+std::vector<std::string> ProfileLines(std::istream& text) {
     std::vector<std::string> lines;
-    std::ifstream in(path_);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
 
-std::string IniProfile::getString(const std::string& section, const std::string& key,
-                                  const std::string& fallback, std::size_t maxLength) const {
+std::string ProfileValue(const std::vector<std::string>& lines, const std::string& section,
+                         const std::string& key, const std::string& fallback,
+                         std::size_t maxLength) {
     bool inSection = false;
-    for (const auto& line : readLines()) {
+    for (const auto& line : lines) {
         if (auto s = sectionName(line)) {
             inSection = equalsIgnoringCase(*s, section);
             continue;
@@ -73,9 +73,8 @@ std::string IniProfile::getString(const std::string& section, const std::string&
     return fallback.substr(0, maxLength);
 }
 
-bool IniProfile::writeString(const std::string& section, const std::string& key,
-                             const std::string& value) {
-    std::vector<std::string> lines = readLines();
+void SetProfileValue(std::vector<std::string>& lines, const std::string& section,
+                     const std::string& key, const std::string& value) {
     const std::string entry = key + "=" + value;
     std::optional<std::size_t> sectionEnd;  // index after the section's last entry
     bool inSection = false;
@@ -101,6 +100,22 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
+}
+
+std::vector<std::string> IniProfile::readLines() const {
+    std::ifstream in(path_);
+    return ProfileLines(in);
+}
+
+std::string IniProfile::getString(const std::string& section, const std::string& key,
+                                  const std::string& fallback, std::size_t maxLength) const {
+    return ProfileValue(readLines(), section, key, fallback, maxLength);
+}
+
+bool IniProfile::writeString(const std::string& section, const std::string& key,
+                             const std::string& value) {
+    std::vector<std::string> lines = readLines();
+    SetProfileValue(lines, section, key, value);
 
     // Written beside the old file and renamed over it, so a failed write keeps the settings.
     std::error_code ec;
