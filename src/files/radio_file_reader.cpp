@@ -39,29 +39,31 @@ std::string HeaderProblem(const RadioFileHeader& h, std::size_t headerBytes,
 
 constexpr const char* kInvalidFormat = "Radio data file has invalid format";
 
-// Each takes a file of its form into the block: "" when it did, else the message refusing it.
-std::string TakeDosFile(const std::vector<std::uint8_t>& file, std::uint8_t* buffer) {
-    if (file.size() < static_cast<std::size_t>(kDosFileLength)) return kInvalidFormat;
-    // One character more than is used, so the pair that starts at the last one is whole.
-    std::array<char, kDosFileLength + 2> text{};
-    std::copy_n(file.begin(), kDosFileLength, text.begin());
-    std::memset(buffer, 0, layout::kBlockSize);
-    WriteNewHeader(buffer);
-    DecodeDosImage(text.data(), ImageOf(buffer));
+}  // namespace
+
+std::string ReadRadioData(std::span<const std::uint8_t> file, std::uint8_t* buffer,
+                          const std::string& modelCode, const std::string& path) {
+    if (FormOf(file.data(), file.size(), modelCode) == RadioFileForm::Dos) {
+        if (file.size() < kDosFileLength) return kInvalidFormat;
+        // One character more than is used, so the pair that starts at the last one is whole.
+        std::array<char, kDosFileLength + 2> text{};
+        std::copy_n(file.begin(), kDosFileLength, text.begin());
+        std::memset(buffer, 0, layout::kBlockSize);
+        WriteNewHeader(buffer);
+        DecodeDosImage(text.data(), ImageOf(buffer));
+        return "";
+    }
+
+    std::array<std::uint8_t, layout::kHeaderSize> header{};
+    const std::size_t headerBytes = std::min(file.size(), header.size());
+    std::copy_n(file.begin(), headerBytes, header.begin());
+    if (std::string problem = HeaderProblem(ReadHeader(header.data()), headerBytes, path);
+        !problem.empty())
+        return problem;
+    if (file.size() < layout::kBlockSize) return kInvalidFormat;
+    std::copy_n(file.begin(), layout::kBlockSize, buffer);  // whatever follows is not ours
     return "";
 }
-
-std::string TakeStandardFile(const std::vector<std::uint8_t>& file, std::size_t headerBytes,
-                             const std::string& path, std::uint8_t* buffer) {
-    const std::string problem = HeaderProblem(ReadHeader(buffer), headerBytes, path);
-    if (!problem.empty()) return problem;
-    if (file.size() < static_cast<std::size_t>(layout::kBlockSize)) return kInvalidFormat;
-    std::copy(file.begin() + layout::kHeaderSize, file.begin() + layout::kBlockSize,
-              buffer + layout::kHeaderSize);
-    return "";  // whatever follows the data set is not ours
-}
-
-}  // namespace
 
 int ReadRadioFileOfForm(const CRadio& radio, platform::Window* owner, std::uint8_t* buffer,
                         const std::string& path, RadioFileForm& form) {
@@ -74,15 +76,9 @@ int ReadRadioFileOfForm(const CRadio& radio, platform::Window* owner, std::uint8
     std::vector<std::uint8_t> file;
     if (platform::readFile(path, platform::OpenMode::Read, layout::kBlockSize, file))
         return report(platform::formatText("Cannot open file:\n%s", {path}));
-    const std::size_t headerBytes = std::min<std::size_t>(file.size(), layout::kHeaderSize);
-    std::copy_n(file.begin(), headerBytes, buffer);
-
-    form = FormOf(buffer, headerBytes, radio.modelCode);
-    const std::string problem = form == RadioFileForm::Dos
-                                    ? TakeDosFile(file, buffer)
-                                    : TakeStandardFile(file, headerBytes, path, buffer);
-    if (!problem.empty()) return report(problem);
-    return 1;
+    form = FormOf(file.data(), file.size(), radio.modelCode);
+    const std::string problem = ReadRadioData(file, buffer, radio.modelCode, path);
+    return problem.empty() ? 1 : report(problem);
 }
 
 int CRadio::ReadRadioFile(platform::Window* owner, std::uint8_t* buffer, const std::string& path) {

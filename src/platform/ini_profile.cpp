@@ -59,32 +59,17 @@ std::string IniProfile::defaultPath() {
     return (base / "kvclone" / "kvclone.ini").string();
 }
 
-std::optional<std::vector<std::string>> IniProfile::readLines() const {
-    // Only a regular file: a FIFO in its place must not hold up the program.
-    std::vector<std::uint8_t> bytes;
-    const std::error_code error = readFile(path_, OpenMode::ReadRegular, SIZE_MAX, bytes);
-    if (error && error != std::errc::no_such_file_or_directory) {
-        if (!std::exchange(unreadableReported_, true))
-            tell(
-                formatText("Cannot read the settings file:\n%s\n%s\nThe settings are the "
-                           "defaults for now, and no change to them is saved.",
-                           {path_, WhyUnreadable(error)}));
-        return std::nullopt;
-    }
+std::vector<std::string> ProfileLines(std::istream& text) {
     std::vector<std::string> lines;
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
 
-void IniProfile::tell(const std::string& text) const {
-    host().messageBox(nullptr, text, "Settings file", Icon::Exclamation, Buttons::Ok);
-}
-
-std::string IniProfile::getString(const std::string& section, const std::string& key,
-                                  const std::string& fallback, std::size_t maxLength) const {
+std::string ProfileValue(const std::vector<std::string>& lines, const std::string& section,
+                         const std::string& key, const std::string& fallback,
+                         std::size_t maxLength) {
     bool inSection = false;
-    for (const auto& line : readLines().value_or(std::vector<std::string>{})) {
+    for (const auto& line : lines) {
         if (auto s = sectionName(line)) {
             inSection = equalsIgnoringCase(*s, section);
             continue;
@@ -98,18 +83,8 @@ std::string IniProfile::getString(const std::string& section, const std::string&
     return fallback.substr(0, maxLength);
 }
 
-bool IniProfile::writeString(const std::string& section, const std::string& key,
-                             const std::string& value) {
-    // A line break would end the value and start lines of its own, such as another section.
-    if (value.find_first_of("\r\n") != std::string::npos) {
-        tell(formatText("The setting %s of [%s] is not saved: its value holds a line break.",
-                        {key, section}));
-        return false;
-    }
-    // A file that exists but cannot be read is never replaced by one holding only this key.
-    std::optional<std::vector<std::string>> read = readLines();
-    if (!read) return false;
-    std::vector<std::string>& lines = *read;
+void SetProfileValue(std::vector<std::string>& lines, const std::string& section,
+                     const std::string& key, const std::string& value) {
     const std::string entry = key + "=" + value;
     std::optional<std::size_t> sectionEnd;  // index after the section's last entry
     bool inSection = false;
@@ -135,12 +110,52 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
+}
+
+std::optional<std::vector<std::string>> IniProfile::readLines() const {
+    // Only a regular file: a FIFO in its place must not hold up the program.
+    std::vector<std::uint8_t> bytes;
+    const std::error_code error = readFile(path_, OpenMode::ReadRegular, SIZE_MAX, bytes);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        if (!std::exchange(unreadableReported_, true))
+            tell(
+                formatText("Cannot read the settings file:\n%s\n%s\nThe settings are the "
+                           "defaults for now, and no change to them is saved.",
+                           {path_, WhyUnreadable(error)}));
+        return std::nullopt;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    return ProfileLines(in);
+}
+
+void IniProfile::tell(const std::string& text) const {
+    host().messageBox(nullptr, text, "Settings file", Icon::Exclamation, Buttons::Ok);
+}
+
+std::string IniProfile::getString(const std::string& section, const std::string& key,
+                                  const std::string& fallback, std::size_t maxLength) const {
+    return ProfileValue(readLines().value_or(std::vector<std::string>{}), section, key, fallback,
+                        maxLength);
+}
+
+bool IniProfile::writeString(const std::string& section, const std::string& key,
+                             const std::string& value) {
+    // A line break would end the value and start lines of its own, such as another section.
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        tell(formatText("The setting %s of [%s] is not saved: its value holds a line break.",
+                        {key, section}));
+        return false;
+    }
+    // A file that exists but cannot be read is never replaced by one holding only this key.
+    std::optional<std::vector<std::string>> lines = readLines();
+    if (!lines) return false;
+    SetProfileValue(*lines, section, key, value);
 
     std::error_code ec;
     const std::filesystem::path target(path_);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::string text;
-    for (const auto& line : lines) text += line + '\n';
+    for (const auto& line : *lines) text += line + '\n';
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (saveAtomically(path_, bytes, text.size()) == SaveResult::Saved) return true;
     tell(formatText("Cannot save the settings file:\n%s", {path_}));  // the old one is whole

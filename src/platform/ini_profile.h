@@ -3,6 +3,7 @@
 // and key names match without regard to letter case, as they always have for such files.
 // Every write rereads the file and saves it whole, so that nothing else in it is lost; a file
 // that cannot be read is left alone.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,15 @@
 #include "platform/profile.h"
 
 namespace platform {
+
+// The settings text apart from its file, as IniProfile reads and writes it: its lines, a value
+// among them, and the lines with a value set (replaced, or added to its section).
+std::vector<std::string> ProfileLines(std::istream& text);
+std::string ProfileValue(const std::vector<std::string>& lines, const std::string& section,
+                         const std::string& key, const std::string& fallback,
+                         std::size_t maxLength);
+void SetProfileValue(std::vector<std::string>& lines, const std::string& section,
+                     const std::string& key, const std::string& value);
 
 class IniProfile : public Profile {
   public:

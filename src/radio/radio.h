@@ -154,7 +154,7 @@ inline constexpr std::size_t kPathLength = 127;
 inline constexpr std::size_t kDataDirLength = 112;
 inline constexpr std::size_t kComSettingLength = 19;
 
-// The one radio object, created at start-up and alive until the process ends.
+// The one radio object, created at start-up and freed when the program's run ends.
 CRadio& theRadio();
 void setTheRadio(CRadio* radio);
 

@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <memory>
+
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/dialogs.h"
@@ -15,21 +17,16 @@ int StopWith(const char* text) {
     return -1;
 }
 
-}  // namespace
-
-int RunProgram() {
+int RunWith(C640& radio) {
     platform::Host& host = platform::host();
-    auto* radio = new C640;  // lives until the process ends
-    setTheRadio(radio);
-
-    if (host.bringRunningInstanceToFront(radio->windowClassName)) return -1;
+    if (host.bringRunningInstanceToFront(radio.windowClassName)) return -1;
 
     // The platform's native style already gives dialogs their three-dimensional look, so
     // there is no control library to load or release.
-    if (!host.registerWindowClass({radio->windowClassName, "MainIcon", &MenuMM, WNDPROCMAIN}))
+    if (!host.registerWindowClass({radio.windowClassName, "MainIcon", &MenuMM, WNDPROCMAIN}))
         return StopWith("Cannot register window class");
 
-    platform::MainWindow* window = host.createMainWindow(radio->windowClassName, radio->title);
+    platform::MainWindow* window = host.createMainWindow(radio.windowClassName, radio.title);
     if (!window) return StopWith("Cannot create window");
     appWindows().main = window;
 
@@ -39,11 +36,21 @@ int RunProgram() {
     window->show();
 
     // The panel holds the new data's values before a message about the port can show over it.
-    radio->ResetData();
+    radio.ResetData();
     OpenPort(window, kCloneLineSettings);
 
     host.runMessageLoop();
     ClosePort();
     appWindows() = {};
     return 0;
+}
+
+}  // namespace
+
+int RunProgram() {
+    const auto radio = std::make_unique<C640>();
+    setTheRadio(radio.get());
+    const int result = RunWith(*radio);
+    setTheRadio(nullptr);
+    return result;
 }

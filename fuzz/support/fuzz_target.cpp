@@ -1,0 +1,62 @@
+#include "support/fuzz_target.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+constexpr std::string_view kWriteSeeds = "--write-seeds=";
+
+int WriteSeeds(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const FuzzSeed& seed : FuzzSeeds()) {
+        std::ofstream out(dir / seed.name, std::ios::binary | std::ios::trunc);
+        out << seed.bytes;
+        if (!out.flush()) {
+            std::fprintf(stderr, "cannot write seed %s into %s\n", seed.name.c_str(), dir.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Weak, so that a target's own FuzzSeeds takes its place.
+__attribute__((weak)) std::vector<FuzzSeed> FuzzSeeds() {
+    return {};
+}
+
+C640& FuzzRadio() {
+    static platform::HeadlessHost host;
+    static std::optional<C640> radio;
+    if (!radio) {
+        platform::setHost(&host);
+        radio.emplace();
+        setTheRadio(&*radio);
+    }
+    return *radio;
+}
+
+void FuzzCheck(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz property does not hold: %s\n", property);
+    std::abort();
+}
+
+// libFuzzer calls this before it reads its own flags. "--write-seeds=DIR" writes the target's
+// seeds into DIR and ends the run, without fuzzing.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view arg = (*argv)[i];
+        if (arg.starts_with(kWriteSeeds)) std::exit(WriteSeeds(arg.substr(kWriteSeeds.size())));
+    }
+    return 0;
+}
