@@ -2,31 +2,8 @@
 // until its subsystem supplies the real one in its own folder and removes it from here.
 #include "radio/c640.h"
 
-// Import, export and merge.
+// Import and export.
 int C640::StoreImportedChannel(const ImportEntry&, int) {
-    return 0;
-}
-void CRadio::MergeFromFile() {}
-void CRadio::MergeChannels(std::uint8_t*) {}
-int CRadio::CountMergeSelection(platform::Dialog&) {
-    return 0;
-}
-int CRadio::IsMergeCandidate(int) {
-    return 0;
-}
-int CRadio::IsMergeableChannel(int) {
-    return 0;
-}
-const char* CRadio::MergeSourceName(int) {
-    return "";
-}
-const char* CRadio::MergeSourceComment(int) {
-    return "";
-}
-const std::uint8_t* CRadio::MergeSourceRecord(int) {
-    return nullptr;
-}
-int CRadio::LoadMergeSource() {
     return 0;
 }
 int CRadio::FindFreeBlock(const std::uint8_t*, int& length) {
