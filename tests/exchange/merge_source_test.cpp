@@ -119,44 +119,36 @@ TEST_F(MergeSourceTest, ReachesSummariesNamesAndCommentsThroughTheSectionTable) 
     EXPECT_EQ(radio->MergeSourceRecord(1), nullptr);
 }
 
-TEST_F(MergeSourceTest, OnlyProgrammedChannelsInTheRadiosBandsAreAvailable) {
+TEST_F(MergeSourceTest, ProgrammedChannelsInTheRadiosBandsAreAvailableAndTheHamFilterKeepsTwo) {
     struct Case {
         std::uint32_t rx;
         bool available;
+        bool ham;
     };
     const Case cases[] = {
-        {14550000, true},  {5000000, false},  {22000000, false}, {11800000, true},
-        {11799999, false}, {17400000, true},  {17400001, false}, {40000000, true},
-        {47000000, true},  {47000001, false}, {39999999, false}, {86000000, false},
+        {14550000, true, true},   {5000000, false, false},  {22000000, false, false},
+        {11800000, true, false},  {11799999, false, false}, {17400000, true, false},
+        {17400001, false, false}, {40000000, true, false},  {47000000, true, false},
+        {47000001, false, false}, {39999999, false, false}, {86000000, false, false},
+        {14652000, true, true},   {44000000, true, true},   {16255000, true, false},
+        {46000000, true, false},  {14800000, true, true},   {45000000, true, true},
+        {14400000, true, true},   {43000000, true, true},   {14399999, true, false},
+        {14800001, true, false},  {42999999, true, false},  {45000001, true, false},
     };
     std::vector<OtherChannel> channels;
     for (const Case& c : cases) channels.push_back(On(c.rx));
     channels.push_back({14550000, 14550000, 0x00, 885, "", ""});  // not programmed
     ASSERT_EQ(Load(OtherModelFile(channels)), 1);
-    for (int n = 1; n <= static_cast<int>(std::size(cases)); ++n)
-        EXPECT_EQ(radio->IsMergeableChannel(n), cases[n - 1].available) << cases[n - 1].rx;
-    EXPECT_EQ(radio->IsMergeableChannel(std::size(cases) + 1), 0);
-}
-
-TEST_F(MergeSourceTest, TheHamFilterKeepsTheAmateurBandsEndsIncluded) {
-    struct Case {
-        std::uint32_t rx;
-        bool ham;
-    };
-    const Case cases[] = {
-        {14652000, true},  {44000000, true},  {16255000, false}, {46000000, false},
-        {14800000, true},  {45000000, true},  {14400000, true},  {43000000, true},
-        {14399999, false}, {14800001, false}, {42999999, false}, {45000001, false},
-    };
-    std::vector<OtherChannel> channels;
-    for (const Case& c : cases) channels.push_back(On(c.rx));
-    ASSERT_EQ(Load(OtherModelFile(channels)), 1);
-    for (bool hamOnly : {false, true}) {
-        mergeOptions().hamOnly = hamOnly;
-        for (int n = 1; n <= static_cast<int>(std::size(cases)); ++n)
-            EXPECT_EQ(radio->IsMergeCandidate(n), !hamOnly || cases[n - 1].ham)
-                << cases[n - 1].rx << " ham only " << hamOnly;
+    const int count = static_cast<int>(std::size(cases));
+    for (int n = 1; n <= count; ++n) {
+        const Case& c = cases[n - 1];
+        EXPECT_EQ(radio->IsMergeableChannel(n), c.available) << c.rx;
+        EXPECT_EQ(radio->IsMergeCandidate(n), c.available) << c.rx;
+        mergeOptions().hamOnly = true;
+        EXPECT_EQ(radio->IsMergeCandidate(n), c.ham) << c.rx << " ham only";
+        mergeOptions().hamOnly = false;
     }
+    EXPECT_EQ(radio->IsMergeableChannel(count + 1), 0);
 }
 
 TEST_F(MergeSourceTest, TheKeyIsFoundInTheFirstEightyCharactersInAnyCase) {

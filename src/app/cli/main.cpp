@@ -3,6 +3,7 @@
 
 #include "cli_host.h"
 #include "commands.h"
+#include "merge_command.h"
 #include "platform/host.h"
 #include "platform/qt/console_serial.h"
 #include "radio/c640.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
     summary->add_option("FILE", file, "radio file")->required();
 
+    MergeCommand merge(app);
+
     std::string port;
     int retries = 0;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
+    if (merge.chosen()) return merge.run();
     if (*read || *write) platform::qt::StartConsoleSerial();
     if (*read) return CmdRead(port, file, retries);
     if (*write) return CmdWrite(port, file, retries);
