@@ -44,6 +44,7 @@ TEST(DialogLayout, NoControlCoversAnother) {
     ExpectCleanLayout(DlgEditMemory);
     ExpectCleanLayout(DlgWrite);
     ExpectCleanLayout(DlgWriteDone);
+    ExpectCleanLayout(DlgMergeMem);
 }
 
 }  // namespace
