@@ -81,6 +81,14 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// A comment as far as the key is looked for in it: never past its entry, nor past 80
+// characters.
+std::string SearchedComment(const char* comment) {
+    if (!comment) return "";
+    const auto limit = std::min<std::size_t>(source->header.commentSize, kCommentSearchLength);
+    return std::string(comment, strnlen(comment, limit));
+}
+
 }  // namespace
 
 MergeOptions& mergeOptions() {
@@ -124,13 +132,6 @@ std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count,
     }
     source->header = h;
     return "";
-}
-
-std::string MergeCommentText(int sourceChannel) {
-    const char* comment = theRadio().MergeSourceComment(sourceChannel);
-    if (!comment) return "";
-    const auto limit = std::min<std::size_t>(source->header.commentSize, kCommentSearchLength);
-    return std::string(comment, strnlen(comment, limit));
 }
 
 int CRadio::LoadMergeSource() {
@@ -193,6 +194,7 @@ int CRadio::IsMergeCandidate(int sourceChannel) {
     if (options.hamOnly && !InBands(kHamBands, SummaryReceive(MergeSourceRecord(sourceChannel))))
         return 0;
     if (options.useKey && !options.upperKey.empty())
-        return Upper(MergeCommentText(sourceChannel)).find(options.upperKey) != std::string::npos;
+        return Upper(SearchedComment(MergeSourceComment(sourceChannel))).find(options.upperKey) !=
+               std::string::npos;
     return 1;
 }

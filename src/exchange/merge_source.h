@@ -45,6 +45,3 @@ std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count, const
 
 // A source of this model and layout, whose channel records can be copied as they are.
 bool IsSameModelSource(const RadioFileHeader& header);
-
-// The comment of source channel n as far as the key is looked for in it; "" without one.
-std::string MergeCommentText(int sourceChannel);
