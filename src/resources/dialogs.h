@@ -100,3 +100,17 @@ enum SelectListControl : int {
     IdcAvailableCount = 202,
     IdcSelectListHelp = 998,
 };
+
+// "Merge Memories": what the other radio file offers, its filters, and where its channels go.
+extern const platform::DialogTemplate DlgMergeMem;
+enum MergeMemControl : int {
+    IdcMergeRadioType = 101,
+    IdcMergeAvailable = 102,
+    IdcMergeSelected = 103,
+    IdcMergeKey = 104,
+    IdcMergeUseKey = 105,
+    IdcMergeHamOnly = 106,
+    IdcMergeStart = 107,
+    IdcMergeOverwrite = 108,
+    IdcMergeHelp = 998,
+};

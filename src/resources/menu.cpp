@@ -18,6 +18,7 @@ const platform::MenuTemplate MenuMM{
           kSeparator,
           {"&Import", CmdImport},
           {"&Export", CmdExport},
+          {"&Merge...", CmdMerge},
           kSeparator,
           {"&Print...", CmdPrint},
           kSeparator,

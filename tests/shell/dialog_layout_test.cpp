@@ -47,6 +47,7 @@ TEST(DialogLayout, NoControlCoversAnother) {
     ExpectCleanLayout(DlgImport);
     ExpectCleanLayout(DlgImportList);
     ExpectCleanLayout(DlgSelectList);
+    ExpectCleanLayout(DlgMergeMem);
 }
 
 }  // namespace

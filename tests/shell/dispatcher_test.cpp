@@ -73,7 +73,6 @@ TEST_F(DispatcherTest, EveryMenuItemIsACommand) {
     collect(collect, MenuMM.popups);
     std::set<int> all(std::begin(kAllCommands), std::end(kAllCommands));
     for (int id : menuIds) EXPECT_TRUE(all.contains(id)) << id;
-    all.erase(CmdMerge);  // reached only as a command
     EXPECT_EQ(menuIds, all);
 }
 

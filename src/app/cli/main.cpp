@@ -4,6 +4,7 @@
 #include "cli_host.h"
 #include "commands.h"
 #include "import_export_commands.h"
+#include "merge_command.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     bool all = false;
     importCmd->add_flag("--all", all, "every listed line (the default)")->excludes(lines);
 
+    MergeCommand merge(app);
+
     TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
     if (*summary) return CmdSummary(file);
     if (*exportCmd) return CmdExport(file, target);
     if (*importCmd) return CmdImport(import);
+    if (merge.chosen()) return merge.run();
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     return 2;

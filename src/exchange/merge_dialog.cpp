@@ -1,0 +1,153 @@
+// File > Merge: the other radio file is chosen and loaded, and the dialog "DlgMergeMem" shows
+// what it offers, lets the user filter it and places the chosen channels.
+#include "exchange/merge_dialog.h"
+
+#include <charconv>
+#include <string>
+
+#include "exchange/merge_source.h"
+#include "model/image_map.h"
+#include "platform/center_dialog.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "radio/radio.h"
+#include "resources/dialogs.h"
+#include "resources/help_contexts.h"
+
+namespace {
+
+constexpr int kKeyFieldLimit = 31;
+
+// The channel number typed into a field: digits, perhaps with blanks around them; 0 for
+// anything else.
+int ChannelNumber(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    const std::size_t last = text.find_last_not_of(' ');
+    int value = 0;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc{} && stop == end && value >= 0 ? value : 0;
+}
+
+void Report(const std::string& text, platform::Icon icon) {
+    platform::host().messageBox(appWindows().main, text, theRadio().title, icon,
+                                platform::Buttons::Ok);
+}
+
+void ShowSource(platform::Dialog& dialog) {
+    CRadio& radio = theRadio();
+    MergeOptions& o = mergeOptions();
+    CenterDialog(dialog);
+    dialog.setTextLimit(IdcMergeKey, kKeyFieldLimit);
+    SetMergeKey(o.key);
+    o.available = 0;
+    for (int n = 1; n <= mergeSource()->header.channelCount; ++n)
+        o.available += radio.IsMergeableChannel(n);
+    radio.CountMergeSelection(dialog);
+    int length = 0;
+    o.start = radio.FindFreeBlock(RadioBuffer, length);
+
+    dialog.setText(IdcMergeRadioType,
+                   platform::formatText("Radio Type: %s", {mergeSource()->header.modelName}));
+    dialog.setText(IdcMergeAvailable, std::to_string(o.available));
+    dialog.setText(IdcMergeKey, o.key);
+    dialog.setCheck(IdcMergeUseKey, o.useKey);
+    dialog.setCheck(IdcMergeHamOnly, o.hamOnly);
+    dialog.setText(IdcMergeStart, std::to_string(o.start));
+    dialog.setCheck(IdcMergeOverwrite, o.overwrite);
+}
+
+void Merge(platform::Dialog& dialog) {
+    CRadio& radio = theRadio();
+    MergeOptions& o = mergeOptions();
+    const int channels = radio.ChannelCount(RadioBuffer);
+    const int start = ChannelNumber(dialog.text(IdcMergeStart));
+    if (start < 1 || start >= channels) {
+        Report("Illegal Start Channel", platform::Icon::Stop);
+        dialog.focusControl(IdcMergeStart);
+        return;
+    }
+    if (o.selected == 0) {
+        Report("No memories selected for merge", platform::Icon::Information);
+        dialog.end(-1);
+        return;
+    }
+    o.overwrite = dialog.isChecked(IdcMergeOverwrite);
+    const int capacity =
+        o.overwrite ? channels - start + 1 : radio.CountFreeFrom(RadioBuffer, start, 1);
+    if (capacity < o.selected) {
+        Report("Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.",
+               platform::Icon::Stop);
+        return;
+    }
+    o.start = start;
+    radio.MergeChannels(RadioBuffer);
+    radio.ClearEditMark(RadioBuffer);
+    radio.modified = 1;
+    dialog.end(0);
+}
+
+std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
+    MergeOptions& o = mergeOptions();
+    if (command.id == IdcMergeKey) {
+        if (command.notify != platform::Notify::Changed) return 0;
+        SetMergeKey(dialog.text(IdcMergeKey));
+        if (o.useKey) theRadio().CountMergeSelection(dialog);
+        return 1;
+    }
+    if (command.notify != platform::Notify::Clicked) return 0;
+    switch (command.id) {
+        case IdcMergeUseKey:
+        case IdcMergeHamOnly:
+            (command.id == IdcMergeUseKey ? o.useKey : o.hamOnly) = dialog.isChecked(command.id);
+            theRadio().CountMergeSelection(dialog);
+            return 1;
+        case IdcMergeHelp:
+            platform::host().showHelp(&dialog, theRadio().helpPath,
+                                      {platform::HelpRequest::Context, HelpMerge, ""});
+            return 1;
+        case platform::IDOK:
+            Merge(dialog);
+            return 1;
+        case platform::IDCANCEL:
+            dialog.end(-1);
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::intptr_t DLGPROCMERGEMEM(platform::Dialog& dialog, const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
+        ShowSource(dialog);
+        return 1;
+    }
+    if (const auto* command = std::get_if<platform::Command>(&message))
+        return OnCommand(dialog, *command);
+    if (std::holds_alternative<platform::CloseRequest>(message)) {
+        dialog.end(-1);
+        return 1;
+    }
+    return 0;
+}
+
+int CRadio::CountMergeSelection(platform::Dialog& dialog) {
+    int selected = 0;
+    if (const MergeSourceFile* source = mergeSource())
+        for (int n = 1; n <= source->header.channelCount; ++n) selected += IsMergeCandidate(n);
+    mergeOptions().selected = selected;
+    dialog.setText(IdcMergeSelected, std::to_string(selected));
+    return selected;
+}
+
+void CRadio::MergeFromFile() {
+    if (!LoadMergeSource()) return;
+    const std::intptr_t result =
+        platform::host().runModal(appWindows().main, DlgMergeMem, DLGPROCMERGEMEM, 0);
+    ReleaseMergeSource();
+    if (result == 0) RefreshView();
+}

@@ -1,0 +1,116 @@
+// Writing the chosen channels of a merge source into the data: copied from this model's files,
+// rebuilt from the summaries of another model's.
+#include <cstring>
+#include <set>
+
+#include "exchange/merge_source.h"
+#include "merge_fixture.h"
+#include "model/image_map.h"
+
+namespace {
+
+class MergeChannelsTest : public MergeTest {
+  protected:
+    ~MergeChannelsTest() override {
+        ReleaseMergeSource();
+        mergeOptions() = {};
+    }
+
+    // Merges into RadioBuffer from channel start on and checks that nothing but the record,
+    // name and comment of the given channel indexes changed.
+    void MergeInto(int start, const std::set<int>& changed) {
+        const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        mergeOptions().start = start;
+        radio->MergeChannels(RadioBuffer);
+        Bytes after(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        for (int index : changed) {
+            const auto restore = [&](std::size_t offset, std::size_t length) {
+                std::memcpy(after.data() + offset, before.data() + offset, length);
+            };
+            restore(layout::kImageOffset + layout::kRecordSize * index, layout::kRecordSize);
+            restore(layout::kNameOffset + layout::kNameSize * index, layout::kNameSize);
+            restore(layout::kCommentOffset + layout::kCommentSize * index, layout::kCommentSize);
+        }
+        EXPECT_TRUE(after == before) << "bytes outside the merged channels changed";
+    }
+    std::string Comment(int index) {
+        return reinterpret_cast<const char*>(radio->ChannelComment(RadioBuffer, index));
+    }
+};
+
+TEST_F(MergeChannelsTest, AnotherModelsChannelsAreRebuiltFromTheirSummaries) {
+    struct Case {
+        const char* what;
+        OtherChannel channel;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"minus 600", {14694000, 14634000, 0x11}, "14 69 40 00 06 00 08 43"},
+        {"simplex keeps the standard offset",
+         {14652000, 14652000, 0x01},
+         "14 65 20 00 06 00 08 40"},
+        {"plus 600", {14700000, 14760000, 0x21}, "14 70 00 00 06 00 08 42"},
+        {"minus that does not give the transmit frequency",
+         {14700000, 14760000, 0x11},
+         "14 70 00 00 06 00 08 40"},
+        {"plus 5 MHz with tone encode",
+         {44200000, 44700000, 0x23, 1000},
+         "44 20 00 00 50 00 0c 46"},
+        {"tone squelch", {14652000, 14652000, 0x07, 1000}, "14 65 20 00 06 00 0c 4c"},
+        {"no standard tone", {14652000, 14652000, 0x07, 1010}, "14 65 20 00 06 00 00 40"},
+        {"AM on the airband", {12000000, 12000000, 0x01}, "12 00 00 00 06 00 08 00"},
+        {"a half kHz", {14601250, 14601250, 0x01}, "14 60 15 00 06 00 08 c0"},
+        {"skip", {14652000, 14652000, 0x09}, "14 65 20 00 06 00 08 60"},
+    };
+    std::vector<OtherChannel> channels;
+    std::set<int> changed;
+    for (const Case& c : cases) {
+        channels.push_back(c.channel);
+        changed.insert(29 + static_cast<int>(changed.size()));
+    }
+    ASSERT_EQ(Load(OtherModelFile(channels)), 1);
+    MergeInto(30, changed);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        EXPECT_EQ(Record(RadioBuffer, 29 + i), cases[i].record) << cases[i].what;
+}
+
+TEST_F(MergeChannelsTest, NamesAndCommentsAreCutToTheSlotLessOne) {
+    const std::string longComment(40, 'c');
+    ASSERT_EQ(Load(OtherModelFile({{14652000, 14652000, 0x01, 885, "ABCDEFGHIJ", longComment},
+                                   {14652000, 14652000, 0x01, 885, "SHORT", "Club net"}})),
+              1);
+    MergeInto(5, {4, 5});
+    EXPECT_EQ(Name(RadioBuffer, 4), "ABCDEF");
+    EXPECT_EQ(Comment(4), std::string(31, 'c'));
+    EXPECT_EQ(Name(RadioBuffer, 5), "SHORT");
+    EXPECT_EQ(Comment(5), "Club net");
+}
+
+TEST_F(MergeChannelsTest, ThisModelsRecordsAreCopiedUnchanged) {
+    const char* records[] = {"14 65 20 00 06 00 08 40", "44 20 00 00 50 00 0c 66",
+                             "12 00 00 00 06 00 08 20", "14 60 15 00 06 00 08 c0"};
+    Bytes file = SameModelFile({{0, records[0]}, {1, records[1]}, {2, records[2]}, {3, records[3]}},
+                               {{0, "ABCDEF"}, {3, "XY"}});
+    std::memcpy(file.data() + layout::kCommentOffset + layout::kCommentSize, "Club", 5);
+    ASSERT_EQ(Load(file), 1);
+    MergeInto(10, {9, 10, 11, 12});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Record(RadioBuffer, 9 + i), records[i]) << i;
+    EXPECT_EQ(radio->IsChannelSkipped(RadioBuffer, 10), 1);
+    EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, 12), 1);
+    EXPECT_EQ(Name(RadioBuffer, 9), "ABCDEF");
+    EXPECT_EQ(Name(RadioBuffer, 12), "XY");
+    EXPECT_EQ(Comment(10), "Club");
+}
+
+TEST_F(MergeChannelsTest, OnlyCandidatesArePlacedAndNothingPastTheLastChannel) {
+    ASSERT_EQ(Load(OtherModelFile({{14652000, 14652000, 0x01, 885, "ONE"},
+                                   {5000000, 5000000, 0x01, 885, "SIX M"},  // out of band
+                                   {14652000, 14652000, 0x01, 885, "TWO"},
+                                   {14652000, 14652000, 0x01, 885, "THREE"}})),
+              1);
+    MergeInto(159, {158, 159});
+    EXPECT_EQ(Name(RadioBuffer, 158), "ONE");
+    EXPECT_EQ(Name(RadioBuffer, 159), "TWO");
+}
+
+}  // namespace
