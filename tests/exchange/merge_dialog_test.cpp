@@ -175,6 +175,21 @@ TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
     EXPECT_EQ(radio->modified, 1);
 }
 
+TEST_F(MergeDialogTest, TheOfferedStartTakesTheChannelsWithoutOverwrite) {
+    int length = 0;
+    const int start = radio->FindFreeBlock(RadioBuffer, length);  // a channel number
+    ASSERT_GE(length, 6);
+    RunMerge([&](HeadlessDialog& d) {
+        EXPECT_EQ(d.text(IdcMergeStart), std::to_string(start));
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ui.messages.empty());
+    for (int index = start - 1; index < start + 5; ++index)
+        EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, index), 1) << index;
+    EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, start + 5), 0);
+}
+
 TEST_F(MergeDialogTest, HelpOpensTheMergeTopic) {
     RunMerge([&](HeadlessDialog& d) {
         ui.click(d, IdcMergeHelp);
