@@ -17,7 +17,7 @@ int StopWith(const char* text) {
 
 }  // namespace
 
-int RunProgram() {
+int RunProgram(const std::string& fileToOpen) {
     platform::Host& host = platform::host();
     auto* radio = new C640;  // lives until the process ends
     setTheRadio(radio);
@@ -40,6 +40,7 @@ int RunProgram() {
 
     OpenPort(window, kCloneLineSettings);
     radio->ResetData();
+    if (!fileToOpen.empty()) radio->OpenFileNamed(fileToOpen);
 
     host.runMessageLoop();
     ClosePort();

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "platform/host.h"
 #include "radio/c640.h"
+#include "resources/version_block.h"
 
 int main(int argc, char** argv) {
     CliHost host;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     setTheRadio(&radio);
 
     CLI::App app{"KV-640 Programmer on the command line"};
+    app.set_version_flag("--version", VersionLine("kvclone-cli"));
     app.require_subcommand(1);
     std::string file;
 
