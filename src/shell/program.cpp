@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "platform/host.h"
+#include "platform/text.h"
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
@@ -8,6 +9,9 @@
 #include "transfer/serial_port.h"
 
 namespace {
+
+constexpr const char* kNotOpenedInRunningCopy =
+    "%s was not opened: the %s is already running.\nOpen the file there with File > Open.";
 
 int StopWith(const char* text) {
     platform::host().messageBox(nullptr, text, "Error", platform::Icon::None,
@@ -22,7 +26,15 @@ int RunProgram(const std::string& fileToOpen) {
     auto* radio = new C640;  // lives until the process ends
     setTheRadio(radio);
 
-    if (host.bringRunningInstanceToFront(radio->windowClassName)) return -1;
+    if (host.bringRunningInstanceToFront(radio->windowClassName)) {
+        // The running copy may be in the middle of a clone or a print, so it is not handed the
+        // file; the user is told rather than left wondering why it did not open.
+        if (!fileToOpen.empty())
+            host.messageBox(
+                nullptr, platform::formatText(kNotOpenedInRunningCopy, {fileToOpen, radio->title}),
+                radio->title, platform::Icon::Information, platform::Buttons::Ok);
+        return -1;
+    }
 
     // The platform's native style already gives dialogs their three-dimensional look, so
     // there is no control library to load or release.

@@ -49,6 +49,17 @@ TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
     EXPECT_TRUE(ui.shownDialogs.empty());
 }
 
+TEST_F(ProgramTest, SecondCopyGivenAFileSaysItWasNotOpened) {
+    ui.anotherInstanceRuns = true;
+    EXPECT_EQ(RunProgram("/data/mine.kvf"), -1);
+    EXPECT_EQ(ui.mainWindow(), nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "/data/mine.kvf was not opened: the KV-640 Programmer is already running.\n"
+              "Open the file there with File > Open.");
+    EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
+}
+
 TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
     struct {
         bool platform::HeadlessHost::*failure;
