@@ -10,6 +10,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  librsvg2-bin help2man desktop-file-utils libxml2-utils file dpkg-dev
 )
 
 missing=()

@@ -65,6 +65,13 @@ void TakeChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
     RememberDataDir(radio, choice);
 }
 
+// Reads the chosen file into the working copy; only a file read whole replaces the data.
+void OpenChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
+    if (!radio.ReadRadioFile(MainWindow(), TransferBuffer, choice.path)) return;
+    CopyTransferToRadio();
+    TakeChosenFile(radio, choice);
+}
+
 }  // namespace
 
 void CRadio::ResetData() {
@@ -109,9 +116,22 @@ void CRadio::OpenFile() {
     request.fileMustExist = true;
     platform::FileDialogResult choice;
     if (!ChooseRadioFile(*this, request, choice)) return;
-    if (!ReadRadioFile(MainWindow(), TransferBuffer, dialogFileName)) return;
-    CopyTransferToRadio();
-    TakeChosenFile(*this, choice);
+    OpenChosenFile(*this, choice);
+}
+
+// A file named on the command line is opened as if it had been chosen in the Open dialog: the
+// same reading and messages, and the next dialogs start in its folder.
+void CRadio::OpenFileNamed(const std::string& path) {
+    if (!QuerySave(MainWindow())) return;
+    std::error_code error;
+    auto full = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) full = std::filesystem::path(path);
+    platform::FileDialogResult choice{true, full.string(), full.filename().string(), 1, 0};
+    if (full.has_parent_path())
+        choice.fileNameOffset = static_cast<int>(choice.path.size() - choice.title.size());
+    dialogFileName = choice.path;
+    dialogFileTitle = choice.title;
+    OpenChosenFile(*this, choice);
 }
 
 int CRadio::SaveFile() {

@@ -105,6 +105,9 @@ class CRadio {
     virtual void SendNextFrame() = 0;
     virtual void OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) = 0;
 
+    // Opens a radio file by its path, as File > Open opens the file chosen in its dialog.
+    void OpenFileNamed(const std::string& path);
+
     // --- accessors of the data blocks (not virtual) ---
     std::uint8_t* SpecialRecord(std::uint8_t* buffer, int index);  // nullptr for non-special
     int GetDecodeTone(int index);              // in TransferBuffer; 8 when index names nothing

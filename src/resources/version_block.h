@@ -16,3 +16,6 @@ VersionBlock ProgramVersionBlock();
 
 // The value of a key, compared letter case included; nothing when the block lacks the key.
 std::optional<std::string> FindVersionString(VersionBlock block, const std::string& key);
+
+// What --version prints: the program's name and the version the About box shows.
+std::string VersionLine(const std::string& program);

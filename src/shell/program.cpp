@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/host.h"
+#include "platform/text.h"
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
@@ -11,15 +12,26 @@
 
 namespace {
 
+constexpr const char* kNotOpenedInRunningCopy =
+    "%s was not opened: the %s is already running.\nOpen the file there with File > Open.";
+
 int StopWith(const char* text) {
     platform::host().messageBox(nullptr, text, "Error", platform::Icon::None,
                                 platform::Buttons::Ok);
     return -1;
 }
 
-int RunWith(C640& radio) {
+int RunWith(C640& radio, const std::string& fileToOpen) {
     platform::Host& host = platform::host();
-    if (host.bringRunningInstanceToFront(radio.windowClassName)) return -1;
+    if (host.bringRunningInstanceToFront(radio.windowClassName)) {
+        // The running copy may be in the middle of a clone or a print, so it is not handed the
+        // file; the user is told rather than left wondering why it did not open.
+        if (!fileToOpen.empty())
+            host.messageBox(
+                nullptr, platform::formatText(kNotOpenedInRunningCopy, {fileToOpen, radio.title}),
+                radio.title, platform::Icon::Information, platform::Buttons::Ok);
+        return -1;
+    }
 
     // The platform's native style already gives dialogs their three-dimensional look, so
     // there is no control library to load or release.
@@ -38,6 +50,7 @@ int RunWith(C640& radio) {
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
     OpenPort(window, kCloneLineSettings);
+    if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 
     host.runMessageLoop();
     ClosePort();
@@ -47,10 +60,10 @@ int RunWith(C640& radio) {
 
 }  // namespace
 
-int RunProgram() {
+int RunProgram(const std::string& fileToOpen) {
     const auto radio = std::make_unique<C640>();
     setTheRadio(radio.get());
-    const int result = RunWith(*radio);
+    const int result = RunWith(*radio, fileToOpen);
     setTheRadio(nullptr);
     return result;
 }

@@ -232,4 +232,51 @@ TEST_F(FileCommandsTest, TheDataDirectoryIsWrittenOnlyWhenItChanges) {
     EXPECT_EQ(radio->dataDir, PathOf("DATA"));
 }
 
+TEST_F(FileCommandsTest, AFileOpenedByNameIsTakenAsIfChosenInTheOpenDialog) {
+    const Bytes standard = StandardFile();
+    WriteFile("named.kvf", standard);
+    std::filesystem::create_directory(dir / "sub");
+    radio->dataDir = "";
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "sub");
+    radio->OpenFileNamed("../named.kvf");  // relative to where the program was started
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Radio(), standard);
+    EXPECT_EQ(radio->fileTitle, "named.kvf");
+    EXPECT_EQ(radio->filePath, PathOf("named.kvf"));
+    EXPECT_EQ(Caption(), "KV-640 Programmer - named.kvf");
+    ExpectState(0, 0);
+    EXPECT_EQ(radio->dataDir, dir.string());
+    EXPECT_EQ(SavedDataDir(), dir.string());
+    radio->SaveFileAs();  // cancelled
+    EXPECT_EQ(ui.fileDialogs.back().fileName, "named.kvf");
+}
+
+TEST_F(FileCommandsTest, AFileByNameThatCannotBeReadKeepsTheDataWithTheOpenMessages) {
+    WriteFile("bad.kvf", Bytes(50, 'x'));
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"bad.kvf", "Not a radio data file:\n"}, {"missing.kvf", "Cannot open file:\n"}};
+    for (const auto& c : cases) {
+        radio->OpenFileNamed(PathOf(c.name));
+        EXPECT_EQ(LastMessage(), c.message + PathOf(c.name));
+        EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+        EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
+        ExpectState(1, 0);
+    }
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, AFileByNameAsksFirstAboutUnsavedChanges) {
+    WriteFile("named.kvf", StandardFile());
+    radio->modified = 1;
+    ui.answer(Answer::Cancel);
+    radio->OpenFileNamed(PathOf("named.kvf"));
+    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    ExpectState(1, 1);
+}
+
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
@@ -45,6 +49,17 @@ TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
     EXPECT_TRUE(ui.shownDialogs.empty());
 }
 
+TEST_F(ProgramTest, SecondCopyGivenAFileSaysItWasNotOpened) {
+    ui.anotherInstanceRuns = true;
+    EXPECT_EQ(RunProgram("/data/mine.kvf"), -1);
+    EXPECT_EQ(ui.mainWindow(), nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "/data/mine.kvf was not opened: the KV-640 Programmer is already running.\n"
+              "Open the file there with File > Open.");
+    EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
+}
+
 TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
     struct {
         bool platform::HeadlessHost::*failure;
@@ -75,6 +90,25 @@ TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(ui.mainWindow()->destroyed());
+}
+
+TEST_F(ProgramTest, OpensTheFileNamedAtStart) {
+    // A radio file of another name, made by saving a fresh data set.
+    const auto path = std::filesystem::temp_directory_path() / "kvclone-program-start.kvf";
+    radio->ResetData();
+    RadioBuffer[layout::kCommentOffset] = 'R';
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(RadioBuffer), layout::kBlockSize);
+    std::string caption;
+    ui.whileRunning = [&] {
+        caption = ui.mainWindow()->caption();
+        ui.mainWindow()->postClose();
+    };
+    EXPECT_EQ(RunProgram(path.string()), 0);
+    std::filesystem::remove(path);
+    EXPECT_EQ(caption, "KV-640 Programmer - kvclone-program-start.kvf");
+    EXPECT_EQ(RadioBuffer[layout::kCommentOffset], 'R');
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // A dialog of a given size over a parent whose client area is given.

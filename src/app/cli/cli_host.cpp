@@ -1,20 +1,11 @@
 #include "cli_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <utility>
 
+#include "platform/console.h"
 #include "platform/text.h"
-
-namespace {
-std::string ProgramPath() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : "";
-}
-}  // namespace
 
 // The settings, with one port mapped to a device of the command line; nothing is written for it.
 class CliHost::PortOverlay : public platform::Profile {
@@ -41,7 +32,7 @@ class CliHost::PortOverlay : public platform::Profile {
 
 CliHost::CliHost() : iniProfile_(platform::IniProfile::defaultPath()) {
     profileOverride = &iniProfile_;
-    modulePathValue = ProgramPath();
+    modulePathValue = platform::RunningProgramPath();
     onMessage = [this](const platform::ShownMessage& m) {
         if (std::exchange(progressShown_, false)) std::cerr << '\n';
         std::cerr << (m.caption.empty() ? "" : m.caption + ": ") << m.text << '\n';
@@ -58,7 +49,7 @@ void CliHost::mapPort(int portNumber, const std::string& device) {
 
 void CliHost::showProgress(const std::string& line) {
     // A terminal redraws the bar in place; a log gets a line only when the bar grows.
-    if (isatty(STDERR_FILENO)) {
+    if (platform::StandardErrorIsTerminal()) {
         std::cerr << '\r' << line << std::flush;
         progressShown_ = true;
         return;

@@ -7,6 +7,7 @@
 #include "merge_command.h"
 #include "platform/host.h"
 #include "radio/c640.h"
+#include "resources/version_block.h"
 
 int main(int argc, char** argv) {
     CliHost host;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     setTheRadio(&radio);
 
     CLI::App app{"KV-640 Programmer on the command line"};
+    app.set_version_flag("--version", VersionLine("kvclone-cli"));
     app.require_subcommand(1);
     std::string file;
 

@@ -11,6 +11,7 @@
 #include "platform/headless/headless_host.h"
 #include "pseudo_terminal.h"
 #include "radio/c640.h"
+#include "resources/version_block.h"
 #include "wire.h"
 
 namespace {
@@ -38,6 +39,7 @@ int Fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     CLI::App app{"A virtual KV-640 radio with its cloning cable, on a pseudo-terminal"};
+    app.set_version_flag("--version", VersionLine("kvradio-sim"));
     std::string imagePath, linkPath;
     std::vector<std::string> faultNames;
     bool save = false, fast = false, once = false, quiet = false;
