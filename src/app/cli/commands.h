@@ -11,6 +11,9 @@ int CmdConvert(const std::string& in, const std::string& out, bool dos);
 int CmdList(const std::string& file, bool printLines);
 // The 160 channel summary records as "index flags rx tx tone".
 int CmdSummary(const std::string& file);
+// Every difference between two radio files of either form, one line each: 0 when there is
+// none, 1 when they differ, 2 when a file cannot be read.
+int CmdDiff(const std::string& first, const std::string& second);
 struct TransferOptions {
     std::string port;         // COM1..COM9 as the settings map them, or a device path
     int retries = 0;          // questions answered with Retry before one is answered with Cancel

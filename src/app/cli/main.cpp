@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     auto* summary = app.add_subcommand("summary", "print the rebuilt channel summary records");
     summary->add_option("FILE", file, "radio file")->required();
 
+    auto* diff = app.add_subcommand("diff", "list every difference between two radio files");
+    diff->add_option("A", file, "first radio file")->required();
+    diff->add_option("B", target, "second radio file")->required();
+
     TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
+    if (*diff) return CmdDiff(file, target);
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     return 2;
