@@ -15,11 +15,7 @@
 namespace {
 
 std::string Mhz(Khz khz) {
-    char text[32];
-    const int units = khz % 10;
-    std::snprintf(text, sizeof text, "%d.%03d%s MHz", khz / 1000, khz % 1000,
-                  units == 2 || units == 7 ? "5" : "");
-    return text;
+    return MhzText(khz);
 }
 
 std::string ToneText(int index) {
@@ -142,10 +138,11 @@ class Comparison {
 
     std::vector<ImageDifference> run() {
         for (int i = 0; i < layout::kChannelCount; ++i)
-            channel(i, ChannelPlace(i), i * layout::kRecordSize, layout::kDecodeToneTable + i);
-        for (int index : {CallVhf, CallUhf, Vfo127, Vfo144, Vfo360, Vfo440, Vfo900}) {
+            channel(i, ChannelPlace(radio_, a_, i), i * layout::kRecordSize,
+                    layout::kDecodeToneTable + i);
+        for (int index : kSpecialIndexes) {
             const SpecialChannel* s = FindSpecialChannel(index);
-            channel(index, std::string(s->editTitle).substr(5), s->recordOffset, s->toneOffset);
+            channel(index, ChannelPlace(radio_, a_, index), s->recordOffset, s->toneOffset);
         }
         autoDial();
         settings();
@@ -162,12 +159,6 @@ class Comparison {
 
     void cover(int offset, int size, std::uint8_t bits = 0xff) {
         for (int k = 0; k < size; ++k) covered_[offset + k] |= bits;
-    }
-
-    std::string ChannelPlace(int index) {
-        const std::string label = radio_.ChannelLabel(a_, index);
-        const bool number = label.find_first_not_of("0123456789") == std::string::npos;
-        return (number ? "Channel " : "Scan edge ") + label;
     }
 
     // A channel's fields: for a blank channel only whether it is programmed, its name and its
@@ -309,6 +300,22 @@ class Comparison {
 };
 
 }  // namespace
+
+std::string MhzText(Khz khz) {
+    char text[32];
+    const int units = khz % 10;
+    std::snprintf(text, sizeof text, "%d.%03d%s MHz", khz / 1000, khz % 1000,
+                  units == 2 || units == 7 ? "5" : "");
+    return text;
+}
+
+std::string ChannelPlace(CRadio& radio, const std::uint8_t* block, int index) {
+    if (const SpecialChannel* s = FindSpecialChannel(index))
+        return std::string(s->editTitle).substr(std::strlen("Edit "));
+    const std::string label = radio.ChannelLabel(block, index);
+    const bool number = label.find_first_not_of("0123456789") == std::string::npos;
+    return (number ? "Channel " : "Scan edge ") + label;
+}
 
 std::vector<ImageDifference> CompareBlocks(CRadio& radio, const std::uint8_t* a,
                                            const std::uint8_t* b) {

@@ -1,11 +1,18 @@
 #include "support/radio_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "model/image_map.h"
 
 RadioTest::RadioTest() {
+    // Every read from the radio keeps a backup: never among the user's own.
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("kvclone-test-data-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     platform::setHost(&ui);
     std::memset(RadioBuffer, 0, sizeof RadioBuffer);
     std::memset(TransferBuffer, 0, sizeof TransferBuffer);

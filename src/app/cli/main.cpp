@@ -57,6 +57,12 @@ int main(int argc, char** argv) {
     }
     read->add_option("OUT", file, "radio file to write")->required();
     write->add_option("IN", file, "radio file to send")->required();
+    write->add_flag("--force", transferOptions.force,
+                    "send even when the checks before a write find problems");
+    write->add_flag("--verify", transferOptions.verify,
+                    "read the radio back after the write and compare it with IN");
+    auto* backups = app.add_subcommand(
+        "backups", "list the backups of the data read from the radio, with their channel counts");
 
     try {
         app.parse(argc, argv);
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
     if (*diff) return CmdDiff(file, target);
+    if (*backups) return CmdBackups();
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     return 2;
