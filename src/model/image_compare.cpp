@@ -161,9 +161,9 @@ class Comparison {
         for (int k = 0; k < size; ++k) covered_[offset + k] |= bits;
     }
 
-    // A channel's fields: for a blank channel only whether it is programmed, its name and its
-    // comment, as the rest of a blank record means nothing to the user; any byte of the record
-    // or its decode tone that differs unexplained is shown as it is stored.
+    // A channel's fields when it is programmed on both sides; otherwise whether it is programmed,
+    // as the rest of a blank record means nothing to the user. Its name and comment always; any
+    // byte of the record or its decode tone that differs unexplained is shown as it is stored.
     void channel(int index, const std::string& where, int recordOffset, int toneOffset) {
         const std::size_t before = out_.size();
         const std::uint8_t* ra = imageA_ + recordOffset;
@@ -171,9 +171,14 @@ class Comparison {
         const bool inTable = index >= 0;
         const bool usedA = !(ra[record::kFlagsByte] & record::kBlankBit);
         const bool usedB = !(rb[record::kFlagsByte] & record::kBlankBit);
+        // A channel programmed on one side only: its frequency tells which one it is, and the
+        // stale fields of the blank side would only be noise.
+        auto state = [&](bool used, const std::uint8_t* rec) {
+            return used ? "yes (" + Mhz(Receive(radio_, rec)) + ")" : std::string("no");
+        };
         if (inTable && usedA != usedB)
-            add(where, "programmed", usedA ? "yes" : "no", usedB ? "yes" : "no", true);
-        if (!inTable || usedA || usedB)
+            add(where, "programmed", state(usedA, ra), state(usedB, rb), true);
+        else if (!inTable || usedA)
             for (const ChannelField& field : kChannelFields) {
                 const std::string from = field.text(radio_, ra, imageA_[toneOffset]);
                 const std::string to = field.text(radio_, rb, imageB_[toneOffset]);

@@ -14,9 +14,8 @@
 namespace {
 
 constexpr const char* kVerifyQuestion =
-    "Check the radio by reading its data back?\n\n"
-    "Connect the cable again and set the radio to send its data, then click Yes and OK in the "
-    "next window.";
+    "Read the data back from the radio and compare it with the data sent?\n\n"
+    "For this the cable stays connected and the radio is set to send its data.";
 constexpr const char* kVerifiedText = "The radio holds exactly the data that was sent.";
 
 void ShowVerifyDifferences(platform::Window* owner, const std::vector<ImageDifference>& found) {

@@ -67,7 +67,7 @@ TEST_F(CompareTest, EveryFieldIsNamedInPlainWords) {
          {"Channel 1: modulation FM -> AM"}},
         {"programmed",
          [](std::uint8_t* im, std::uint8_t*) { im[8 + 7] |= 0x10; },
-         {"Channel 2: programmed yes -> no"}},
+         {"Channel 2: programmed yes (440.000 MHz) -> no"}},
         {"scan edge comment and name",
          [](std::uint8_t*, std::uint8_t* bl) {
              std::strcpy(reinterpret_cast<char*>(bl) + 5224 + 32 * 159, "Top");

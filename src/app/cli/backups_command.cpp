@@ -13,7 +13,7 @@ int CmdBackups() {
         if (entry.programmedChannels < 0)
             std::cout << "cannot be read\n";
         else
-            std::cout << entry.programmedChannels << " channels\n";
+            std::cout << entry.programmedChannels << " programmed channels\n";
     }
     return 0;
 }
