@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Mhz(Khz khz) {
-    return MhzText(khz);
-}
-
 std::string ToneText(int index) {
     if (!IsToneIndex(index)) return "index " + std::to_string(index) + " (outside the tone table)";
     const int tenths = kToneTable[index];
@@ -64,20 +60,23 @@ Khz Receive(CRadio& radio, const std::uint8_t* rec) {
 }
 
 const std::array<ChannelField, 9> kChannelFields{{
-    {"receive", [](CRadio& r, const std::uint8_t* rec, int) { return Mhz(Receive(r, rec)); }},
+    {"receive", [](CRadio& r, const std::uint8_t* rec, int) { return MhzText(Receive(r, rec)); }},
     {"duplex",
      [](CRadio&, const std::uint8_t* rec, int) -> std::string {
          constexpr std::array<const char*, 4> kNames{"simplex", "simplex (code 1)", "plus",
                                                      "minus"};
          return kNames[DuplexOf(rec)];
      }},
-    {"offset", [](CRadio& r, const std::uint8_t* rec, int) { return Mhz(r.DecodeOffset(rec)); }},
+    {"offset",
+     [](CRadio& r, const std::uint8_t* rec, int) { return MhzText(r.DecodeOffset(rec)); }},
     {"transmit",
      [](CRadio& r, const std::uint8_t* rec, int) {
          const Khz rx = Receive(r, rec);
          const Khz offset = r.DecodeOffset(rec);
          const int duplex = DuplexOf(rec);
-         return Mhz(duplex == DuplexPlus ? rx + offset : duplex == DuplexMinus ? rx - offset : rx);
+         return MhzText(duplex == DuplexPlus    ? rx + offset
+                        : duplex == DuplexMinus ? rx - offset
+                                                : rx);
      }},
     {"tone mode",
      [](CRadio&, const std::uint8_t* rec, int) -> std::string {
@@ -174,7 +173,7 @@ class Comparison {
         // A channel programmed on one side only: its frequency tells which one it is, and the
         // stale fields of the blank side would only be noise.
         auto state = [&](bool used, const std::uint8_t* rec) {
-            return used ? "yes (" + Mhz(Receive(radio_, rec)) + ")" : std::string("no");
+            return used ? "yes (" + MhzText(Receive(radio_, rec)) + ")" : std::string("no");
         };
         if (inTable && usedA != usedB)
             add(where, "programmed", state(usedA, ra), state(usedB, rb), true);
