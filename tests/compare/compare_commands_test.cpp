@@ -24,10 +24,7 @@ class CompareCommandsTest : public RadioTest {
         fs::create_directories(dir);
         radio->ResetData();
     }
-    ~CompareCommandsTest() override {
-        fs::remove_all(dir);
-        fs::remove_all(platform::UserDataFolder());
-    }
+    ~CompareCommandsTest() override { fs::remove_all(dir); }
     // Saves the data set as it is now, and chooses it in the next file dialog.
     void ChooseSaved(const std::string& name, const std::string& folder) {
         const std::string path = folder + "/" + name;

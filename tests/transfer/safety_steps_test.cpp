@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 class SafetyStepsTest : public TransferTest {
   protected:
     SafetyStepsTest() {
-        fs::remove_all(platform::UserDataFolder());
         ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
         window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
         appWindows().main = window;
@@ -38,7 +37,6 @@ class SafetyStepsTest : public TransferTest {
         for (int k = 0; k < count; ++k)
             ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d); });
     }
-    ~SafetyStepsTest() override { fs::remove_all(platform::UserDataFolder()); }
 
     static std::vector<std::string> Backups() { return platform::FileNamesIn(BackupFolder()); }
     // A valid data set that differs from the radio's: channel 3 programmed on 146.520 MHz.
