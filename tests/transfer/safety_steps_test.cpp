@@ -22,8 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SafetyStepsTest : public TransferTest {
   protected:
     SafetyStepsTest() {
