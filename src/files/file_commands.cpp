@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "files/radio_file_dialog.h"
 #include "files/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
@@ -18,19 +19,6 @@ constexpr int kDosFilter = 2;
 
 platform::MainWindow* MainWindow() {
     return appWindows().main;
-}
-
-platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind kind,
-                                            const CRadio& radio) {
-    platform::FileDialogRequest request;
-    request.kind = kind;
-    request.filters = {{"Radio Files (*.kvf)", "*.kvf"},
-                       {"Dos Radio Files (*.kvf)", "*.kvf"},
-                       {"All files (*.*)", "*.*"}};
-    request.filterIndex = 1;
-    request.initialDirectory = radio.dataDir;
-    request.defaultExtension = "kvf";
-    return request;
 }
 
 // Runs a file dialog and keeps its choice in the dialog fields; false when cancelled.
@@ -73,6 +61,19 @@ void OpenChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
 }
 
 }  // namespace
+
+platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind kind,
+                                            const CRadio& radio) {
+    platform::FileDialogRequest request;
+    request.kind = kind;
+    request.filters = {{"Radio Files (*.kvf)", "*.kvf"},
+                       {"Dos Radio Files (*.kvf)", "*.kvf"},
+                       {"All files (*.*)", "*.*"}};
+    request.filterIndex = 1;
+    request.initialDirectory = radio.dataDir;
+    request.defaultExtension = "kvf";
+    return request;
+}
 
 void CRadio::ResetData() {
     std::memset(RadioBuffer, 0, sizeof RadioBuffer);

@@ -49,6 +49,9 @@ class MainWindow : public Window {
     virtual void postClose() = 0;  // delivers WindowClose from the message loop
     virtual void destroy() = 0;    // delivers WindowDestroy, then the window is gone
     virtual const MenuTemplate& menu() const = 0;
+    // The check mark beside a menu item, for the items that switch something on and off.
+    virtual void checkMenuItem(int id, bool checked) = 0;
+    virtual bool isMenuChecked(int id) const = 0;
 };
 
 }  // namespace platform

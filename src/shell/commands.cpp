@@ -8,6 +8,8 @@
 #include "print/print_listing.h"
 #include "resources/menu.h"
 #include "shell/about_box.h"
+#include "shell/safety_commands.h"
+#include "transfer/checked_send.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 
@@ -25,7 +27,7 @@ void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
 }
 
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {
-    if (PortForTransfer(&window, kCloneLineSettings)) SendRadioBuffer(radio, &window);
+    if (PortForTransfer(&window, kCloneLineSettings)) SendWithSafetySteps(radio, &window);
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,
@@ -92,7 +94,7 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
         entry.action(radio, window);
         return 1;
     }
-    return 0;
+    return DispatchSafetyCommand(radio, window, id) ? 1 : 0;
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {

@@ -8,6 +8,7 @@
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "shell/main_window.h"
+#include "shell/safety_commands.h"
 #include "transfer/serial_port.h"
 
 namespace {
@@ -41,6 +42,7 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
     platform::MainWindow* window = host.createMainWindow(radio.windowClassName, radio.title);
     if (!window) return StopWith("Cannot create window");
     appWindows().main = window;
+    ShowSafetyOptions(*window);
 
     platform::Dialog* panel = host.createModeless(window, DlgMain, DLGPROCMAIN, 0);
     if (!panel) return StopWith("Cannot create dialog");

@@ -7,7 +7,7 @@
 
 #include "model/image_map.h"
 #include "radio/c640.h"
-#include "shell/settings_fields.h"
+#include "model/settings_fields.h"
 
 namespace {
 

@@ -39,10 +39,15 @@ bool AddFault(const std::string& text, Faults& faults) {
         bool Faults::*flag;
         int Faults::*number;
     } table[] = {
-        {"no-echo", &Faults::noEcho, nullptr},           {"no-reply", &Faults::noReply, nullptr},
-        {"bad-end", &Faults::badEnd, nullptr},           {"reject", &Faults::reject, nullptr},
-        {"split-result", &Faults::splitResult, nullptr}, {"noise", &Faults::noise, nullptr},
-        {"stop-after", nullptr, &Faults::stopAfter},     {"corrupt", nullptr, &Faults::corrupt},
+        {"no-echo", &Faults::noEcho, nullptr},
+        {"no-reply", &Faults::noReply, nullptr},
+        {"bad-end", &Faults::badEnd, nullptr},
+        {"reject", &Faults::reject, nullptr},
+        {"split-result", &Faults::splitResult, nullptr},
+        {"noise", &Faults::noise, nullptr},
+        {"stop-after", nullptr, &Faults::stopAfter},
+        {"corrupt", nullptr, &Faults::corrupt},
+        {"change-stored", nullptr, &Faults::changeStored},
     };
     for (const auto& f : table) {
         if (name != f.name) continue;
@@ -168,6 +173,9 @@ void RadioSide::finishWrite(std::vector<Piece>& out) {
     const bool sound = writtenStreamIsSound(taken.data());
     const bool success = sound && !faults_.reject;
     if (success) {
+        // A memory cell that does not keep what it was given: only a read shows it.
+        if (faults_.changeStored >= 0 && faults_.changeStored < frames::kImageSize)
+            taken[faults_.changeStored] ^= 0xff;
         image_ = taken;
         ++writesTaken;
         note("write: image taken");

@@ -23,6 +23,7 @@ struct Faults {
     bool reject = false;       // a write is answered as failed
     bool splitResult = false;  // the result's two bytes go out 200 ms apart
     bool noise = false;        // stray bytes before the stream
+    int changeStored = -1;     // a written image is stored with the byte at this offset changed
 };
 
 // Parses "NAME" or "NAME=N" into faults; false for an unknown name or a missing number.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "files/backups.h"
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
@@ -11,6 +12,7 @@
 #include "resources/help_contexts.h"
 #include "transfer/clone_frames.h"
 #include "transfer/progress_bar.h"
+#include "transfer/safety_options.h"
 #include "transfer/transfer_sequences.h"
 
 namespace {
@@ -112,6 +114,8 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
     if (!ReadFromRadio(radio, owner, ImageOf(TransferBuffer))) return false;
+    if (SafetyEnabled(SafetyOption::BackupReads))
+        BackupRadioImage(radio, owner, ImageOf(TransferBuffer));  // kept before anything changes it
     CopyTransferToRadio();
     StampReceivedHeader(RadioBuffer);
     return true;

@@ -119,6 +119,16 @@ void WriteRadioFile(const std::filesystem::path& path, const Bytes& image) {
                static_cast<std::streamsize>(block.size()));
 }
 
+// The pattern image is no channel list the checks before a write would pass: writes of it are
+// forced.
+std::string Command(const std::string& name) {
+    return name == "write" ? "write --force" : name;
+}
+std::vector<std::string> Forced(std::vector<std::string> args) {
+    if (args[0] == "write") args.insert(args.begin() + 1, "--force");
+    return args;
+}
+
 class CliTransferTest : public ::testing::Test {
   protected:
     CliTransferTest()
@@ -126,6 +136,7 @@ class CliTransferTest : public ::testing::Test {
               ("kvclone-transfer-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
         ::setenv("KVCLONE_INI", (dir / "kvclone.ini").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // the backups of every read
         WriteRadioFile(dir / "radio.kvf", Pattern());
     }
     ~CliTransferTest() override { std::filesystem::remove_all(dir); }
@@ -155,8 +166,8 @@ TEST_F(CliTransferTest, ReadSavesTheRadiosImage) {
 TEST_F(CliTransferTest, WriteIsTheImageTheRadioSaves) {
     WriteRadioFile(dir / "old.kvf", Bytes(layout::kImageSize, 0));
     Sim sim(dir / "tty", {"--save", "--image", (dir / "old.kvf").string()});
-    const CliResult run =
-        RunCli("write --port " + (dir / "tty").string() + " " + (dir / "radio.kvf").string());
+    const CliResult run = RunCli("write --force --port " + (dir / "tty").string() + " " +
+                                 (dir / "radio.kvf").string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("The download was successful."), std::string::npos);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the radio saves after its reply
@@ -185,8 +196,8 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
     for (const auto& c : cases) {
         Sim sim(dir / "tty", {"--fault", c.fault});
         const auto file = dir / (std::string(c.command) == "read" ? "fail.kvf" : "radio.kvf");
-        const CliResult run = RunCli(std::string(c.command) + " --port " + (dir / "tty").string() +
-                                     " " + file.string());
+        const CliResult run =
+            RunCli(Command(c.command) + " --port " + (dir / "tty").string() + " " + file.string());
         EXPECT_EQ(run.status, 1) << c.fault << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.fault << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "fail.kvf")) << c.fault;
@@ -196,8 +207,8 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
 // After a Retry the whole write starts over with OK, until the retries are used up.
 TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
     Sim sim(dir / "tty", {"--fault", "reject"}, false);
-    const CliResult run = RunCli("write --retries 1 --port " + (dir / "tty").string() + " " +
-                                 (dir / "radio.kvf").string());
+    const CliResult run = RunCli("write --force --retries 1 --port " + (dir / "tty").string() +
+                                 " " + (dir / "radio.kvf").string());
     EXPECT_EQ(run.status, 1);
     const std::string message = "Data Download Failed";
     const auto first = run.err.find(message);
@@ -230,8 +241,8 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
     };
     for (const auto& c : cases) {
         Sim sim(dir / "tty", withFault(c.fault), false);
-        Cli cli(dir, {c.command, "--timeout", "2", "--retries", c.retries, "--port",
-                      (dir / "tty").string(), fileFor(c.command)});
+        Cli cli(dir, Forced({c.command, "--timeout", "2", "--retries", c.retries, "--port",
+                             (dir / "tty").string(), fileFor(c.command)}));
         if (c.radioDiesWhileSending) {
             ASSERT_TRUE(cli.waitForText("#")) << cli.err();
             sim.signal(SIGKILL);
@@ -263,8 +274,8 @@ TEST_F(CliTransferTest, CtrlCEndsTheCommandAtEveryMoment) {
     for (const auto& c : cases) {
         Sim sim(dir / "tty", {"--fault", c.fault}, false);
         const auto file = dir / (std::string(c.command) == "read" ? "read.kvf" : "radio.kvf");
-        Cli cli(dir,
-                {c.command, "--timeout", "600", "--port", (dir / "tty").string(), file.string()});
+        Cli cli(dir, Forced({c.command, "--timeout", "600", "--port", (dir / "tty").string(),
+                             file.string()}));
         ASSERT_TRUE(cli.waitForText(c.pressedAfter)) << c.fault << cli.err();
         cli.interrupt();
         // Without Ctrl-C each case waits for minutes; ended within seconds it was Ctrl-C.

@@ -13,7 +13,8 @@ namespace {
 
 struct MenuShape {
     std::string title;
-    std::vector<std::string> items;  // "-" for a separator, "name >" for a submenu
+    std::vector<std::string> items;  // "-" for a separator, "name >" for a submenu, "name [x]"
+                                     // for an item with its check mark
 };
 
 std::vector<MenuShape> ShapeOf(QMenuBar* bar) {
@@ -23,6 +24,7 @@ std::vector<MenuShape> ShapeOf(QMenuBar* bar) {
         for (QAction* item : popup->menu()->actions())
             m.items.push_back(item->isSeparator() ? "-"
                               : item->menu()      ? item->text().toStdString() + " >"
+                              : item->isChecked() ? item->text().toStdString() + " [x]"
                                                   : item->text().toStdString());
         shape.push_back(m);
     }
@@ -73,11 +75,13 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"&File",
-         {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "&Merge...", "-",
-          "&Print...", "-", "E&xit"}},
+         {"&New", "&Open...", "Open &Backup...", "&Save", "Save &as...", "Compare &With...", "-",
+          "&Import", "&Export", "&Merge...", "-", "&Print...", "-", "E&xit"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory", {"&View...", "-", "&VFO >", "&Call >"}},
-        {"&Options", {"&Auto Dial..."}},
+        {"&Options",
+         {"&Auto Dial...", "-", "&Check Data Before Sending [x]", "&Verify After Sending [x]",
+          "Keep &Backups of Radio Data [x]"}},
         {"&Help", {"&Contents", "&Search for Help on...", "&How to Use Help", "-", "&About..."}},
     };
     ASSERT_EQ(menus.size(), expected.size());

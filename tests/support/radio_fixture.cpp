@@ -1,11 +1,25 @@
 #include "support/radio_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "model/image_map.h"
 
+namespace {
+
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("kvclone-test-data-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
 RadioTest::RadioTest() {
+    // Every read from the radio keeps a backup: never among the user's own.
+    ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
     platform::setHost(&ui);
     std::memset(RadioBuffer, 0, sizeof RadioBuffer);
     std::memset(TransferBuffer, 0, sizeof TransferBuffer);
@@ -14,6 +28,7 @@ RadioTest::RadioTest() {
 }
 
 RadioTest::~RadioTest() {
+    std::filesystem::remove_all(DataFolder());
     setTheRadio(nullptr);
     appWindows() = {};
     platform::setHost(nullptr);

@@ -95,6 +95,8 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
     const Bytes image = Pattern();
     std::copy(image.begin(), image.end(), ImageOf(RadioBuffer));
     radio->modified = 0;
+    ui.answer(platform::Answer::Yes);  // the pattern is no valid data: send it all the same
+    ui.answer(platform::Answer::No);   // and do not read it back
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 100); });
     DispatchCommand(*radio, *window, CmdSendData);
     EXPECT_EQ(Bytes(radioSide->side.image().begin(), radioSide->side.image().end()),

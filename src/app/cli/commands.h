@@ -11,12 +11,20 @@ int CmdConvert(const std::string& in, const std::string& out, bool dos);
 int CmdList(const std::string& file, bool printLines);
 // The 160 channel summary records as "index flags rx tx tone".
 int CmdSummary(const std::string& file);
+// Every difference between two radio files of either form, one line each: 0 when there is
+// none, 1 when they differ, 2 when a file cannot be read.
+int CmdDiff(const std::string& first, const std::string& second);
 struct TransferOptions {
     std::string port;         // COM1..COM9 as the settings map them, or a device path
     int retries = 0;          // questions answered with Retry before one is answered with Cancel
     int timeoutSeconds = 10;  // silence of the line, after the start, that ends the transfer
+    bool force = false;       // write even when the checks before a write find problems
+    bool verify = false;      // after a write, read the radio back and compare
 };
 // Reads the radio into a new radio file OUT.
 int CmdRead(const TransferOptions& options, const std::string& out);
-// Writes the radio file IN into the radio.
+// Writes the radio file IN into the radio: refused (1) when the checks find a problem, unless
+// forced; with verify, a read-back that differs from IN fails (1) too.
 int CmdWrite(const TransferOptions& options, const std::string& in);
+// The backups of the data read from the radio, oldest first, with their channel counts.
+int CmdBackups();

@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
 
     MergeCommand merge(app);
 
+    auto* diff = app.add_subcommand("diff", "list every difference between two radio files");
+    diff->add_option("A", file, "first radio file")->required();
+    diff->add_option("B", target, "second radio file")->required();
+
     TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
@@ -76,6 +80,12 @@ int main(int argc, char** argv) {
     }
     read->add_option("OUT", file, "radio file to write")->required();
     write->add_option("IN", file, "radio file to send")->required();
+    write->add_flag("--force", transferOptions.force,
+                    "send even when the checks before a write find problems");
+    write->add_flag("--verify", transferOptions.verify,
+                    "read the radio back after the write and compare it with IN");
+    auto* backups = app.add_subcommand(
+        "backups", "list the backups of the data read from the radio, with their channel counts");
 
     try {
         app.parse(argc, argv);
@@ -91,6 +101,8 @@ int main(int argc, char** argv) {
     if (*exportCmd) return CmdExport(file, target);
     if (*importCmd) return CmdImport(import);
     if (merge.chosen()) return merge.run();
+    if (*diff) return CmdDiff(file, target);
+    if (*backups) return CmdBackups();
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     return 2;

@@ -6,7 +6,7 @@
 #include "autodial/dial_text.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
-#include "shell/settings_fields.h"
+#include "model/settings_fields.h"
 
 namespace {
 

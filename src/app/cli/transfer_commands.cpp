@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "model/write_checks.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/headless/dialog_runner.h"
@@ -19,6 +20,8 @@
 #include "platform/qt/console_serial.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
+#include "transfer/checked_send.h"
+#include "transfer/safety_options.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 #include "transfer/transfer_sequences.h"
@@ -162,13 +165,48 @@ bool OpenCommandPort(const std::string& port) {
     return false;
 }
 
+// The transfer dialogs are played with the silence that fits their direction.
+void PlayTransfers(const TransferOptions& options, const char* silentText,
+                   const char* silentCaption) {
+    const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
+    Console().whenShown("DlgWrite", [silence](auto& dialog) { PlayTransfer(dialog, silence); });
+}
+
 bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption) {
     platform::qt::StartConsoleSerial(EndIfInterrupted);
-    const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
+    PlayTransfers(options, silentText, silentCaption);
     Console().retries = options.retries;
-    Console().whenShown("DlgWrite", [silence](auto& dialog) { PlayTransfer(dialog, silence); });
     Console().whenShown("DlgWriteDone", PlayCompletion);
     return OpenCommandPort(options.port);
+}
+
+// The checks before a write, printed; a problem refuses the write unless it is forced.
+bool ChecksAllowWrite(CRadio& radio, bool force) {
+    if (!SafetyEnabled(SafetyOption::CheckBeforeWrite)) return true;
+    const std::vector<std::string> problems = CheckBeforeWrite(radio, RadioBuffer);
+    for (const std::string& problem : problems) std::cerr << "Problem: " << problem << '\n';
+    if (problems.empty() || force) return true;
+    std::cerr << "Not sent: the data has problems (--force sends it anyway)\n";
+    return false;
+}
+
+// The radio read back at once, as the cable is still in place, and compared with what was
+// sent: every difference on standard output.
+bool Verify(CRadio& radio, const TransferOptions& options) {
+    std::cerr << "Verify: reading the radio back\n";
+    PlayTransfers(options, "Receive Timeout", kQuestionCaption);
+    const std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const auto found = ReadBackAndCompare(radio, nullptr, sent.data());
+    if (!found) return false;
+    for (const ImageDifference& d : *found) std::cout << DifferenceLine(d) << '\n';
+    if (found->empty()) {
+        std::cerr << "Verified: the radio holds exactly the data that was sent.\n";
+        return true;
+    }
+    const std::string channels = DifferingChannels(*found);
+    std::cerr << "Verify failed: the radio does not hold the data that was sent"
+              << (channels.empty() ? "" : " (differing: " + channels + ")") << '\n';
+    return false;
 }
 
 }  // namespace
@@ -193,9 +231,12 @@ int CmdWrite(const TransferOptions& options, const std::string& in) {
     CRadio& radio = theRadio();
     if (!radio.ReadRadioFile(nullptr, TransferBuffer, in)) return 1;
     CopyTransferToRadio();
+    if (!ChecksAllowWrite(radio, options.force)) return 1;
     if (!Prepare(options, "Time out waiting for Radio response", kStartCaption)) return 1;
     const bool written = SendRadioBuffer(radio, nullptr);
+    EndIfInterrupted();
+    const bool verified = !written || !options.verify || Verify(radio, options);
     ClosePort();
     EndIfInterrupted();
-    return written ? 0 : 1;
+    return written && verified ? 0 : 1;
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     app.add_flag("--fast", fast, "send and read as fast as the terminal allows");
     app.add_option("--fault", faultNames,
                    "no-echo, no-reply, stop-after=N, corrupt=N, bad-end, reject, split-result, "
-                   "noise");
+                   "noise, change-stored=N (the image byte at offset N is stored changed)");
     app.add_flag("--once", once, "stop after one read or write");
     app.add_flag("--quiet", quiet, "log nothing on standard error");
     try {

@@ -136,6 +136,13 @@ class HeadlessMainWindow : public MainWindow {
     void postClose() override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
+    void checkMenuItem(int id, bool checked) override {
+        if (checked)
+            checkedItems_.insert(id);
+        else
+            checkedItems_.erase(id);
+    }
+    bool isMenuChecked(int id) const override { return checkedItems_.count(id) != 0; }
 
     static constexpr int kCaptionHeight = 20;
     static constexpr int kMenuHeight = 20;
@@ -153,6 +160,7 @@ class HeadlessMainWindow : public MainWindow {
     int clientHeight_ = 0;
     bool visible_ = false;
     bool destroyed_ = false;
+    std::set<int> checkedItems_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,6 +25,7 @@ void AddItems(QtMainWindow& window, QMenu* menu, const std::vector<MenuItem>& it
             const QString text = ToQt(item.text);
             QAction* action = menu->addAction(text.section('\t', 0, 0));
             if (text.contains('\t')) action->setShortcut(QKeySequence(text.section('\t', 1)));
+            action->setData(item.id);
             QObject::connect(action, &QAction::triggered, menu,
                              [&window, id = item.id] { window.deliver(WindowCommand{id}); });
         }
@@ -157,6 +159,25 @@ void QtMainWindow::show() {
 
 bool QtMainWindow::isVisible() const {
     return widget_ && widget_->isVisible();
+}
+
+QAction* QtMainWindow::menuAction(int id) const {
+    if (!widget_) return nullptr;
+    for (QAction* action : widget_->findChildren<QAction*>())
+        if (action->data().isValid() && action->data().toInt() == id) return action;
+    return nullptr;
+}
+
+void QtMainWindow::checkMenuItem(int id, bool checked) {
+    if (QAction* action = menuAction(id)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+bool QtMainWindow::isMenuChecked(int id) const {
+    const QAction* action = menuAction(id);
+    return action && action->isChecked();
 }
 
 void QtMainWindow::postClose() {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window on a QMainWindow: the menu from its template, a client area that
 // holds the child panels, and the window messages its class procedure receives.
+#include <QAction>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -51,8 +52,11 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     void postClose() override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
+    void checkMenuItem(int id, bool checked) override;
+    bool isMenuChecked(int id) const override;
 
   private:
+    QAction* menuAction(int id) const;
     WindowClass class_;
     QPointer<MainWidget> widget_;
     QPointer<QWidget> client_;

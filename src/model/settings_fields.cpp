@@ -1,4 +1,4 @@
-#include "shell/settings_fields.h"
+#include "model/settings_fields.h"
 
 #include <array>
 

@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "commands.h"
+#include "files/backups.h"
+#include "radio/radio.h"
+
+int CmdBackups() {
+    const std::vector<BackupEntry> entries = ListBackups(theRadio());
+    std::cout << BackupFolder() << '\n';
+    if (entries.empty()) std::cout << "  no backups\n";
+    for (const BackupEntry& entry : entries) {
+        std::cout << "  " << entry.name << "  ";
+        if (entry.programmedChannels < 0)
+            std::cout << "cannot be read\n";
+        else
+            std::cout << entry.programmedChannels << " programmed channels\n";
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include <filesystem>
+
+#include "files/backups.h"
+#include "files/radio_file_dialog.h"
+#include "model/image_map.h"
+#include "platform/folders.h"
+#include "platform/host.h"
+
+void OpenBackup(CRadio& radio, platform::Window* owner) {
+    if (!radio.QuerySave(owner)) return;
+    platform::MakeFolders(BackupFolder());  // so the dialog opens there before the first read
+    auto request = RadioFileDialog(platform::FileDialogRequest::Open, radio);
+    request.caption = "Open Backup";
+    request.initialDirectory = BackupFolder();
+    request.fileMustExist = true;
+    const platform::FileDialogResult choice = platform::host().chooseFile(owner, request);
+    if (!choice.chosen) return;
+    if (!radio.ReadRadioFile(owner, TransferBuffer, choice.path)) return;
+    CopyTransferToRadio();
+    radio.fileTitle = choice.title;
+    radio.filePath = (std::filesystem::path(radio.dataDir) / choice.title).string();
+    radio.dialogFileTitle = choice.title;
+    radio.modified = 0;
+    radio.untitled = 1;
+    radio.RefreshView();
+}

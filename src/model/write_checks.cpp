@@ -1,0 +1,81 @@
+#include "model/write_checks.h"
+
+#include "model/channel_record.h"
+#include "model/image_compare.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+
+namespace {
+
+// The frequency checks keep their half-kHz flags in the radio object for the edit dialog; a
+// check of the data set must not disturb them.
+class KeepStepFlags {
+  public:
+    explicit KeepStepFlags(CRadio& radio)
+        : radio_(radio), rx_(radio.rxHalfStep), offset_(radio.offsetHalfStep) {}
+    ~KeepStepFlags() {
+        radio_.rxHalfStep = rx_;
+        radio_.offsetHalfStep = offset_;
+    }
+    KeepStepFlags(const KeepStepFlags&) = delete;
+    KeepStepFlags& operator=(const KeepStepFlags&) = delete;
+
+  private:
+    CRadio& radio_;
+    int rx_;
+    int offset_;
+};
+
+void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std::uint8_t* rec,
+                  int decodeTone, std::vector<std::string>& problems) {
+    const std::string place = ChannelPlace(radio, block, index) + ": ";
+    const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
+    if (!radio.CheckFrequency(rx))
+        problems.push_back(place + "receive " + MhzText(rx) + " is not a valid frequency");
+    const Khz offset = radio.DecodeOffset(rec);
+    if (!radio.CheckOffsetStep(offset))
+        problems.push_back(place + "offset " + MhzText(offset) + " is not a valid offset");
+    if (!IsToneIndex(rec[record::kToneByte]))
+        problems.push_back(place + "encode tone index " + std::to_string(rec[record::kToneByte]) +
+                           " is outside the tone table");
+    if (!IsToneIndex(decodeTone))
+        problems.push_back(place + "decode tone index " + std::to_string(decodeTone) +
+                           " is outside the tone table");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* block) {
+    KeepStepFlags keep(radio);
+    const std::uint8_t* image = ImageOf(block);
+    std::vector<std::string> problems;
+    auto used = [&](int i) {
+        return !(image[layout::kRecordSize * i + record::kFlagsByte] & record::kBlankBit);
+    };
+    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it");
+    for (int i = 0; i < layout::kChannelCount; ++i)
+        if (used(i))
+            CheckChannel(radio, block, i, image + layout::kRecordSize * i,
+                         image[layout::kDecodeToneTable + i], problems);
+    for (int index : kSpecialIndexes) {
+        const SpecialChannel* s = FindSpecialChannel(index);
+        CheckChannel(radio, block, index, image + s->recordOffset, image[s->toneOffset], problems);
+    }
+    std::string id(reinterpret_cast<const char*>(image + layout::kModelId), 8);
+    if (id != radio.modelCode) {
+        for (char& c : id)
+            if (c < ' ' || c > '~') c = '?';
+        problems.push_back("Model identification \"" + id + "\" is not " + radio.modelCode +
+                           ", the code of this radio");
+    }
+    return problems;
+}
+
+std::string WriteProblemsText(const std::vector<std::string>& problems) {
+    constexpr std::size_t kShown = 12;
+    std::string text;
+    for (std::size_t k = 0; k < problems.size() && k < kShown; ++k) text += problems[k] + "\n";
+    if (problems.size() > kShown)
+        text += "... and " + std::to_string(problems.size() - kShown) + " more\n";
+    return text;
+}

@@ -1,0 +1,174 @@
+// The steps around a clone that keep the data safe: the backup of every read, the checks before
+// a write and the read-back after it, each switchable and kept in the settings file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "files/backups.h"
+#include "model/image_map.h"
+#include "platform/folders.h"
+#include "platform/headless/faulty_file_system.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "support/file_bytes.h"
+#include "transfer/checked_send.h"
+#include "transfer/safety_options.h"
+#include "transfer/transfer_dialogs.h"
+#include "transfer/transfer_fixture.h"
+
+namespace {
+
+class SafetyStepsTest : public TransferTest {
+  protected:
+    SafetyStepsTest() {
+        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        appWindows().main = window;
+        radio->ResetData();
+        PlayTransfers(1);
+    }
+    void PlayTransfers(int count) {
+        for (int k = 0; k < count; ++k)
+            ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d); });
+    }
+
+    static std::vector<std::string> Backups() { return platform::FileNamesIn(BackupFolder()); }
+    // A valid data set that differs from the radio's: channel 3 programmed on 146.520 MHz.
+    void EditedData() {
+        std::uint8_t* rec = ImageOf(RadioBuffer) + 8 * 2;
+        const std::uint8_t channel[8] = {0x14, 0x65, 0x20, 0x00, 0x06, 0x00, 0x08, 0x40};
+        std::memcpy(rec, channel, 8);
+    }
+    Bytes RadioImage() const {
+        return Bytes(radioSide->side.image().begin(), radioSide->side.image().end());
+    }
+
+    platform::MainWindow* window = nullptr;
+};
+
+// Sees, when the backup file is created, whether RadioBuffer already holds the image read.
+class WatchingFileSystem : public platform::FaultyFileSystem {
+  public:
+    std::unique_ptr<platform::OpenFile> open(const std::string& path, platform::OpenMode mode,
+                                             std::error_code& error) override {
+        if (mode == platform::OpenMode::CreateNew)
+            imageInRadioBuffer.push_back(
+                std::memcmp(ImageOf(RadioBuffer), expected.data(), expected.size()) == 0);
+        return FaultyFileSystem::open(path, mode, error);
+    }
+    Bytes expected;
+    std::vector<bool> imageInRadioBuffer;
+};
+
+TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
+    Radio(Pattern());
+    WatchingFileSystem files;
+    files.expected = Pattern();
+    DispatchCommand(*radio, *window, CmdGetData);
+
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::regex_match(backups[0], std::regex(R"(\d{4}-\d\d-\d\d_\d{6}\.kvf)")));
+    EXPECT_EQ(ImageIn(ReadFileBytes(BackupFolder() + "/" + backups[0])), Pattern());
+    EXPECT_EQ(files.imageInRadioBuffer, std::vector<bool>{false});
+    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+}
+
+// By the order of their dated names; the one just written stays even when the clock is behind.
+TEST_F(SafetyStepsTest, OnlyTheNewestBackupsAreKept) {
+    platform::MakeFolders(BackupFolder());
+    for (int k = 0; k < 50; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "1999-01-01_0000%02d.kvf", k);
+        std::ofstream(BackupFolder() + "/" + name) << "old";
+    }
+    std::ofstream(BackupFolder() + "/notes.txt") << "not a backup";
+    Radio(Pattern());
+    DispatchCommand(*radio, *window, CmdGetData);
+
+    const auto backups = Backups();
+    EXPECT_EQ(backups.size(), 51u);  // 50 backups and the notes
+    EXPECT_EQ(std::count(backups.begin(), backups.end(), "1999-01-01_000000.kvf"), 0);
+    EXPECT_EQ(std::count(backups.begin(), backups.end(), "1999-01-01_000001.kvf"), 1);
+    EXPECT_EQ(std::count(backups.begin(), backups.end(), "notes.txt"), 1);
+    EXPECT_EQ(ImageIn(ReadFileBytes(BackupFolder() + "/" + backups.front())), Pattern());
+}
+
+TEST_F(SafetyStepsTest, AFailedBackupIsReportedAndTheReadGoesOn) {
+    Radio(Pattern());
+    platform::FaultyFileSystem files;
+    files.fail(platform::FaultyFileSystem::Call::Create);
+    DispatchCommand(*radio, *window, CmdGetData);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("The backup of the data read from the radio could not be"),
+              std::string::npos);
+    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+}
+
+TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt) {
+    Radio(Pattern());
+    const struct {
+        int command;
+        SafetyOption option;
+        const char* key;
+    } switches[] = {
+        {CmdCheckBeforeWrite, SafetyOption::CheckBeforeWrite, "CheckBeforeWrite"},
+        {CmdVerifyAfterWrite, SafetyOption::VerifyAfterWrite, "VerifyAfterWrite"},
+        {CmdBackupReads, SafetyOption::BackupReads, "BackupReads"},
+    };
+    for (const auto& s : switches) {
+        EXPECT_TRUE(SafetyEnabled(s.option)) << s.key;
+        DispatchCommand(*radio, *window, s.command);
+        EXPECT_EQ(ui.profile().getString(radio->settingsSection, s.key, "", 8), "0");
+        EXPECT_FALSE(window->isMenuChecked(s.command)) << s.key;
+    }
+    DispatchCommand(*radio, *window, CmdGetData);
+    EXPECT_TRUE(Backups().empty());
+    DispatchCommand(*radio, *window, CmdBackupReads);
+    EXPECT_TRUE(SafetyEnabled(SafetyOption::BackupReads));
+    EXPECT_TRUE(window->isMenuChecked(CmdBackupReads));
+}
+
+TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoMeansNothingIsSent) {
+    Radio(Bytes(frames::kImageSize, 0));
+    ImageOf(RadioBuffer)[6] = 60;  // channel 1's tone outside the table
+    ui.answer(platform::Answer::No);
+    DispatchCommand(*radio, *window, CmdSendData);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "The data to be sent has problems:\n\nChannel 1: encode tone index 60 is outside "
+              "the tone table\n\nSend it to the radio anyway?");
+    EXPECT_EQ(RadioImage(), Bytes(frames::kImageSize, 0));
+    EXPECT_TRUE(ui.shownDialogs.empty());
+}
+
+TEST_F(SafetyStepsTest, AVerifyFindsTheByteTheRadioDidNotKeep) {
+    sim::Faults faults;
+    faults.changeStored = 16 + 1;  // channel 3, receive
+    Radio(Bytes(frames::kImageSize, 0), faults);
+    EditedData();
+    PlayTransfers(1);                  // and the read-back
+    ui.answer(platform::Answer::Yes);  // read it back
+    EXPECT_FALSE(SendWithSafetySteps(*radio, window));
+    EXPECT_EQ(ui.shownDialogs,
+              (std::vector<std::string>{"DlgWrite", "DlgWriteDone", "DlgWrite", "DlgCompare"}));
+    EXPECT_EQ(ui.messages.back().text,
+              "The radio does not hold the data that was sent.\nDiffering: Channel 3");
+    EXPECT_EQ(Backups().size(), 1u);  // the read-back is a read like any other
+}
+
+TEST_F(SafetyStepsTest, AVerifyOfACleanWritePasses) {
+    Radio(Bytes(frames::kImageSize, 0));
+    EditedData();
+    PlayTransfers(1);
+    const Bytes sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    EXPECT_TRUE(SendWithSafetySteps(*radio, window));
+    EXPECT_EQ(ui.messages.back().text, "The radio holds exactly the data that was sent.");
+    EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), sent);  // the data set stays
+}
+
+}  // namespace
