@@ -6,6 +6,7 @@
 #include "files/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/host.h"
 #include "platform/main_window.h"
 #include "platform/text.h"
@@ -78,6 +79,7 @@ void CRadio::ResetData() {
     untitled = 1;
     RefreshView();
     CopyRadioToTransfer();
+    DataHistory().Reset(RadioBuffer, true);
 }
 
 void CRadio::RefreshView() {
@@ -112,6 +114,7 @@ void CRadio::OpenFile() {
     if (!ReadRadioFile(MainWindow(), TransferBuffer, dialogFileName)) return;
     CopyTransferToRadio();
     TakeChosenFile(*this, choice);
+    DataHistory().Reset(RadioBuffer, true);
 }
 
 int CRadio::SaveFile() {
@@ -122,6 +125,7 @@ int CRadio::SaveFile() {
         return 0;
     modified = 0;
     untitled = 0;
+    DataHistory().MarkSaved(RadioBuffer);
     return 1;
 }
 
@@ -140,5 +144,6 @@ int CRadio::SaveFileAs() {
         choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
     if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, dialogFileName, form)) return 0;
     TakeChosenFile(*this, choice);
+    DataHistory().MarkSaved(RadioBuffer);
     return 1;
 }

@@ -49,6 +49,10 @@ class MainWindow : public Window {
     virtual void postClose() = 0;  // delivers WindowClose from the message loop
     virtual void destroy() = 0;    // delivers WindowDestroy, then the window is gone
     virtual const MenuTemplate& menu() const = 0;
+    // Greys a menu item or makes it available again; a greyed item's shortcut does nothing.
+    // Every item starts available.
+    virtual void enableItem(int id, bool enabled) = 0;
+    virtual bool isItemEnabled(int id) const = 0;
 };
 
 }  // namespace platform

@@ -60,3 +60,7 @@ enum EditMemoryControl : int {
     IdcPrevious = 4,
     IdcEditHelp = 998,
 };
+
+// "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.
+extern const platform::DialogTemplate DlgSortChannels;
+enum SortChannelsControl : int { IdcSortFrequency = 101, IdcSortName = 102, IdcSortComment = 103 };

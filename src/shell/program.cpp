@@ -4,6 +4,7 @@
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
+#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "transfer/serial_port.h"
 
@@ -40,6 +41,7 @@ int RunProgram() {
 
     // The panel holds the new data's values before a message about the port can show over it.
     radio->ResetData();
+    UpdateEditMenu(*window);
     OpenPort(window, kCloneLineSettings);
 
     host.runMessageLoop();

@@ -75,8 +75,9 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
         {"&File",
          {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "-", "&Print...",
           "-", "E&xit"}},
+        {"&Edit", {"&Undo", "&Redo"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
-        {"&Memory", {"&View...", "-", "&VFO >", "&Call >"}},
+        {"&Memory", {"&View...", "&Sort Channels...", "-", "&VFO >", "&Call >"}},
         {"&Options", {"&Auto Dial..."}},
         {"&Help", {"&Contents", "&Search for Help on...", "&How to Use Help", "-", "&About..."}},
     };

@@ -1,5 +1,6 @@
 #pragma once
 // The commands of kvclone-cli. Each returns the process exit status: 0 done, 1 failed.
+#include <CLI/CLI.hpp>
 #include <string>
 
 int CmdInfo(const std::string& file);
@@ -20,3 +21,7 @@ struct TransferOptions {
 int CmdRead(const TransferOptions& options, const std::string& out);
 // Writes the radio file IN into the radio.
 int CmdWrite(const TransferOptions& options, const std::string& in);
+// sort FILE --by frequency|name|comment --out OUT: the memory channels of FILE in the order of
+// the key, written in the standard form.
+CLI::App* AddSortCommand(CLI::App& app);
+int RunSortCommand();

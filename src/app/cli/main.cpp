@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     read->add_option("OUT", file, "radio file to write")->required();
     write->add_option("IN", file, "radio file to send")->required();
 
+    auto* sort = AddSortCommand(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -67,5 +69,6 @@ int main(int argc, char** argv) {
     if (*summary) return CmdSummary(file);
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
+    if (*sort) return RunSortCommand();
     return 2;
 }

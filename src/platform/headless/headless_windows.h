@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,10 @@ class HeadlessMainWindow : public MainWindow {
     void postClose() override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
+    void enableItem(int id, bool enabled) override;
+    bool isItemEnabled(int id) const override { return !greyed_.contains(id); }
+    // The user picks a menu item or presses its shortcut: a greyed item does nothing.
+    void chooseItem(int id);
 
     static constexpr int kCaptionHeight = 20;
     static constexpr int kMenuHeight = 20;
@@ -149,6 +154,7 @@ class HeadlessMainWindow : public MainWindow {
     int clientHeight_ = 0;
     bool visible_ = false;
     bool destroyed_ = false;
+    std::set<int> greyed_;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // The program's main window on a QMainWindow: the menu from its template, a client area that
 // holds the child panels, and the window messages its class procedure receives.
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <map>
 
 #include "platform/main_window.h"
 #include "platform/qt/qt_support.h"
@@ -51,12 +53,17 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     void postClose() override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
+    void enableItem(int id, bool enabled) override;
+    bool isItemEnabled(int id) const override;
 
   private:
+    void addItems(QMenu* menu, const std::vector<MenuItem>& items);
+
     WindowClass class_;
     QPointer<MainWidget> widget_;
     QPointer<QWidget> client_;
     bool destroyed_ = false;
+    std::map<int, QPointer<QAction>> actions_;  // the menu items by command id
 };
 
 // The program's icon, drawn here so that no image file has to travel with the program.
