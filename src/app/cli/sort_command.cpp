@@ -35,8 +35,9 @@ int RunSortCommand() {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
     if (!radio.ReadRadioFile(nullptr, block.data(), options.in)) return 1;
+    const std::vector<std::uint8_t> before = block;
     SortMemoryChannels(radio, block.data(), *SortKeyNamed(options.key));
-    radio.ClearEditMark(block.data());
+    if (block != before) radio.ClearEditMark(block.data());  // a channel edit, as in the program
     radio.BuildChannelSummary(block.data());
     return WriteRadioFile(radio, nullptr, block.data(), options.out, RadioFileForm::Standard) ? 0
                                                                                               : 1;
