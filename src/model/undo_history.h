@@ -41,6 +41,7 @@ class UndoHistory {
 UndoHistory& DataHistory();
 
 // Records a change that has reached RadioBuffer. Commits through CommitTransferIfChanged and
-// the settings panel's commit record themselves; anything that writes RadioBuffer another way
-// calls this once after its change.
+// the settings panel's commit record themselves, and the menu dispatcher records after every
+// command; anything else that writes RadioBuffer (a modeless window, say) calls this once after
+// its change.
 void RecordDataChange();

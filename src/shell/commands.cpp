@@ -107,6 +107,7 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
         if (entry.id != id) continue;
         if (entry.commitPanel) radio.PanelToBuffer(RadioBuffer);
         entry.action(radio, window);
+        RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
         UpdateEditMenu(window);
         return 1;
     }

@@ -139,6 +139,22 @@ TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRed
     EXPECT_EQ(Data(), fresh);
 }
 
+// The merge writes its channels straight into RadioBuffer, without the working copy.
+class DirectlyMergingRadio : public C640 {
+  public:
+    void MergeFromFile() override { ImageOf(RadioBuffer)[0] = 0x15; }
+};
+
+TEST_F(UndoTest, WhatACommandWritesStraightIntoTheDataIsAStepToo) {
+    DirectlyMergingRadio merging;
+    setTheRadio(&merging);
+    const Block fresh = Data();
+    window->chooseItem(CmdMerge);
+    EXPECT_TRUE(CanUndo());
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(Data(), fresh);
+}
+
 TEST_F(UndoTest, ASaveKeepsTheHistoryAndMarksWhereTheFileStands) {
     MoveChannelOneDown();
     const Block saved = Data();
