@@ -3,6 +3,7 @@
 #include "files/backups.h"
 #include "files/radio_file_dialog.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/folders.h"
 #include "platform/host.h"
 
@@ -22,5 +23,6 @@ void OpenBackup(CRadio& radio, platform::Window* owner) {
     radio.dialogFileTitle = choice.title;
     radio.modified = 0;
     radio.untitled = 1;
+    DataHistory().Reset(RadioBuffer, false);  // nothing saved under a name of the user's yet
     radio.RefreshView();
 }

@@ -7,6 +7,7 @@
 #include "files/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/host.h"
 #include "platform/main_window.h"
 #include "platform/text.h"
@@ -58,6 +59,7 @@ void OpenChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
     if (!radio.ReadRadioFile(MainWindow(), TransferBuffer, choice.path)) return;
     CopyTransferToRadio();
     TakeChosenFile(radio, choice);
+    DataHistory().Reset(RadioBuffer, true);
 }
 
 }  // namespace
@@ -86,6 +88,7 @@ void CRadio::ResetData() {
     untitled = 1;
     RefreshView();
     CopyRadioToTransfer();
+    DataHistory().Reset(RadioBuffer, true);
 }
 
 void CRadio::RefreshView() {
@@ -143,6 +146,7 @@ int CRadio::SaveFile() {
         return 0;
     modified = 0;
     untitled = 0;
+    DataHistory().MarkSaved(RadioBuffer);
     return 1;
 }
 
@@ -161,5 +165,6 @@ int CRadio::SaveFileAs() {
         choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
     if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, dialogFileName, form)) return 0;
     TakeChosenFile(*this, choice);
+    DataHistory().MarkSaved(RadioBuffer);
     return 1;
 }

@@ -3,6 +3,7 @@
 
 #include "model/channel_record.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "radio/c640.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool CRadio::CommitTransferIfChanged(bool channelsEdited) {
     if (channelsEdited) ClearEditMark(TransferBuffer);
     CopyTransferToRadio();
     modified = 1;
+    RecordDataChange();
     return true;
 }
 

@@ -52,6 +52,10 @@ class MainWindow : public Window {
     // The check mark beside a menu item, for the items that switch something on and off.
     virtual void checkMenuItem(int id, bool checked) = 0;
     virtual bool isMenuChecked(int id) const = 0;
+    // Greys a menu item or makes it available again; a greyed item's shortcut does nothing.
+    // Every item starts available.
+    virtual void enableItem(int id, bool enabled) = 0;
+    virtual bool isItemEnabled(int id) const = 0;
 };
 
 }  // namespace platform

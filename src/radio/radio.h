@@ -115,7 +115,8 @@ class CRadio {
     std::uint8_t* ChannelComment(std::uint8_t* buffer, int index);
     void SetChannelComment(std::uint8_t* buffer, int index, const std::string& text);
     // Copies TransferBuffer into RadioBuffer and marks the data modified, but only when the two
-    // differ; an edit of channels clears the edit mark first. True when it committed.
+    // differ; an edit of channels clears the edit mark first. True when it committed. Every
+    // commit is a step of the undo history.
     bool CommitTransferIfChanged(bool channelsEdited);
     void BuildCloneFrames();  // transferImage into frameStream
 

@@ -114,3 +114,7 @@ enum MergeMemControl : int {
     IdcMergeOverwrite = 108,
     IdcMergeHelp = 998,
 };
+
+// "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.
+extern const platform::DialogTemplate DlgSortChannels;
+enum SortChannelsControl : int { IdcSortFrequency = 101, IdcSortName = 102, IdcSortComment = 103 };

@@ -1,14 +1,18 @@
 #include "shell/commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "exchange/exchange_commands.h"
+#include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/host.h"
 #include "print/print_listing.h"
 #include "resources/menu.h"
 #include "shell/about_box.h"
 #include "shell/safety_commands.h"
+#include "shell/settings_panel.h"
 #include "transfer/checked_send.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
@@ -24,6 +28,16 @@ void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!ReceiveIntoRadioBuffer(radio, &window)) return;
     radio.modified = 1;  // still untitled, so the first Save asks for a name
     radio.BufferToPanel(RadioBuffer);
+    DataHistory().Reset(RadioBuffer, false);
+}
+
+// Undo and Redo put back a whole earlier or later data set, shown in the panel. Back at what
+// the file holds, the data counts as unchanged again.
+void StepHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
+    UndoHistory& history = DataHistory();
+    if (!(history.*step)(RadioBuffer)) return;
+    radio.modified = history.IsSaved(RadioBuffer) ? 0 : 1;
+    radio.RefreshView();
 }
 
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {
@@ -47,7 +61,8 @@ struct CommandEntry {
 };
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
-const std::array<CommandEntry, 25> kCommands{{
+// Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
+const std::array<CommandEntry, 28> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
@@ -64,6 +79,9 @@ const std::array<CommandEntry, 25> kCommands{{
     {CmdVfo900, true, EditVfoCommand<Vfo900>},
     {CmdImport, true, [](CRadio& r, platform::MainWindow&) { RunImport(r); }},
     {CmdExport, true, [](CRadio& r, platform::MainWindow&) { ChooseExportFile(r); }},
+    {CmdUndo, true, [](CRadio& r, platform::MainWindow&) { StepHistory(r, &UndoHistory::Undo); }},
+    {CmdRedo, true, [](CRadio& r, platform::MainWindow&) { StepHistory(r, &UndoHistory::Redo); }},
+    {CmdSortChannels, true, [](CRadio& r, platform::MainWindow& w) { SortChannels(r, &w); }},
     {CmdNew, false, [](CRadio& r, platform::MainWindow&) { r.NewFile(); }},
     {CmdOpen, false, [](CRadio& r, platform::MainWindow&) { r.OpenFile(); }},
     {CmdSave, false, [](CRadio& r, platform::MainWindow&) { r.SaveFile(); }},
@@ -88,13 +106,25 @@ const std::array<CommandEntry, 25> kCommands{{
 }  // namespace
 
 int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
-    for (const CommandEntry& entry : kCommands) {
-        if (entry.id != id) continue;
-        if (entry.commitPanel) radio.PanelToBuffer(RadioBuffer);
-        entry.action(radio, window);
-        return 1;
+    const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [id](const CommandEntry& e) { return e.id == id; });
+    if (entry != kCommands.end()) {
+        if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
+        entry->action(radio, window);
+    } else if (!DispatchSafetyCommand(radio, window, id)) {
+        return 0;
     }
-    return DispatchSafetyCommand(radio, window, id) ? 1 : 0;
+    RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
+    UpdateEditMenu(window);
+    return 1;
+}
+
+// A setting changed in the panel and not yet committed is a step to undo, and leaves nothing
+// to redo: the commit before Redo would drop the steps ahead.
+void UpdateEditMenu(platform::MainWindow& window) {
+    const bool panelChanged = PanelDiffersFrom(RadioBuffer);
+    window.enableItem(CmdUndo, DataHistory().CanUndo() || panelChanged);
+    window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {

@@ -58,6 +58,11 @@ std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& mes
         InitSettingsPanel(dialog);
         return 1;
     }
+    // Whatever the user changes in the panel may be undone.
+    if (std::holds_alternative<platform::Command>(message)) {
+        if (auto* window = appWindows().main) UpdateEditMenu(*window);
+        return 0;
+    }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
         appWindows().panel = nullptr;
         platform::host().destroyModeless(&dialog);

@@ -7,6 +7,7 @@
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
+#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/safety_commands.h"
 #include "transfer/serial_port.h"
@@ -51,6 +52,7 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
 
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
+    UpdateEditMenu(*window);
     OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 

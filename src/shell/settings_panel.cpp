@@ -2,10 +2,13 @@
 // block when a command needs them.
 #include "shell/settings_panel.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "radio/c640.h"
 #include "model/settings_fields.h"
 
@@ -23,6 +26,32 @@ int CheckedValue(const platform::Dialog& panel, const PanelRadioGroup& group) {
     for (const PanelButton& button : group.buttons)
         if (panel.isChecked(button.id)) return button.value;
     return -1;
+}
+
+// Stores the panel's settings into the image; true when any of them changed.
+bool StorePanel(const platform::Dialog* panel, std::uint8_t* image) {
+    bool changed = false;
+    for (const PanelCheckBox& box : PanelCheckBoxes()) {
+        const int value = panel->isChecked(box.id) ? box.checkedValue : 1 - box.checkedValue;
+        changed |= box.field.Store(image, value);
+    }
+    // A list without a selection and a group without a checked button keep their field.
+    for (const PanelList& list : PanelLists()) {
+        const int index = panel->selection(list.id);
+        if (index != platform::kNoSelection) changed |= list.field.Store(image, index);
+    }
+    for (const PanelRadioGroup& group : PanelRadioGroups()) {
+        const int value = CheckedValue(*panel, group);
+        if (value >= 0) changed |= group.field.Store(image, value);
+    }
+    std::string comment = panel->text(kCommentField).substr(0, kCommentLength);
+    comment.resize(kCommentLength, ' ');
+    std::uint8_t* stored = image + layout::kSettingsComment;
+    if (std::memcmp(stored, comment.data(), kCommentLength) != 0) {
+        std::memcpy(stored, comment.data(), kCommentLength);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace
@@ -49,30 +78,17 @@ void C640::BufferToPanel(const std::uint8_t* buffer) {
     panel->setText(kCommentField, StoredComment(image));
 }
 
+bool PanelDiffersFrom(const std::uint8_t* buffer) {
+    const platform::Dialog* panel = appWindows().panel;
+    if (!panel) return false;
+    std::array<std::uint8_t, layout::kImageSize> image;
+    std::copy_n(ImageOf(buffer), image.size(), image.begin());
+    return StorePanel(panel, image.data());
+}
+
 void C640::PanelToBuffer(std::uint8_t* buffer) {
     const platform::Dialog* panel = appWindows().panel;
-    if (!panel) return;
-    std::uint8_t* image = ImageOf(buffer);
-    bool changed = false;
-    for (const PanelCheckBox& box : PanelCheckBoxes()) {
-        const int value = panel->isChecked(box.id) ? box.checkedValue : 1 - box.checkedValue;
-        changed |= box.field.Store(image, value);
-    }
-    // A list without a selection and a group without a checked button keep their field.
-    for (const PanelList& list : PanelLists()) {
-        const int index = panel->selection(list.id);
-        if (index != platform::kNoSelection) changed |= list.field.Store(image, index);
-    }
-    for (const PanelRadioGroup& group : PanelRadioGroups()) {
-        const int value = CheckedValue(*panel, group);
-        if (value >= 0) changed |= group.field.Store(image, value);
-    }
-    std::string comment = panel->text(kCommentField).substr(0, kCommentLength);
-    comment.resize(kCommentLength, ' ');
-    std::uint8_t* stored = image + layout::kSettingsComment;
-    if (std::memcmp(stored, comment.data(), kCommentLength) != 0) {
-        std::memcpy(stored, comment.data(), kCommentLength);
-        changed = true;
-    }
-    if (changed) modified = 1;
+    if (!panel || !StorePanel(panel, ImageOf(buffer))) return;
+    modified = 1;
+    if (buffer == RadioBuffer) RecordDataChange();
 }

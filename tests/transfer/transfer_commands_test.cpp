@@ -38,6 +38,27 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     EXPECT_EQ(window->caption(), "KV-640 Programmer - NONAME.kvf");
 }
 
+// The history starts at the received data, which no file holds yet.
+TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
+    radio->ResetData();
+    ImageOf(TransferBuffer)[layout::kSettingsComment] = 'X';
+    radio->CommitTransferIfChanged(false);
+    ui.answer(platform::Answer::No);  // the change before is not saved
+    Radio(Pattern());
+    ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
+    DispatchCommand(*radio, *window, CmdGetData);
+    EXPECT_FALSE(window->isItemEnabled(CmdUndo));
+
+    CopyRadioToTransfer();
+    ImageOf(TransferBuffer)[layout::kSettingsComment] ^= 1;
+    radio->CommitTransferIfChanged(false);
+    DispatchCommand(*radio, *window, CmdUndo);
+    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(radio->modified, 1);
+    DispatchCommand(*radio, *window, CmdUndo);
+    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+}
+
 TEST_F(TransferCommandTest, AFailedReceiveLeavesTheFreshDefaultData) {
     radio->ResetData();
     std::vector<std::uint8_t> fresh(RadioBuffer, RadioBuffer + layout::kBlockSize);

@@ -1,5 +1,6 @@
 #pragma once
 // The commands of kvclone-cli. Each returns the process exit status: 0 done, 1 failed.
+#include <CLI/CLI.hpp>
 #include <string>
 
 int CmdInfo(const std::string& file);
@@ -28,3 +29,7 @@ int CmdRead(const TransferOptions& options, const std::string& out);
 int CmdWrite(const TransferOptions& options, const std::string& in);
 // The backups of the data read from the radio, oldest first, with their channel counts.
 int CmdBackups();
+// sort FILE --by frequency|name|comment --out OUT: the memory channels of FILE in the order of
+// the key, written in the standard form.
+CLI::App* AddSortCommand(CLI::App& app);
+int RunSortCommand();

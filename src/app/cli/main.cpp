@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     auto* backups = app.add_subcommand(
         "backups", "list the backups of the data read from the radio, with their channel counts");
 
+    auto* sort = AddSortCommand(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -105,5 +107,6 @@ int main(int argc, char** argv) {
     if (*backups) return CmdBackups();
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
+    if (*sort) return RunSortCommand();
     return 2;
 }

@@ -251,6 +251,17 @@ void HeadlessMainWindow::setFixedClientSize(int width, int height) {
     clientHeight_ = height;
 }
 
+void HeadlessMainWindow::enableItem(int id, bool enabled) {
+    if (enabled)
+        greyed_.erase(id);
+    else
+        greyed_.insert(id);
+}
+
+void HeadlessMainWindow::chooseItem(int id) {
+    if (isItemEnabled(id)) deliver(WindowCommand{id});
+}
+
 void HeadlessMainWindow::postClose() {
     host_.post([this] { deliver(WindowClose{}); });
 }

@@ -143,6 +143,10 @@ class HeadlessMainWindow : public MainWindow {
             checkedItems_.erase(id);
     }
     bool isMenuChecked(int id) const override { return checkedItems_.count(id) != 0; }
+    void enableItem(int id, bool enabled) override;
+    bool isItemEnabled(int id) const override { return !greyed_.contains(id); }
+    // The user picks a menu item or presses its shortcut: a greyed item does nothing.
+    void chooseItem(int id);
 
     static constexpr int kCaptionHeight = 20;
     static constexpr int kMenuHeight = 20;
@@ -161,6 +165,7 @@ class HeadlessMainWindow : public MainWindow {
     bool visible_ = false;
     bool destroyed_ = false;
     std::set<int> checkedItems_;
+    std::set<int> greyed_;
 };
 
 }  // namespace platform

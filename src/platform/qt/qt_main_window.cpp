@@ -14,24 +14,6 @@
 namespace platform::qt {
 namespace {
 
-void AddItems(QtMainWindow& window, QMenu* menu, const std::vector<MenuItem>& items) {
-    for (const auto& item : items) {
-        if (!item.items.empty()) {
-            AddItems(window, menu->addMenu(ToQt(item.text)), item.items);
-        } else if (item.text.empty()) {
-            menu->addSeparator();
-        } else {
-            // As on Windows, a key named after a tab is the item's shortcut: "&Contents\tF1".
-            const QString text = ToQt(item.text);
-            QAction* action = menu->addAction(text.section('\t', 0, 0));
-            if (text.contains('\t')) action->setShortcut(QKeySequence(text.section('\t', 1)));
-            action->setData(item.id);
-            QObject::connect(action, &QAction::triggered, menu,
-                             [&window, id = item.id] { window.deliver(WindowCommand{id}); });
-        }
-    }
-}
-
 QPixmap DrawIcon(int size) {
     // A mobile radio seen from the front: a dark case, a green display and a knob.
     QPixmap pixmap(size, size);
@@ -85,7 +67,7 @@ QtMainWindow::QtMainWindow(WindowClass windowClass, const std::string& caption)
     widget_->setCentralWidget(client_);
     if (class_.menu)
         for (const auto& popup : class_.menu->popups)
-            AddItems(*this, widget_->menuBar()->addMenu(ToQt(popup.text)), popup.items);
+            addItems(widget_->menuBar()->addMenu(ToQt(popup.text)), popup.items);
 }
 
 QtMainWindow::~QtMainWindow() {
@@ -133,6 +115,34 @@ void QtMainWindow::setFocus() {
     if (widget_) widget_->activateWindow();
 }
 
+void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items) {
+    for (const auto& item : items) {
+        if (!item.items.empty()) {
+            addItems(menu->addMenu(ToQt(item.text)), item.items);
+        } else if (item.text.empty()) {
+            menu->addSeparator();
+        } else {
+            // As on Windows, a key named after a tab is the item's shortcut: "&Contents\tF1".
+            const QString text = ToQt(item.text);
+            QAction* action = menu->addAction(text.section('\t', 0, 0));
+            if (text.contains('\t')) action->setShortcut(QKeySequence(text.section('\t', 1)));
+            QObject::connect(action, &QAction::triggered, menu,
+                             [this, id = item.id] { deliver(WindowCommand{id}); });
+            actions_[item.id] = action;
+        }
+    }
+}
+
+void QtMainWindow::enableItem(int id, bool enabled) {
+    const auto it = actions_.find(id);
+    if (it != actions_.end() && it->second) it->second->setEnabled(enabled);
+}
+
+bool QtMainWindow::isItemEnabled(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() || !it->second || it->second->isEnabled();
+}
+
 void QtMainWindow::setFixedClientSize(int width, int height) {
     if (!widget_) return;
     client_->setFixedSize(width, height);
@@ -161,23 +171,16 @@ bool QtMainWindow::isVisible() const {
     return widget_ && widget_->isVisible();
 }
 
-QAction* QtMainWindow::menuAction(int id) const {
-    if (!widget_) return nullptr;
-    for (QAction* action : widget_->findChildren<QAction*>())
-        if (action->data().isValid() && action->data().toInt() == id) return action;
-    return nullptr;
-}
-
 void QtMainWindow::checkMenuItem(int id, bool checked) {
-    if (QAction* action = menuAction(id)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
-    }
+    const auto it = actions_.find(id);
+    if (it == actions_.end() || !it->second) return;
+    it->second->setCheckable(true);
+    it->second->setChecked(checked);
 }
 
 bool QtMainWindow::isMenuChecked(int id) const {
-    const QAction* action = menuAction(id);
-    return action && action->isChecked();
+    const auto it = actions_.find(id);
+    return it != actions_.end() && it->second && it->second->isChecked();
 }
 
 void QtMainWindow::postClose() {

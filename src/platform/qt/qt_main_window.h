@@ -3,7 +3,9 @@
 // holds the child panels, and the window messages its class procedure receives.
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <map>
 
 #include "platform/main_window.h"
 #include "platform/qt/qt_support.h"
@@ -52,15 +54,19 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     void postClose() override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
+    void enableItem(int id, bool enabled) override;
+    bool isItemEnabled(int id) const override;
     void checkMenuItem(int id, bool checked) override;
     bool isMenuChecked(int id) const override;
 
   private:
-    QAction* menuAction(int id) const;
+    void addItems(QMenu* menu, const std::vector<MenuItem>& items);
+
     WindowClass class_;
     QPointer<MainWidget> widget_;
     QPointer<QWidget> client_;
     bool destroyed_ = false;
+    std::map<int, QPointer<QAction>> actions_;  // the menu items by command id
 };
 
 // The program's icon, drawn here so that no image file has to travel with the program.

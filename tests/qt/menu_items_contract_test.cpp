@@ -1,0 +1,80 @@
+// Greyed menu items: the headless main window does what the Qt one does, shortcut included.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "platform/headless/headless_host.h"
+#include "platform/headless/headless_windows.h"
+#include "platform/qt/qt_main_window.h"
+#include "qt_env.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kItem = 7;
+const MenuTemplate kMenu{"TestMenu", {{"&Edit", 0, {{"&Undo\tCtrl+Z", kItem}}}}};
+
+// One main window and the way a user reaches its item by the shortcut.
+struct Subject {
+    MainWindow* window = nullptr;
+    std::function<void()> pressShortcut;
+};
+
+void CheckContract(const Subject& s, const int& commands) {
+    EXPECT_TRUE(s.window->isItemEnabled(kItem));
+    s.pressShortcut();
+    EXPECT_EQ(commands, 1);
+    s.window->enableItem(kItem, false);
+    EXPECT_FALSE(s.window->isItemEnabled(kItem));
+    s.pressShortcut();
+    EXPECT_EQ(commands, 1);
+    s.window->enableItem(kItem, true);
+    EXPECT_TRUE(s.window->isItemEnabled(kItem));
+    s.pressShortcut();
+    EXPECT_EQ(commands, 2);
+}
+
+WindowProc Counting(int& commands) {
+    return [&commands](MainWindow&, const WindowMessage& m) {
+        if (!std::holds_alternative<WindowCommand>(m)) return false;
+        commands += std::get<WindowCommand>(m).id == kItem;
+        return true;
+    };
+}
+
+TEST(MenuItemsContract, Headless) {
+    HeadlessHost host;
+    int commands = 0;
+    host.registerWindowClass({"MenuItemsTestWin", "", &kMenu, Counting(commands)});
+    host.createMainWindow("MenuItemsTestWin", "Menu");
+    HeadlessMainWindow* window = host.mainWindow();
+    CheckContract({window, [window] { window->chooseItem(kItem); }}, commands);
+}
+
+TEST(MenuItemsContract, Qt) {
+    int commands = 0;
+    TestHost().registerWindowClass({"MenuItemsTestWin", "", &kMenu, Counting(commands)});
+    auto* window =
+        static_cast<qt::QtMainWindow*>(TestHost().createMainWindow("MenuItemsTestWin", "Menu"));
+    QWidget* widget = window->widget();
+    widget->show();
+    widget->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
+    QAction* item = widget->findChild<QMenuBar*>()->actions().front()->menu()->actions().front();
+    CheckContract({window,
+                   [widget] {
+                       QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+                       QApplication::processEvents();
+                   }},
+                  commands);
+    window->enableItem(kItem, false);
+    EXPECT_FALSE(item->isEnabled());  // shown greyed
+    window->destroy();
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "autodial/auto_dial_dialog.h"
+#include "model/image_map.h"
+#include "model/undo_history.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+using platform::HeadlessDialog;
+using Block = std::vector<std::uint8_t>;
+
+constexpr int kLock = 102;
+constexpr int kDimmer = 104;
+
+// The program as a user has it: the main window with its menu and the settings panel.
+class UndoTest : public RadioTest {
+  protected:
+    UndoTest() : dir(std::filesystem::temp_directory_path() / ("kvclone-undo-" + Pid())) {
+        std::filesystem::create_directories(dir);
+        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+        ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        window = ui.mainWindow();
+        appWindows().main = window;
+        panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
+        appWindows().panel = panel;
+        radio->ResetData();
+        UpdateEditMenu(*window);
+    }
+    ~UndoTest() override { std::filesystem::remove_all(dir); }
+    static std::string Pid() { return std::to_string(::getpid()); }
+
+    static Block Data() { return Block(RadioBuffer, RadioBuffer + sizeof RadioBuffer); }
+    bool CanUndo() const { return window->isItemEnabled(CmdUndo); }
+    bool CanRedo() const { return window->isItemEnabled(CmdRedo); }
+
+    void MoveChannelOneDown() {
+        ui.whenShown("DlgListMemory", [&](HeadlessDialog& d) {
+            ui.select(d, IdcChannelList, 0);
+            ui.click(d, IdcMoveDown);
+            ui.click(d, IdcListOk);
+        });
+        window->chooseItem(CmdViewMemory);
+    }
+    void TuneVhfVfo(const char* receive) {
+        ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) {
+            ui.type(d, IdcReceive, receive);
+            ui.click(d, platform::IDOK);
+        });
+        window->chooseItem(CmdVfo144);
+    }
+    void StoreDialNumber(const char* number) {
+        ui.whenShown("DlgAutoDial", [&](HeadlessDialog& d) {
+            ui.type(d, kFirstNumberField, number);
+            ui.click(d, platform::IDOK);
+        });
+        window->chooseItem(CmdAutoDial);
+    }
+    void SortByFrequency() {
+        ui.whenShown("DlgSortChannels", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
+        window->chooseItem(CmdSortChannels);
+    }
+    void ChangeSettingsInThePanel() {
+        ui.click(*panel, kLock);
+        ui.select(*panel, kDimmer, 0);
+    }
+    void SaveAs(const std::string& name) {
+        ui.chooseFileAs(platform::ChosenFile((dir / name).string()));
+        window->chooseItem(CmdSaveAs);
+    }
+
+    platform::HeadlessMainWindow* window = nullptr;
+    HeadlessDialog* panel = nullptr;
+    std::filesystem::path dir;
+};
+
+TEST_F(UndoTest, EveryKindOfChangeIsUndoneStepByStepAndRedone) {
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    std::vector<Block> states{Data()};
+    MoveChannelOneDown();
+    states.push_back(Data());
+    ChangeSettingsInThePanel();
+    EXPECT_TRUE(CanUndo());
+    radio->PanelToBuffer(RadioBuffer);  // what the next command does first
+    states.push_back(Data());
+    TuneVhfVfo("147.000");
+    states.push_back(Data());
+    StoreDialNumber("5551234");
+    states.push_back(Data());
+    SortByFrequency();
+    states.push_back(Data());
+    for (std::size_t i = 1; i < states.size(); ++i) ASSERT_NE(states[i], states[i - 1]) << i;
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        EXPECT_TRUE(CanUndo());
+        window->chooseItem(CmdUndo);
+        EXPECT_EQ(Data(), states[i - 1]) << i;
+        EXPECT_TRUE(CanRedo());
+    }
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(radio->modified, 0);  // back at the new data set
+    EXPECT_FALSE(panel->isChecked(kLock));
+    EXPECT_EQ(panel->selection(kDimmer), 3);
+
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        window->chooseItem(CmdRedo);
+        EXPECT_EQ(Data(), states[i]) << i;
+    }
+    EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(panel->isChecked(kLock));
+}
+
+TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRedo) {
+    const Block fresh = Data();
+    ChangeSettingsInThePanel();
+    EXPECT_TRUE(CanUndo());
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(Data(), fresh);
+    EXPECT_FALSE(panel->isChecked(kLock));
+    EXPECT_EQ(radio->modified, 0);
+    EXPECT_TRUE(CanRedo());
+
+    ui.click(*panel, kLock);
+    EXPECT_FALSE(CanRedo());  // the commit before Redo would replace what lies ahead
+    MoveChannelOneDown();
+    EXPECT_FALSE(CanRedo());
+    window->chooseItem(CmdUndo);
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(Data(), fresh);
+}
+
+// The merge writes its channels straight into RadioBuffer, without the working copy.
+class DirectlyMergingRadio : public C640 {
+  public:
+    void MergeFromFile() override { ImageOf(RadioBuffer)[0] = 0x15; }
+};
+
+TEST_F(UndoTest, WhatACommandWritesStraightIntoTheDataIsAStepToo) {
+    DirectlyMergingRadio merging;
+    setTheRadio(&merging);
+    const Block fresh = Data();
+    window->chooseItem(CmdMerge);
+    EXPECT_TRUE(CanUndo());
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(Data(), fresh);
+}
+
+TEST_F(UndoTest, ASaveKeepsTheHistoryAndMarksWhereTheFileStands) {
+    MoveChannelOneDown();
+    const Block saved = Data();
+    SaveAs("a.kvf");
+    EXPECT_EQ(radio->modified, 0);
+    TuneVhfVfo("147.000");
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(Data(), saved);
+    EXPECT_EQ(radio->modified, 0);  // what the file holds
+    window->chooseItem(CmdUndo);
+    EXPECT_EQ(radio->modified, 1);
+    EXPECT_FALSE(CanUndo());
+    window->chooseItem(CmdRedo);
+    EXPECT_EQ(Data(), saved);
+    EXPECT_EQ(radio->modified, 0);
+}
+
+TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {
+    MoveChannelOneDown();
+    SaveAs("a.kvf");
+    TuneVhfVfo("147.000");
+    ui.answer(platform::Answer::No);  // do not save the tuned VFO
+    ui.chooseFileAs(platform::ChosenFile((dir / "a.kvf").string()));
+    window->chooseItem(CmdOpen);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+
+    TuneVhfVfo("147.000");
+    window->chooseItem(CmdUndo);
+    EXPECT_TRUE(CanRedo());
+    window->chooseItem(CmdNew);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    EXPECT_FALSE(DataHistory().CanUndo());
+}
+
+}  // namespace
