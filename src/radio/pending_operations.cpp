@@ -44,13 +44,8 @@ int C640::ExportChannels(const std::string&) {
     return 0;
 }
 
-// Printing.
-void C640::PrintChannels() {}
-
 // Commands of subsystems not built yet.
 #include "exchange/exchange_commands.h"
-#include "print/print_listing.h"
 
 void RunImport(CRadio&) {}
 void ChooseExportFile(CRadio&) {}
-void PrintListing(CRadio&, platform::Window*) {}

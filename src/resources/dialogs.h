@@ -60,3 +60,7 @@ enum EditMemoryControl : int {
     IdcPrevious = 4,
     IdcEditHelp = 998,
 };
+
+// "Printing": the file being printed, the page and copy under way, and Cancel.
+extern const platform::DialogTemplate DlgPrinting;
+enum PrintingControl : int { IdcPrintingName = 101, IdcPrintingPage = 102, IdcPrintingCopy = 103 };

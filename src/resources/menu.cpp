@@ -20,6 +20,7 @@ const platform::MenuTemplate MenuMM{
           {"&Export", CmdExport},
           kSeparator,
           {"&Print...", CmdPrint},
+          {"Print Pre&view...", CmdPrintPreview},
           kSeparator,
           {"E&xit", CmdExit}}},
         {"&Radio",

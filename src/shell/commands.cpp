@@ -45,7 +45,7 @@ struct CommandEntry {
 };
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
-const std::array<CommandEntry, 25> kCommands{{
+const std::array<CommandEntry, 26> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
@@ -67,6 +67,7 @@ const std::array<CommandEntry, 25> kCommands{{
     {CmdSave, false, [](CRadio& r, platform::MainWindow&) { r.SaveFile(); }},
     {CmdSaveAs, false, [](CRadio& r, platform::MainWindow&) { r.SaveFileAs(); }},
     {CmdPrint, false, [](CRadio& r, platform::MainWindow& w) { PrintListing(r, &w); }},
+    {CmdPrintPreview, false, [](CRadio& r, platform::MainWindow& w) { PreviewListing(r, &w); }},
     {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
      [](CRadio& r, platform::MainWindow& w) {

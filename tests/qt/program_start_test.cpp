@@ -74,7 +74,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"&File",
          {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "-", "&Print...",
-          "-", "E&xit"}},
+          "Print Pre&view...", "-", "E&xit"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory", {"&View...", "-", "&VFO >", "&Call >"}},
         {"&Options", {"&Auto Dial..."}},

@@ -16,6 +16,12 @@ struct TransferOptions {
     int retries = 0;          // questions answered with Retry before one is answered with Cancel
     int timeoutSeconds = 10;  // silence of the line, after the start, that ends the transfer
 };
+struct PrintOptions {
+    std::string file;
+    std::string pdf;  // the PDF file to write; empty: the listing as text on standard output
+    int copies = 1;
+};
+int CmdPrint(const PrintOptions& options);
 // Reads the radio into a new radio file OUT.
 int CmdRead(const TransferOptions& options, const std::string& out);
 // Writes the radio file IN into the radio.

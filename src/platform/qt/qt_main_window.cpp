@@ -58,6 +58,7 @@ MainWidget::MainWidget(QtMainWindow& window)
 
 void MainWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (!isEnabled()) return;  // busy, as while printing: the user's close waits
     window_.close();
 }
 
@@ -133,6 +134,14 @@ void QtMainWindow::setFixedClientSize(int width, int height) {
 
 void QtMainWindow::show() {
     if (widget_) widget_->show();
+}
+
+void QtMainWindow::setEnabled(bool enabled) {
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+bool QtMainWindow::isEnabled() const {
+    return widget_ && widget_->isEnabled();
 }
 
 bool QtMainWindow::isVisible() const {
