@@ -16,5 +16,5 @@ const platform::DialogTemplate DlgPrinting{
         {IdcPrintingName, K::Label, "Printing", 4, 6, 128, 8, Centered},
         {IdcPrintingPage, K::Label, "Page 1", 4, 18, 128, 8, Centered},
         {IdcPrintingCopy, K::Label, "", 4, 30, 128, 8, Centered},
-        {platform::IDCANCEL, K::DefaultButton, "Cancel", 46, 47, 44, 14},
+        {platform::IDCANCEL, K::PushButton, "Cancel", 46, 47, 44, 14},
     }};
