@@ -4,11 +4,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -41,92 +39,55 @@ QWidget* OwnerWidget(const Window* owner) {
     return w ? w->window() : QApplication::activeModalWidget();
 }
 
-// A job painting on a paged device in the device's own pixels.
-class PaintedJob : public PrintJob {
+// A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
+class PrinterJob : public PrintJob {
   public:
-    PaintedJob(QPagedPaintDevice& device, int copies)
-        : PrintJob(copies), device_(device), font_(ListingFont(), &device) {}
+    // owned: the printer the job keeps, when it is not the preview's.
+    PrinterJob(QPrinter& printer, std::unique_ptr<QPrinter> owned, int copies)
+        : PrintJob(copies),
+          printer_(printer),
+          owned_(std::move(owned)),
+          font_(ListingFont(), &printer) {}
+    ~PrinterJob() override { discardUnfinished(); }
 
     PageMetrics pageMetrics() const override {
-        return {device_.logicalDpiX(), device_.logicalDpiY(), device_.height()};
+        return {printer_.logicalDpiX(), printer_.logicalDpiY(), printer_.height()};
     }
     std::optional<TextMetrics> textMetrics() const override {
-        const QFontMetrics metrics(font_, &device_);
+        const QFontMetrics metrics(font_, &printer_);
         return TextMetrics{metrics.height(), metrics.leading()};
     }
 
-  protected:
-    bool finishDocument() override { return painter_.end(); }
-    // Ends the painting and removes a file written so far.
-    void dropOutput(const QString& file) {
-        if (painter_.isActive()) painter_.end();
-        if (!file.isEmpty()) QFile::remove(file);
-    }
-
   private:
-    virtual void nameDocument(const QString& name) = 0;
     bool beginDocument(const std::string& name) override {
-        nameDocument(ControlTextToQt(name));
-        if (!painter_.begin(&device_)) return false;
+        printer_.setDocName(ControlTextToQt(name));
+        if (!painter_.begin(&printer_)) return false;
         painter_.setFont(font_);
         painter_.setPen(Qt::black);
-        ascent_ = QFontMetrics(font_, &device_).ascent();
+        ascent_ = QFontMetrics(font_, &printer_).ascent();
         return true;
     }
-    bool beginPage(int pageNumber) override { return pageNumber == 1 || device_.newPage(); }
+    bool beginPage(int pageNumber) override { return pageNumber == 1 || printer_.newPage(); }
     void drawText(int x, int y, const std::string& text) override {
         painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
     }
     bool finishPage() override { return true; }
-
-    QPagedPaintDevice& device_;
-    QFont font_;
-    QPainter painter_;
-    int ascent_ = 0;
-};
-
-class PrinterJob : public PaintedJob {
-  public:
-    // owned: the printer the print dialog set up, which the job keeps.
-    PrinterJob(QPrinter& printer, std::unique_ptr<QPrinter> owned, int copies)
-        : PaintedJob(printer, copies), printer_(printer), owned_(std::move(owned)) {}
-    ~PrinterJob() override { discardUnfinished(); }
-
-  private:
-    void nameDocument(const QString& name) override { printer_.setDocName(name); }
     bool finishDocument() override {
-        return PaintedJob::finishDocument() && printer_.printerState() != QPrinter::Error;
+        return painter_.end() && printer_.printerState() != QPrinter::Error;
     }
+    // What a printer has taken is cancelled; a PDF file written so far is removed.
     void discardDocument() override {
         printer_.abort();
-        dropOutput(printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName()
-                                                                  : QString());
+        if (painter_.isActive()) painter_.end();
+        if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+            QFile::remove(printer_.outputFileName());
     }
 
     QPrinter& printer_;
     std::unique_ptr<QPrinter> owned_;
-};
-
-// Made before the job's painting base, which paints on it.
-struct PdfWriterHolder {
-    explicit PdfWriterHolder(const QString& path) : writer(path) {
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        UseMinimumMargins(writer);
-    }
-    QPdfWriter writer;
-};
-
-class PdfFileJob : private PdfWriterHolder, public PaintedJob {
-  public:
-    PdfFileJob(const QString& path, int copies)
-        : PdfWriterHolder(path), PaintedJob(writer, copies), path_(path) {}
-    ~PdfFileJob() override { discardUnfinished(); }
-
-  private:
-    void nameDocument(const QString& name) override { writer.setTitle(name); }
-    void discardDocument() override { dropOutput(path_); }
-
-    QString path_;
+    QFont font_;
+    QPainter painter_;
+    int ascent_ = 0;
 };
 
 }  // namespace
@@ -184,14 +145,20 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
 
 std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
     if (!QCoreApplication::instance()) {
-        // Fonts and painting need a GUI application; the console has no display to give one.
+        // Fonts and printers need an application with a screen; the console's is offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "kvclone-cli";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
+        static QApplication application(argc, argv);
     }
-    return std::make_unique<PdfFileJob>(QString::fromStdString(path), copies);
+    // The same printer the print dialog sets up when the user prints to a file.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    UseMinimumMargins(*printer);
+    QPrinter& device = *printer;
+    return std::make_unique<PrinterJob>(device, std::move(printer), copies);
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,6 @@
 #pragma once
 // Printing on Qt: the print dialog (which offers printing to a PDF file), the print preview,
-// and jobs that paint on a QPrinter or straight into a PDF file.
+// and jobs that paint on a printer, a PDF file among them.
 #include <memory>
 #include <string>
 
@@ -14,8 +14,8 @@ class QtPrinting : public Printing {
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 };
 
-// A PDF file written without a dialog, as the console prints. Needs a QGuiApplication; one on
-// the offscreen platform serves where there is no display.
+// A PDF file written without a dialog, as the console prints; where no application runs yet,
+// one on the offscreen platform is made, so no display is needed.
 std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies);
 
 }  // namespace platform::qt
