@@ -10,8 +10,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QToolBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_support.h"
 
@@ -119,27 +121,34 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
         PrinterJob job(*p, nullptr, 1);
         writer(job);
     });
-    auto* bar = new QToolBar(&dialog);
-    bar->addAction(QObject::tr("&Print..."), &dialog, &QDialog::accept);
-    bar->addSeparator();
-    bar->addAction(QObject::tr("Zoom &In"), view, [view] { view->zoomIn(); });
-    bar->addAction(QObject::tr("Zoom &Out"), view, [view] { view->zoomOut(); });
-    bar->addAction(QObject::tr("Fit &Width"), view, &QPrintPreviewWidget::fitToWidth);
-    bar->addAction(QObject::tr("Whole Pa&ge"), view, &QPrintPreviewWidget::fitInView);
-    bar->addSeparator();
+    // A row of buttons, whose mnemonics work as in every other dialog of the program.
+    auto* bar = new QHBoxLayout;
+    const auto button = [&](const char* text, auto action) {
+        auto* b = new QPushButton(QObject::tr(text), &dialog);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, &dialog, action);
+        bar->addWidget(b);
+        return b;
+    };
+    button("&Print...", [&dialog] { dialog.accept(); })->setDefault(true);
+    button("Zoom &In", [view] { view->zoomIn(); });
+    button("Zoom &Out", [view] { view->zoomOut(); });
+    button("Fit &Width", [view] { view->fitToWidth(); });
+    button("Whole Pa&ge", [view] { view->fitInView(); });
     auto* pages = new QLabel(&dialog);
     bar->addWidget(pages);
-    bar->addSeparator();
-    bar->addAction(QObject::tr("&Close"), &dialog, &QDialog::reject);
+    bar->addStretch();
+    button("&Close", [&dialog] { dialog.reject(); });
     QObject::connect(view, &QPrintPreviewWidget::previewChanged, pages, [view, pages] {
         const int count = view->pageCount();
-        pages->setText(count == 1 ? QObject::tr(" 1 page ") : QObject::tr(" %1 pages ").arg(count));
+        pages->setText(count == 1 ? QObject::tr("1 page") : QObject::tr("%1 pages").arg(count));
     });
     auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
     layout->addWidget(view);
-    dialog.resize(720, 860);
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.resize(std::min(720, screen.width()), std::min(860, screen.height() * 9 / 10));
     return dialog.exec() == QDialog::Accepted;
 }
 
