@@ -44,12 +44,13 @@ QWidget* OwnerWidget(const Window* owner) {
 // A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
 class PrinterJob : public PrintJob {
   public:
-    // owned: the printer the job keeps, when it is not the preview's.
-    PrinterJob(QPrinter& printer, std::unique_ptr<QPrinter> owned, int copies)
-        : PrintJob(copies),
-          printer_(printer),
-          owned_(std::move(owned)),
-          font_(ListingFont(), &printer) {}
+    // On the preview's printer, which stays the preview's.
+    PrinterJob(QPrinter& printer, int copies)
+        : PrintJob(copies), printer_(printer), font_(ListingFont(), &printer) {}
+    // On a printer of its own.
+    PrinterJob(std::unique_ptr<QPrinter> printer, int copies) : PrinterJob(*printer, copies) {
+        owned_ = std::move(printer);
+    }
     ~PrinterJob() override { discardUnfinished(); }
 
     PageMetrics pageMetrics() const override {
@@ -106,8 +107,7 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     const int chosen = printer->copyCount();
     printer->setCopyCount(1);
     UseMinimumMargins(*printer);
-    QPrinter& device = *printer;
-    return std::make_unique<PrinterJob>(device, std::move(printer), chosen);
+    return std::make_unique<PrinterJob>(std::move(printer), chosen);
 }
 
 bool QtPrinting::preview(Window* owner, const std::string& title, const PageWriter& writer) {
@@ -118,7 +118,7 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
     dialog.setWindowTitle(ControlTextToQt(title));
     auto* view = new QPrintPreviewWidget(&printer, &dialog);
     QObject::connect(view, &QPrintPreviewWidget::paintRequested, &dialog, [&](QPrinter* p) {
-        PrinterJob job(*p, nullptr, 1);
+        PrinterJob job(*p, 1);
         writer(job);
     });
     // A row of buttons, whose mnemonics work as in every other dialog of the program.
@@ -166,8 +166,7 @@ std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
     UseMinimumMargins(*printer);
-    QPrinter& device = *printer;
-    return std::make_unique<PrinterJob>(device, std::move(printer), copies);
+    return std::make_unique<PrinterJob>(std::move(printer), copies);
 }
 
 }  // namespace platform::qt
