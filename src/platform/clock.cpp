@@ -46,4 +46,8 @@ void setEventPump(std::function<void()> pump) {
     Pump() = std::move(pump);
 }
 
+void runEventPump() {
+    if (Pump()) Pump()();
+}
+
 }  // namespace platform

@@ -23,5 +23,7 @@ void setClock(Clock* clock);
 // The platform's way of repainting its windows (and taking its device events) while the
 // program waits in a loop of its own; the system clock's pause runs it.
 void setEventPump(std::function<void()> pump);
+// Lets the platform handle what is waiting, without a pause.
+void runEventPump();
 
 }  // namespace platform

@@ -47,6 +47,9 @@ class MainWindow : public Window {
     virtual void show() = 0;
     virtual bool isVisible() const = 0;
     virtual void postClose() = 0;  // delivers WindowClose from the message loop
+    // A disabled window takes no input, while the program is busy with a job of its own.
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
     virtual void destroy() = 0;    // delivers WindowDestroy, then the window is gone
     virtual const MenuTemplate& menu() const = 0;
     // The check mark beside a menu item, for the items that switch something on and off.

@@ -1,5 +1,25 @@
 #pragma once
-#include "platform/window.h"
+// The printed listing of the memory channels: File > Print..., its preview, and the page loop
+// that both and the console's PDF output share.
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "platform/main_window.h"
+#include "platform/printer.h"
+#include "print/print_lines.h"
 #include "radio/radio.h"
 
-void PrintListing(CRadio& radio, platform::Window* owner);
+// Set when the user cancels or printing fails; the copy loop and the abort procedure read it.
+extern bool printAbort;
+
+// The Print command: the listing of RadioBuffer as it is, the print dialog, then the pages.
+void PrintListing(CRadio& radio, platform::MainWindow* owner);
+// The same pages in a preview first; printing from it goes on as the Print command does.
+void PreviewListing(CRadio& radio, platform::MainWindow* owner);
+// Prints the listing on a chosen printer while "DlgPrinting" shows the progress; owner, when
+// given, is disabled meanwhile. False when it failed or was cancelled.
+bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
+                   const PrintLineList& list);
+
+std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message& message);
+bool PRINTABORTPROC();

@@ -23,7 +23,7 @@ class C640 : public CRadio {
     std::uint8_t* ChannelRecord(std::uint8_t* buffer, int index) override;
     int CommentSlot(int index) override;
     int ExportChannels(const std::string& path) override;
-    void PrintChannels() override;
+    std::unique_ptr<PrintLineList> PrintChannels() override;
     int GetDialSelection(const std::uint8_t* buffer) override;
     void SetDialSelection(std::uint8_t* buffer, int memory) override;
     int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) override;

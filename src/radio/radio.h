@@ -3,6 +3,7 @@
 // particular to the KV-640. The virtual operations keep the order of the radio's operation
 // table; each is implemented in the folder of the subsystem that owns it.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/dialog.h"
@@ -10,6 +11,7 @@
 #include "platform/window.h"
 
 struct ImportEntry;  // one parsed line of an import file (exchange/)
+class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
 
@@ -83,7 +85,8 @@ class CRadio {
     virtual std::int32_t ParseFrequencyFine(const std::string& text);
     virtual int CommentSlot(int index) = 0;
     virtual int ExportChannels(const std::string& path) = 0;
-    virtual void PrintChannels() = 0;
+    // The printed listing of RadioBuffer; nullptr after "Out of memory" was shown.
+    virtual std::unique_ptr<PrintLineList> PrintChannels() = 0;
     virtual int GetDialSelection(const std::uint8_t* buffer) = 0;
     virtual void SetDialSelection(std::uint8_t* buffer, int memory) = 0;
     virtual int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) = 0;

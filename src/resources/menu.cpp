@@ -23,6 +23,7 @@ const platform::MenuTemplate MenuMM{
           {"&Merge...", CmdMerge},
           kSeparator,
           {"&Print...", CmdPrint},
+          {"Print Pre&view...", CmdPrintPreview},
           kSeparator,
           {"E&xit", CmdExit}}},
         {"&Edit", 0, {{"&Undo\tCtrl+Z", CmdUndo}, {"&Redo\tCtrl+Shift+Z", CmdRedo}}},

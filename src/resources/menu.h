@@ -31,6 +31,7 @@ enum CommandId : int {
     CmdSave = 24333,
     CmdSaveAs = 24334,
     CmdPrint = 24335,
+    CmdPrintPreview = 24336,
     CmdExit = 24338,
     CmdHelpContents = 24341,
     CmdHelpSearch = 24342,

@@ -62,7 +62,7 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 28> kCommands{{
+const std::array<CommandEntry, 29> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
@@ -87,6 +87,7 @@ const std::array<CommandEntry, 28> kCommands{{
     {CmdSave, false, [](CRadio& r, platform::MainWindow&) { r.SaveFile(); }},
     {CmdSaveAs, false, [](CRadio& r, platform::MainWindow&) { r.SaveFileAs(); }},
     {CmdPrint, false, [](CRadio& r, platform::MainWindow& w) { PrintListing(r, &w); }},
+    {CmdPrintPreview, false, [](CRadio& r, platform::MainWindow& w) { PreviewListing(r, &w); }},
     {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
      [](CRadio& r, platform::MainWindow& w) {

@@ -76,7 +76,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"&File",
          {"&New", "&Open...", "Open &Backup...", "&Save", "Save &as...", "Compare &With...", "-",
-          "&Import", "&Export", "&Merge...", "-", "&Print...", "-", "E&xit"}},
+          "&Import", "&Export", "&Merge...", "-", "&Print...", "Print Pre&view...", "-", "E&xit"}},
         {"&Edit", {"&Undo", "&Redo"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory", {"&View...", "&Sort Channels...", "-", "&VFO >", "&Call >"}},

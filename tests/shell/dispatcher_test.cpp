@@ -37,8 +37,8 @@ const std::set<int> kCommandsThatCommitThePanel{101, 103, 104, 107, 108, 109, 11
                                                 112, 113, 114, 128, 129, 150, 151, 152};
 const int kAllCommands[] = {100,   101,   102,   103,   104,   107,   108,   109,   110,
                             111,   112,   113,   114,   128,   129,   150,   151,   152,
-                            24331, 24332, 24333, 24334, 24335, 24338, 24341, 24342, 24343,
-                            24346, 140,   141,   142,   143,   144};
+                            24331, 24332, 24333, 24334, 24335, 24336, 24338, 24341, 24342,
+                            24343, 24346, 140,   141,   142,   143,   144};
 
 // The receive, New, Open, Save and Save As commit the panel themselves, through the save
 // question or the save; Save of untitled data commits again in the Save As it runs.
@@ -58,7 +58,7 @@ TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
         EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
     }
     for (int id :
-         {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24336, 24337, 24339, 24344, 24345, 24347}) {
+         {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24337, 24339, 24344, 24345, 24347}) {
         EXPECT_EQ(DispatchCommand(counting, *window, id), 0) << id;
     }
 }

@@ -22,6 +22,12 @@ struct TransferOptions {
     bool force = false;       // write even when the checks before a write find problems
     bool verify = false;      // after a write, read the radio back and compare
 };
+struct PrintOptions {
+    std::string file;
+    std::string pdf;  // the PDF file to write; empty: the listing as text on standard output
+    int copies = 1;
+};
+int CmdPrint(const PrintOptions& options);
 // Reads the radio into a new radio file OUT.
 int CmdRead(const TransferOptions& options, const std::string& out);
 // Writes the radio file IN into the radio: refused (1) when the checks find a problem, unless

@@ -62,6 +62,18 @@ int main(int argc, char** argv) {
     diff->add_option("A", file, "first radio file")->required();
     diff->add_option("B", target, "second radio file")->required();
 
+    PrintOptions printOptions;
+    auto* print = app.add_subcommand("print", "print the listing of a radio file, as text or PDF");
+    print->add_option("FILE", printOptions.file, "radio file")->required();
+    bool text = false;
+    auto* asText =
+        print->add_flag("--text", text, "the listing as text on standard output (the default)");
+    auto* asPdf = print->add_option("--pdf", printOptions.pdf, "write the pages to this PDF file");
+    asText->excludes(asPdf);
+    print->add_option("--copies", printOptions.copies, "copies in the PDF, each from page 1")
+        ->check(CLI::Range(1, 999))
+        ->needs(asPdf);
+
     TransferOptions transferOptions;
     auto* read = app.add_subcommand("read", "read the radio into a new radio file");
     auto* write = app.add_subcommand("write", "write a radio file into the radio");
@@ -105,6 +117,7 @@ int main(int argc, char** argv) {
     if (merge.chosen()) return merge.run();
     if (*diff) return CmdDiff(file, target);
     if (*backups) return CmdBackups();
+    if (*print) return CmdPrint(printOptions);
     if (*read) return CmdRead(transferOptions, file);
     if (*write) return CmdWrite(transferOptions, file);
     if (*sort) return RunSortCommand();

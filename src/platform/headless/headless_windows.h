@@ -134,6 +134,8 @@ class HeadlessMainWindow : public MainWindow {
     void show() override { visible_ = true; }
     bool isVisible() const override { return visible_; }
     void postClose() override;
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
     void checkMenuItem(int id, bool checked) override {
@@ -163,6 +165,7 @@ class HeadlessMainWindow : public MainWindow {
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool visible_ = false;
+    bool enabled_ = true;
     bool destroyed_ = false;
     std::set<int> checkedItems_;
     std::set<int> greyed_;

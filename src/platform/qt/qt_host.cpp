@@ -15,6 +15,7 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_single_instance.h"
 
@@ -106,6 +107,7 @@ struct QtHost::State {
     std::vector<std::unique_ptr<QtDialog>> modeless;
     InstanceServer instanceServer;
     std::unique_ptr<HelpWindow> helpWindow;
+    QtPrinting printing;
 };
 
 QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
@@ -114,12 +116,14 @@ QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, ar
     QApplication::setWindowIcon(MainIcon());
     platform::setSerialPortFactory(platform::qt::createQtSerialPort);
     platform::setSerialDeviceLister(platform::qt::listQtSerialDevices);
+    platform::setPrinting(&state_->printing);
     // A busy wait of the program (the clone start waits for every byte) keeps the windows
     // painted and takes the user's clicks, so that Cancel can end a start that finds no cable.
     platform::setEventPump([] { QCoreApplication::processEvents(); });
 }
 
 QtHost::~QtHost() {
+    platform::setPrinting(nullptr);
     state_->helpWindow.reset();
     state_->modeless.clear();
     state_->mainWindow.reset();

@@ -49,6 +49,7 @@ MainWidget::MainWidget(QtMainWindow& window)
 
 void MainWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (!isEnabled()) return;  // busy, as while printing: the user's close waits
     window_.close();
 }
 
@@ -165,6 +166,14 @@ void QtMainWindow::show() {
     });
     poll.start(10);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtMainWindow::setEnabled(bool enabled) {
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+bool QtMainWindow::isEnabled() const {
+    return widget_ && widget_->isEnabled();
 }
 
 bool QtMainWindow::isVisible() const {

@@ -52,6 +52,8 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     void show() override;
     bool isVisible() const override;
     void postClose() override;
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override;
     void destroy() override;
     const MenuTemplate& menu() const override { return *class_.menu; }
     void enableItem(int id, bool enabled) override;

@@ -1,0 +1,61 @@
+#include "platform/headless/recording_printer.h"
+
+namespace platform {
+
+RecordingJob::RecordingJob(PrintRecord& record, const RecordingSettings& settings,
+                           Hook whilePrinting, int copies)
+    : PrintJob(copies),
+      record_(record),
+      settings_(settings),
+      whilePrinting_(std::move(whilePrinting)) {}
+
+RecordingJob::~RecordingJob() {
+    discardUnfinished();
+}
+
+bool RecordingJob::beginDocument(const std::string& name) {
+    if (settings_.failStartDoc) return false;
+    record_.documentName = name;
+    return true;
+}
+
+bool RecordingJob::beginPage(int) {
+    record_.pages.emplace_back();
+    return true;
+}
+
+void RecordingJob::drawText(int x, int y, const std::string& text) {
+    if (record_.pages.empty()) record_.pages.emplace_back();  // text off a page still shows
+    record_.pages.back().push_back({x, y, text});
+    if (whilePrinting_) whilePrinting_(record_);
+}
+
+bool RecordingJob::finishPage() {
+    if (whilePrinting_) whilePrinting_(record_);
+    return true;
+}
+
+bool RecordingJob::finishDocument() {
+    if (settings_.failEndDoc) return false;
+    record_.ended = true;
+    return true;
+}
+
+std::unique_ptr<RecordingJob> RecordingPrinting::newJob(int copies) {
+    return std::make_unique<RecordingJob>(jobs.emplace_back(), settings, whilePrinting, copies);
+}
+
+std::unique_ptr<PrintJob> RecordingPrinting::choosePrinter(Window*, int copies) {
+    dialogCopies.push_back(copies);
+    if (cancelDialog) return nullptr;
+    return newJob(chosenCopies);
+}
+
+bool RecordingPrinting::preview(Window*, const std::string& title, const PageWriter& writer) {
+    previews.push_back(title);
+    auto job = newJob(1);
+    writer(*job);
+    return printFromPreview;
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/qt/qt_printer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/qt_support.h"
+
+namespace platform::qt {
+namespace {
+
+// The listing's columns line up only in a fixed-pitch font.
+QFont ListingFont() {
+    QFont font(QStringLiteral("Monospace"), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+// The program's pixels start where the device can print, as on any printer.
+void UseMinimumMargins(QPagedPaintDevice& device) {
+    QPageLayout layout = device.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    device.setPageLayout(layout);
+}
+
+QWidget* OwnerWidget(const Window* owner) {
+    QWidget* w = WidgetOf(owner);
+    return w ? w->window() : QApplication::activeModalWidget();
+}
+
+// A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
+class PrinterJob : public PrintJob {
+  public:
+    // On the preview's printer, which stays the preview's.
+    PrinterJob(QPrinter& printer, int copies)
+        : PrintJob(copies), printer_(printer), font_(ListingFont(), &printer) {}
+    // On a printer of its own.
+    PrinterJob(std::unique_ptr<QPrinter> printer, int copies) : PrinterJob(*printer, copies) {
+        owned_ = std::move(printer);
+    }
+    ~PrinterJob() override { discardUnfinished(); }
+
+    PageMetrics pageMetrics() const override {
+        return {printer_.logicalDpiX(), printer_.logicalDpiY(), printer_.height()};
+    }
+    std::optional<TextMetrics> textMetrics() const override {
+        const QFontMetrics metrics(font_, &printer_);
+        return TextMetrics{metrics.height(), metrics.leading()};
+    }
+
+  private:
+    bool beginDocument(const std::string& name) override {
+        printer_.setDocName(ControlTextToQt(name));
+        if (!painter_.begin(&printer_)) return false;
+        painter_.setFont(font_);
+        painter_.setPen(Qt::black);
+        ascent_ = QFontMetrics(font_, &printer_).ascent();
+        return true;
+    }
+    bool beginPage(int pageNumber) override { return pageNumber == 1 || printer_.newPage(); }
+    void drawText(int x, int y, const std::string& text) override {
+        painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
+    }
+    bool finishPage() override { return true; }
+    bool finishDocument() override {
+        return painter_.end() && printer_.printerState() != QPrinter::Error;
+    }
+    // What a printer has taken is cancelled; a PDF file written so far is removed.
+    void discardDocument() override {
+        printer_.abort();
+        if (painter_.isActive()) painter_.end();
+        if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+            QFile::remove(printer_.outputFileName());
+    }
+
+    QPrinter& printer_;
+    std::unique_ptr<QPrinter> owned_;
+    QFont font_;
+    QPainter painter_;
+    int ascent_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setCopyCount(copies);
+    printer->setCollateCopies(true);
+    QPrintDialog dialog(printer.get(), OwnerWidget(owner));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted || !printer->isValid()) return nullptr;
+    // The program prints every copy itself, each from its first page.
+    const int chosen = printer->copyCount();
+    printer->setCopyCount(1);
+    UseMinimumMargins(*printer);
+    return std::make_unique<PrinterJob>(std::move(printer), chosen);
+}
+
+bool QtPrinting::preview(Window* owner, const std::string& title, const PageWriter& writer) {
+    QPrinter printer(QPrinter::HighResolution);
+    UseMinimumMargins(printer);
+    QDialog dialog(OwnerWidget(owner));
+    dialog.setObjectName("PrintPreview");
+    dialog.setWindowTitle(ControlTextToQt(title));
+    auto* view = new QPrintPreviewWidget(&printer, &dialog);
+    QObject::connect(view, &QPrintPreviewWidget::paintRequested, &dialog, [&](QPrinter* p) {
+        PrinterJob job(*p, 1);
+        writer(job);
+    });
+    // A row of buttons, whose mnemonics work as in every other dialog of the program.
+    auto* bar = new QHBoxLayout;
+    const auto button = [&](const char* text, auto action) {
+        auto* b = new QPushButton(QObject::tr(text), &dialog);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, &dialog, action);
+        bar->addWidget(b);
+        return b;
+    };
+    button("&Print...", [&dialog] { dialog.accept(); })->setDefault(true);
+    button("Zoom &In", [view] { view->zoomIn(); });
+    button("Zoom &Out", [view] { view->zoomOut(); });
+    button("Fit &Width", [view] { view->fitToWidth(); });
+    button("Whole Pa&ge", [view] { view->fitInView(); });
+    auto* pages = new QLabel(&dialog);
+    bar->addWidget(pages);
+    bar->addStretch();
+    button("&Close", [&dialog] { dialog.reject(); });
+    QObject::connect(view, &QPrintPreviewWidget::previewChanged, pages, [view, pages] {
+        const int count = view->pageCount();
+        pages->setText(count == 1 ? QObject::tr("1 page") : QObject::tr("%1 pages").arg(count));
+    });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(view);
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.resize(std::min(720, screen.width()), std::min(860, screen.height() * 9 / 10));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
+    if (!QCoreApplication::instance()) {
+        // Fonts and printers need an application with a screen; the console's is offscreen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kvclone-cli";
+        static char* argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    }
+    // The same printer the print dialog sets up when the user prints to a file.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    UseMinimumMargins(*printer);
+    return std::make_unique<PrinterJob>(std::move(printer), copies);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,21 @@
+#pragma once
+// Printing on Qt: the print dialog (which offers printing to a PDF file), the print preview,
+// and jobs that paint on a printer, a PDF file among them.
+#include <memory>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace platform::qt {
+
+class QtPrinting : public Printing {
+  public:
+    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies) override;
+    bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
+};
+
+// A PDF file written without a dialog, as the console prints; where no application runs yet,
+// one on the offscreen platform is made, so no display is needed.
+std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies);
+
+}  // namespace platform::qt

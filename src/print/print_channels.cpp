@@ -1,0 +1,36 @@
+// The KV-640's printed listing: a title, the column heading between rules, one line per
+// programmed channel, and a closing rule.
+#include <string>
+
+#include "model/image_map.h"
+#include "platform/host.h"
+#include "print/print_lines.h"
+#include "radio/c640.h"
+
+namespace {
+const std::string kRule(71, '-');
+const std::string kMemoriesRule = std::string(31, '-') + "Memories" + std::string(32, '-');
+}  // namespace
+
+std::unique_ptr<PrintLineList> C640::PrintChannels() {
+    BeginPrintLines();
+    AppendPrintLineFormat("%s Programmer file: %s", modelName.c_str(), fileTitle.c_str());
+    AppendPrintLine("");
+    AppendPrintLine(" #  Receive  Offset  TSql  Enc   S   Comment");
+    AppendPrintLine(kMemoriesRule);
+    AppendPrintLine(kRule);
+    // Comments by plain channel index, whatever order a list dialog left behind.
+    const int savedListMode = listMode;
+    listMode = -1;
+    std::string line;
+    for (int index = 0; index < ChannelCount(RadioBuffer); ++index)
+        if (FormatChannelLine(RadioBuffer, index, line)) AppendPrintLine(line);
+    AppendPrintLine("");
+    AppendPrintLine(kRule);
+    listMode = savedListMode;
+    auto list = EndPrintLines();
+    if (!list)
+        platform::host().messageBox(nullptr, "Out of memory", title, platform::Icon::Stop,
+                                    platform::Buttons::Ok);
+    return list;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The printed listing as the page loop reads it: one block of items, each a 16-bit length, the
+// characters and a 0 byte, ended by the length -1. The block is built whole before a printer
+// is chosen, so a listing too large to print is refused before anything is printed.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class PrintLineList {
+  public:
+    explicit PrintLineList(std::vector<std::uint8_t> block) : block_(std::move(block)) {}
+    // Reads the line at pos and moves pos past it; false at the end of the list.
+    bool next(std::size_t& pos, std::string_view& line) const;
+    const std::vector<std::uint8_t>& bytes() const { return block_; }
+
+  private:
+    std::vector<std::uint8_t> block_;
+};
+
+inline constexpr int kMaxPrintLine = 2496;
+inline constexpr int kFirstPrintBlock = 5000;
+inline constexpr int kPrintBlockStep = 2500;
+inline constexpr int kPrintBlockLimit = 59999;  // the block grows no further than 57500 bytes
+
+// Building the list. Once an append fails the list is gone and every further append fails.
+void BeginPrintLines();
+bool AppendPrintLine(std::string_view text);
+// At most 259 characters of the formatted text.
+bool AppendPrintLineFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Ends the list; nullptr when it was lost on the way.
+std::unique_ptr<PrintLineList> EndPrintLines();

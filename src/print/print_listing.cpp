@@ -1,0 +1,121 @@
+#include "print/print_listing.h"
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "resources/dialogs.h"
+
+bool printAbort = false;
+
+namespace {
+
+// The line height when the printer cannot tell its font's metrics.
+constexpr int kFallbackLineHeight = 20;
+
+void SetProgressText(platform::Dialog* progress, int id, const std::string& text) {
+    if (progress) progress->setText(id, text);
+}
+
+void PrintingFailed(const char* text) {
+    platform::host().messageBox(nullptr, text, "ERROR", platform::Icon::Stop,
+                                platform::Buttons::Ok);
+    printAbort = true;
+}
+
+// Every copy from its first page: half-inch margins left and top, and a page ended once it is
+// filled to an inch above its printable end, which leaves half an inch below the last line.
+void WritePages(platform::PrintJob& job, const PrintLineList& list, platform::Dialog* progress) {
+    const platform::PageMetrics page = job.pageMetrics();
+    const auto font = job.textMetrics();
+    const int lineHeight = font ? font->height + font->externalLeading : kFallbackLineHeight;
+    const int copies = job.copies();
+    for (int copy = 1; copy <= copies && !printAbort; ++copy) {
+        if (copies > 1)
+            SetProgressText(progress, IdcPrintingCopy,
+                            "Copy " + std::to_string(copy) + " of " + std::to_string(copies));
+        int pageNumber = 1;
+        bool pageOpen = false;
+        int y = 0;
+        std::size_t pos = 0;
+        for (std::string_view line; list.next(pos, line);) {
+            if (!pageOpen) {
+                SetProgressText(progress, IdcPrintingPage, "Page " + std::to_string(pageNumber++));
+                job.startPage();
+                pageOpen = true;
+                y = 0;
+            }
+            job.textOut(page.dpiX / 2, page.dpiY / 2 + y, std::string(line));
+            y += lineHeight;
+            if (y >= page.pageHeight - page.dpiY) {
+                job.endPage();
+                pageOpen = false;
+            }
+        }
+        if (pageOpen) job.endPage();
+    }
+}
+
+void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const PrintLineList& list) {
+    const auto job = platform::printing().choosePrinter(owner, 1);
+    if (job) PrintDocument(radio, owner, *job, list);
+}
+
+}  // namespace
+
+bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
+                   const PrintLineList& list) {
+    printAbort = false;
+    if (owner) owner->setEnabled(false);
+    platform::Dialog* progress =
+        platform::host().createModeless(owner, DlgPrinting, DLGPROCPRINTING, 0);
+    if (!job.setAbortProc(PRINTABORTPROC)) PrintingFailed("Printing Failed (1).");
+    if (!job.startDoc(radio.fileTitle)) PrintingFailed("Printing Failed (2).");
+    if (!printAbort) WritePages(job, list, progress);
+    if (!printAbort && !job.endDoc()) PrintingFailed("Printing Failed (3)");
+    if (owner) owner->setEnabled(true);
+    if (progress) platform::host().destroyModeless(progress);
+    return !printAbort;
+}
+
+void PrintListing(CRadio& radio, platform::MainWindow* owner) {
+    const auto list = radio.PrintChannels();
+    if (list) PrintOnChosenPrinter(radio, owner, *list);
+}
+
+void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
+    const auto list = radio.PrintChannels();
+    if (!list) return;
+    const std::string name = radio.fileTitle;
+    const auto writePages = [&](platform::PrintJob& job) {
+        printAbort = false;
+        if (job.startDoc(name)) {
+            WritePages(job, *list, nullptr);
+            job.endDoc();
+        }
+    };
+    if (platform::printing().preview(owner, "Print Preview - " + name, writePages))
+        PrintOnChosenPrinter(radio, owner, *list);
+}
+
+std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
+        dialog.setText(IdcPrintingName, "Printing " + theRadio().fileTitle);
+        dialog.setFocus();
+        return 0;
+    }
+    if (std::holds_alternative<platform::Command>(message)) {
+        printAbort = true;
+        return 1;
+    }
+    // The dialog has no Close: closing it does nothing, Cancel is the way to stop.
+    return std::holds_alternative<platform::CloseRequest>(message) ? 1 : 0;
+}
+
+// Lets the windows work while the printer is busy: the progress dialog's Cancel reaches its
+// procedure only from here.
+bool PRINTABORTPROC() {
+    if (!printAbort) platform::runEventPump();
+    return !printAbort;
+}

@@ -1,0 +1,106 @@
+// kvclone-cli print, run as a user runs it: the listing as text, and as a PDF whose text and
+// pages are read back with the poppler tools.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/cli_runner.h"
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> chunk;
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        out.append(chunk.data(), n);
+    ::pclose(pipe);
+    return out;
+}
+
+class CliPrintTest : public ::testing::Test {
+  protected:
+    CliPrintTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("kvclone-cli-print-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        file = (dir / "new.kvf").string();
+        pdf = (dir / "listing.pdf").string();
+        EXPECT_EQ(RunCli("new '" + file + "'").status, 0);
+    }
+    ~CliPrintTest() override { std::filesystem::remove_all(dir); }
+
+    std::string PdfText(int page) const {
+        return Output("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                      std::to_string(page) + " '" + pdf + "' -");
+    }
+    int PdfPages() const {
+        const std::string info = Output("pdfinfo '" + pdf + "'");
+        const auto at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    }
+
+    std::filesystem::path dir;
+    std::string file;
+    std::string pdf;
+};
+
+const std::string kRule(71, '-');
+
+TEST_F(CliPrintTest, TheListingAsText) {
+    const CliResult run = RunCli("print '" + file + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "KV-640 Programmer file: new.kvf\n"
+              "\n"
+              " #  Receive  Offset  TSql  Enc   S   Comment\n"
+              "-------------------------------Memories--------------------------------\n" +
+                  kRule +
+                  "\n"
+                  "  1 146.010   0.600                 \n"
+                  "  2 440.000   5.000                 \n"
+                  " 1A 140.000   0.600                 \n"
+                  " 1B 450.000   5.000                 \n"
+                  "\n" +
+                  kRule + "\n");
+}
+
+TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
+    const CliResult run = RunCli("print '" + file + "' --pdf '" + pdf + "' --copies 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(PdfPages(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string text = PdfText(page);
+        SCOPED_TRACE(text);
+        EXPECT_NE(text.find("KV-640 Programmer file: new.kvf"), std::string::npos);
+        EXPECT_NE(text.find("Memories"), std::string::npos);
+        EXPECT_NE(text.find("  1 146.010   0.600"), std::string::npos);
+        EXPECT_NE(text.find(" 1B 450.000   5.000"), std::string::npos);
+        EXPECT_NE(text.find(kRule), std::string::npos);
+    }
+    EXPECT_EQ(Output("pdfinfo '" + pdf + "' | grep '^Title:'"), "Title:           new.kvf\n");
+}
+
+TEST_F(CliPrintTest, APdfThatCannotBeWrittenIsReported) {
+    const std::string missing = (dir / "no-such-dir" / "out.pdf").string();
+    const CliResult run = RunCli("print '" + file + "' --pdf '" + missing + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ERROR: Printing Failed (2)."), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(CliPrintTest, BadUsage) {
+    for (const std::string args : {"--copies 2", "--text --pdf x.pdf", "--pdf x.pdf --copies 0"}) {
+        const CliResult run = RunCli("print '" + file + "' " + args);
+        EXPECT_EQ(run.status, 2) << args;
+    }
+    EXPECT_EQ(RunCli("print '" + (dir / "absent.kvf").string() + "'").status, 1);
+}
+
+}  // namespace

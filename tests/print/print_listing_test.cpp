@@ -1,0 +1,288 @@
+// The printed listing through a printer that keeps its pages: what is printed where, the
+// pages and copies, the progress dialog, Cancel and every failure.
+#include "print/print_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/image_map.h"
+#include "platform/headless/recording_printer.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "support/radio_fixture.h"
+
+namespace {
+
+const std::string kRule(71, '-');
+const std::string kMemoriesRule =
+    "-------------------------------Memories--------------------------------";
+
+std::vector<std::string> Texts(const platform::PrintedPage& page) {
+    std::vector<std::string> texts;
+    for (const auto& t : page) texts.push_back(t.text);
+    return texts;
+}
+
+std::vector<std::string> AllTexts(const platform::PrintRecord& job) {
+    std::vector<std::string> texts;
+    for (const auto& page : job.pages)
+        for (const auto& t : page) texts.push_back(t.text);
+    return texts;
+}
+
+class PrintListingTest : public RadioTest {
+  protected:
+    PrintListingTest() {
+        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        appWindows().main = window;
+        platform::setPrinting(&printer);
+        radio->ResetData();
+        ui.whenShown("DlgPrinting", [this](platform::HeadlessDialog& d) { progress = &d; });
+    }
+    ~PrintListingTest() override { platform::setPrinting(nullptr); }
+
+    // Programs channels first..last (numbers) as copies of channel 1.
+    void ProgramChannels(int first, int last) {
+        for (int n = first; n <= last; ++n) {
+            radio->CopyChannel(RadioBuffer, n - 1, 0);
+            radio->SetChannelUsed(RadioBuffer, n - 1, 1);
+        }
+    }
+    void ClearAllChannels() {
+        for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(RadioBuffer, i, 0);
+    }
+    void Print() { DispatchCommand(*radio, *window, CmdPrint); }
+    // The listing the page loop prints, as the console's text shows it.
+    std::vector<std::string> Listing() {
+        std::vector<std::string> lines;
+        const auto list = radio->PrintChannels();
+        std::size_t pos = 0;
+        for (std::string_view line; list && list->next(pos, line);) lines.emplace_back(line);
+        return lines;
+    }
+
+    platform::RecordingPrinting printer;
+    platform::MainWindow* window = nullptr;
+    platform::HeadlessDialog* progress = nullptr;
+};
+
+TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosingRule) {
+    radio->SetChannelComment(RadioBuffer, 0, "Club");
+    radio->fileTitle = "club.kvf";
+    radio->listMode = 3;
+    Print();
+    EXPECT_EQ(radio->listMode, 3);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const platform::PrintRecord& job = printer.jobs[0];
+    EXPECT_EQ(printer.dialogCopies, std::vector<int>{1});
+    EXPECT_EQ(job.documentName, "club.kvf");
+    EXPECT_TRUE(job.ended);
+    EXPECT_FALSE(job.discarded);
+    ASSERT_EQ(job.pages.size(), 1u);
+    const std::vector<std::string> expected{
+        "KV-640 Programmer file: club.kvf",
+        "",
+        " #  Receive  Offset  TSql  Enc   S   Comment",
+        kMemoriesRule,
+        kRule,
+        "  1 146.010   0.600                 Club",
+        "  2 440.000   5.000                 ",
+        " 1A 140.000   0.600                 ",
+        " 1B 450.000   5.000                 ",
+        "",
+        kRule,
+    };
+    EXPECT_EQ(Texts(job.pages[0]), expected);
+    // Half an inch in from the left and the top of a 300-dpi page, a line of 40 + 10 pixels.
+    for (std::size_t i = 0; i < job.pages[0].size(); ++i) {
+        EXPECT_EQ(job.pages[0][i].x, 150) << i;
+        EXPECT_EQ(job.pages[0][i].y, 150 + 50 * static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(Listing(), expected);
+    EXPECT_EQ(progress->text(IdcPrintingName), "Printing club.kvf");
+    EXPECT_EQ(progress->text(IdcPrintingCopy), "");
+    EXPECT_TRUE(progress->ended());  // destroyed at the end
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintListingTest, WithoutProgrammedChannelsTheFrameFitsOnePage) {
+    ClearAllChannels();
+    Print();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 1u);
+    EXPECT_EQ(Texts(printer.jobs[0].pages[0]),
+              (std::vector<std::string>{"KV-640 Programmer file: NONAME.kvf", "",
+                                        " #  Receive  Offset  TSql  Enc   S   Comment",
+                                        kMemoriesRule, kRule, "", kRule}));
+}
+
+// A page of 2 printable inches at 100 dpi holds the lines above an inch from its end: with
+// lines of 20 pixels, those at y = 0..80 below the top margin, five to a page.
+TEST_F(PrintListingTest, PagesEndAnInchAboveThePrintableEndAndEveryCopyStartsAtPageOne) {
+    printer.settings.metrics = {100, 100, 200};
+    printer.settings.text = platform::TextMetrics{18, 2};
+    printer.chosenCopies = 3;
+    ClearAllChannels();
+    ProgramChannels(1, 5);          // 12 lines: pages of 5, 5 and 2
+    std::vector<std::string> seen;  // copy and page as the progress dialog shows them
+    printer.whilePrinting = [&](const platform::PrintRecord& job) {
+        const std::string now =
+            progress->text(IdcPrintingCopy) + " / " + progress->text(IdcPrintingPage);
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        EXPECT_FALSE(window->isEnabled());
+        (void)job;
+    };
+    Print();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const platform::PrintRecord& job = printer.jobs[0];
+    ASSERT_EQ(job.pages.size(), 9u);
+    for (std::size_t page = 0; page < 9; ++page) {
+        const std::size_t lines = page % 3 == 2 ? 2 : 5;
+        ASSERT_EQ(job.pages[page].size(), lines) << page;
+        for (std::size_t i = 0; i < lines; ++i) {
+            EXPECT_EQ(job.pages[page][i].x, 50);
+            EXPECT_EQ(job.pages[page][i].y, 50 + 20 * static_cast<int>(i));
+        }
+    }
+    for (std::size_t copy = 0; copy < 3; ++copy)
+        EXPECT_EQ(Texts(job.pages[copy * 3])[0], "KV-640 Programmer file: NONAME.kvf");
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Copy 1 of 3 / Page 1", "Copy 1 of 3 / Page 2", "Copy 1 of 3 / Page 3",
+                        "Copy 2 of 3 / Page 1", "Copy 2 of 3 / Page 2", "Copy 2 of 3 / Page 3",
+                        "Copy 3 of 3 / Page 1", "Copy 3 of 3 / Page 2", "Copy 3 of 3 / Page 3"}));
+    EXPECT_TRUE(job.ended);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(PrintListingTest, APrinterWithoutTextMetricsGetsLinesOf20Pixels) {
+    printer.settings.text.reset();
+    Print();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const platform::PrintedPage& page = printer.jobs[0].pages.at(0);
+    EXPECT_EQ(page.at(1).y - page.at(0).y, 20);
+    EXPECT_EQ(page.at(10).y, 150 + 200);
+}
+
+TEST_F(PrintListingTest, ALongFileNameIsPrintedAndShownWhole) {
+    radio->fileTitle = std::string(123, 'n') + ".kvf";
+    Print();
+    EXPECT_EQ(AllTexts(printer.jobs.at(0)).at(0), "KV-640 Programmer file: " + radio->fileTitle);
+    EXPECT_EQ(progress->text(IdcPrintingName), "Printing " + radio->fileTitle);
+}
+
+TEST_F(PrintListingTest, CancelStopsTheJobAndStartsNoFurtherCopy) {
+    printer.settings.metrics = {100, 100, 200};
+    printer.chosenCopies = 3;
+    printer.whilePrinting = [&](const platform::PrintRecord& job) {
+        if (job.pages.size() == 2) ui.click(*progress, platform::IDCANCEL);
+    };
+    Print();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const platform::PrintRecord& job = printer.jobs[0];
+    EXPECT_TRUE(printAbort);
+    EXPECT_TRUE(job.discarded);
+    EXPECT_FALSE(job.ended);
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[1].size(), 1u);  // nothing reached the job after the line in question
+    EXPECT_EQ(progress->text(IdcPrintingCopy), "Copy 1 of 3");
+    EXPECT_TRUE(progress->ended());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintListingTest, ClosingTheProgressDialogDoesNotStopThePrint) {
+    printer.whilePrinting = [&](const platform::PrintRecord&) { ui.close(*progress); };
+    Print();
+    EXPECT_TRUE(printer.jobs.at(0).ended);
+    EXPECT_FALSE(printAbort);
+}
+
+TEST_F(PrintListingTest, ACancelledPrintDialogPrintsNothing) {
+    printer.cancelDialog = true;
+    Print();
+    EXPECT_EQ(printer.dialogCopies.size(), 1u);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(ui.shownDialogs.empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintListingTest, EveryFailureOfThePrinterIsReported) {
+    const struct {
+        void (*fail)(platform::RecordingSettings&);
+        const char* message;
+        bool documentStarted;
+        std::size_t pages;
+    } cases[] = {
+        {[](auto& s) { s.failAbortProc = true; }, "Printing Failed (1).", true, 0},
+        {[](auto& s) { s.failStartDoc = true; }, "Printing Failed (2).", false, 0},
+        {[](auto& s) { s.failEndDoc = true; }, "Printing Failed (3)", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        printer.settings = {};
+        c.fail(printer.settings);
+        printer.jobs.clear();
+        ui.messages.clear();
+        Print();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(ui.messages[0].caption, "ERROR");
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(ui.messages[0].owner, nullptr);
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(printer.jobs[0].documentName.empty(), !c.documentStarted);
+        EXPECT_EQ(printer.jobs[0].pages.size(), c.pages);
+        EXPECT_FALSE(printer.jobs[0].ended);
+        EXPECT_TRUE(window->isEnabled());
+    }
+}
+
+// A model whose channel lines are longer than a printed line may be.
+class OverlongLines : public C640 {
+  public:
+    int FormatChannelLine(std::uint8_t*, int, std::string& text) override {
+        text.assign(2497, 'x');
+        return 1;
+    }
+};
+
+TEST_F(PrintListingTest, AListingThatCannotBeBuiltIsOutOfMemoryAndNothingIsPrinted) {
+    OverlongLines overlong;
+    setTheRadio(&overlong);
+    PrintListing(overlong, window);
+    EXPECT_EQ(overlong.PrintChannels(), nullptr);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "Out of memory");
+    EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
+    EXPECT_EQ(ui.messages[0].owner, nullptr);
+    EXPECT_TRUE(printer.dialogCopies.empty());
+    setTheRadio(radio.get());
+}
+
+TEST_F(PrintListingTest, ThePreviewShowsThePagesThatPrintingFromItPrints) {
+    ProgramChannels(3, 120);
+    printer.settings.metrics = {300, 300, 1500};
+    DispatchCommand(*radio, *window, CmdPrintPreview);
+    ASSERT_EQ(printer.previews, std::vector<std::string>{"Print Preview - NONAME.kvf"});
+    EXPECT_TRUE(printer.dialogCopies.empty());  // closed without printing
+
+    printer.printFromPreview = true;
+    DispatchCommand(*radio, *window, CmdPrintPreview);
+    ASSERT_EQ(printer.jobs.size(), 3u);
+    const platform::PrintRecord& shown = printer.jobs[1];
+    const platform::PrintRecord& printed = printer.jobs[2];
+    EXPECT_GT(shown.pages.size(), 1u);
+    EXPECT_EQ(shown.pages, printed.pages);
+    EXPECT_TRUE(shown.ended);
+    EXPECT_TRUE(printed.ended);
+    EXPECT_EQ(printer.dialogCopies, std::vector<int>{1});
+}
+
+}  // namespace

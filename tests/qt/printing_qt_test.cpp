@@ -1,0 +1,56 @@
+// Printing on the real widgets: the progress dialog's Cancel reaches the program while the
+// pages are being written, and a cancelled PDF leaves no file behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/qt/qt_printer.h"
+#include "print/print_listing.h"
+#include "qt_env.h"
+#include "radio/c640.h"
+
+namespace {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
+    platform::setHost(&TestHost());
+    C640 radio;
+    setTheRadio(&radio);
+    radio.ResetData();
+    radio.fileTitle = "cancel.kvf";
+    const auto list = radio.PrintChannels();
+    ASSERT_NE(list, nullptr);
+    const std::string pdf = std::string(TestTempDir()) + "/cancel.pdf";
+    auto job = platform::qt::createPdfPrintJob(pdf, 5000);
+
+    QStringList shown;
+    // Runs in the first event the abort procedure lets through, as a user's click would.
+    QTimer::singleShot(0, [&] {
+        QWidget* progress = TopLevel("DlgPrinting");
+        ASSERT_NE(progress, nullptr);
+        for (auto* label : progress->findChildren<QLabel*>()) shown << label->text();
+        for (auto* button : progress->findChildren<QPushButton*>())
+            if (button->text() == "Cancel") button->click();
+    });
+    EXPECT_FALSE(PrintDocument(radio, nullptr, *job, *list));
+    job.reset();
+    EXPECT_TRUE(printAbort);
+    EXPECT_TRUE(shown.contains("Printing cancel.kvf")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("Copy 1 of 5000")) << shown.join('|').toStdString();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(WaitFor([] { return TopLevel("DlgPrinting") == nullptr; }));
+    setTheRadio(nullptr);
+}
+
+}  // namespace
