@@ -1,10 +1,12 @@
 // Mutated import files through the line splitter, the entry builder, the list line and the
-// placement. The first bytes choose the separators and the column of each definition.
+// placement. The first bytes choose the separators and the column of each definition; the high
+// bit of the third reads the lines in the common channel-list layout instead.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "exchange/common_layout.h"
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
 #include "model/image_map.h"
@@ -37,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.textSeparator = static_cast<char>(data[1]);
     ImportFieldMap& map = committedFieldMap();
     for (int k = 0; k < kImportDefinitionCount; ++k) map[k] = data[2 + k] % 16;  // 0: none
+    settings.layout = data[2] & 0x80 ? ImportLayout::Common : ImportLayout::Own;
+    if (settings.layout == ImportLayout::Common) MapCommonLayoutInOrder();
     const std::string text(reinterpret_cast<const char*>(data) + kChoiceBytes, size - kChoiceBytes);
 
     CopyRadioToTransfer();
@@ -57,8 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         if (!radio.IsImportFrequencyValid(static_cast<Khz>(entry.rxFrequency))) continue;
         ImportListLine(entry);
-        if (channel < layout::kChannelCount && radio.StoreImportedChannel(entry, channel))
-            ++channel;
+        const int stored =
+            channel < layout::kChannelCount ? radio.StoreImportedChannel(entry, channel) : 0;
+        if (stored && !entry.refusal.empty()) __builtin_trap();
+        if (stored) ++channel;
+        const auto plan = PlanImportChannels({&entry}, 1 + data[3] % 200, layout::kChannelCount);
+        if (plan &&
+            (plan->size() != 1 || plan->front() < 0 || plan->front() >= layout::kChannelCount))
+            __builtin_trap();
     }
     radio.BuildChannelSummary(TransferBuffer);
     return 0;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_entry.h"
 #include "files/radio_file_header.h"
@@ -69,6 +70,21 @@ void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) 
 
 }  // namespace
 
+int SaveExportText(CRadio& radio, const std::string& text, const std::string& path) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    switch (platform::saveAtomically(path, bytes, text.size())) {
+        case platform::SaveResult::Saved:
+            return 1;
+        case platform::SaveResult::CannotCreate:
+            ShowFileError(radio, "Cannot create file:\n%s", path);
+            return 0;
+        case platform::SaveResult::WriteFailed:
+            ShowFileError(radio, "Cannot write file:\n%s", path);
+            return 0;
+    }
+    return 0;
+}
+
 int C640::ExportChannels(const std::string& path) {
     // The working copy first catches up with the data: channels merged or read from a DOS
     // radio file since the last edit are in RadioBuffer, and their summaries not yet built.
@@ -78,25 +94,15 @@ int C640::ExportChannels(const std::string& path) {
     const int count = UsableChannelCount(*this, TransferBuffer);
     for (int index = 0; index < count; ++index)
         if (IsChannelUsed(TransferBuffer, index)) text += ChannelLine(*this, index);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    switch (platform::saveAtomically(path, bytes, text.size())) {
-        case platform::SaveResult::Saved:
-            return 1;
-        case platform::SaveResult::CannotCreate:
-            ShowFileError(*this, "Cannot create file:\n%s", path);
-            return 0;
-        case platform::SaveResult::WriteFailed:
-            ShowFileError(*this, "Cannot write file:\n%s", path);
-            return 0;
-    }
-    return 0;
+    return SaveExportText(*this, text, path);
 }
 
 void ChooseExportFile(CRadio& radio) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Save;
     request.caption = "Export Radio File";
-    request.filters = {{"Comma delimited (*.csv)", "*.csv"}};
+    request.filters = {{"Comma delimited (*.csv)", "*.csv"},
+                       {"Channel list, common layout (*.csv)", "*.csv"}};
     request.filterIndex = 1;
     request.fileName = "*.csv";
     request.initialDirectory = radio.dataDir;
@@ -104,5 +110,9 @@ void ChooseExportFile(CRadio& radio) {
     request.promptOverwrite = true;
     const platform::FileDialogResult choice =
         platform::host().chooseFile(appWindows().main, request);
-    if (choice.chosen) radio.ExportChannels(choice.path);
+    if (!choice.chosen) return;
+    if (choice.filterIndex == 2)
+        ExportCommonLayout(radio, choice.path);
+    else
+        radio.ExportChannels(choice.path);
 }

@@ -6,6 +6,10 @@
 
 #include "exchange/import_file.h"
 
+// The program's own columns, tied by the Import File Data dialog, or the common channel-list
+// layout, recognised by its header line.
+enum class ImportLayout { Own, Common };
+
 struct ImportSettings {
     std::string path;      // the file last chosen with Browse
     std::string fileName;  // its name without the directory, for titles and messages
@@ -14,6 +18,8 @@ struct ImportSettings {
     bool firstLineHeaders = false;
     std::size_t lineCount = 0;
     ImportFile file;
+    ImportLayout layout = ImportLayout::Own;  // for the file being imported
+    bool commonLayoutForced = false;          // the next import reads the common layout
 };
 ImportSettings& importSettings();
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "exchange/common_layout.h"
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
 #include "model/tone_table.h"
@@ -216,6 +217,7 @@ std::uint16_t ImportToneNumber(const std::string& text) {
 }
 
 ImportEntry BuildImportEntry(CRadio& radio, const std::string& line) {
+    if (importSettings().layout == ImportLayout::Common) return BuildCommonLayoutEntry(radio, line);
     ImportEntry entry;
     int ctcssMode = ImportToneNone;
     bool ctcssRead = false;

@@ -1,5 +1,6 @@
 // Where imported entries go: the free-channel searches, and the KV-640's way of turning an
 // entry into a memory channel.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -57,7 +58,42 @@ Duplexed DuplexOfEntry(CRadio& radio, const ImportEntry& entry, Khz rx) {
     return d;
 }
 
+// FM unless the line asks for AM or leaves it to the band and the band is AM's.
+std::uint8_t FmBitOf(CRadio& radio, const ImportEntry& entry, Khz rx) {
+    const bool am =
+        entry.modulation == ModulationAm ||
+        (entry.modulation == ModulationByBand && radio.ModulationClassOf(rx) == AmPreselected);
+    return am ? 0 : record::kFmBit;
+}
+
 }  // namespace
+
+std::optional<std::vector<int>> PlanImportChannels(const std::vector<const ImportEntry*>& entries,
+                                                   std::int64_t start, int channelCount) {
+    constexpr int kUnplaced = -1;
+    std::vector<int> channels(entries.size(), kUnplaced);
+    std::vector<bool> taken(static_cast<std::size_t>(std::max(channelCount, 0)), false);
+    std::int64_t unplaced = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int named = entries[i]->channel;
+        if (named >= 1 && named <= channelCount && !taken[named - 1]) {
+            channels[i] = named - 1;
+            taken[named - 1] = true;
+        } else {
+            ++unplaced;
+        }
+    }
+    if (unplaced + start - 1 > channelCount) return std::nullopt;
+    std::int64_t next = start - 1;
+    for (int& channel : channels) {
+        if (channel != kUnplaced) continue;
+        while (next < channelCount && taken[next]) ++next;
+        if (next >= channelCount) return std::nullopt;
+        channel = static_cast<int>(next);
+        taken[next++] = true;
+    }
+    return channels;
+}
 
 int CRadio::IsImportFrequencyValid(Khz frequency) {
     return CheckFrequency(frequency);
@@ -89,7 +125,7 @@ int CRadio::FindFreeBlock(const std::uint8_t* buffer, int& length) {
 
 int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
     const auto rx = static_cast<Khz>(entry.rxFrequency);
-    if (!CheckFrequency(rx)) return 0;
+    if (!entry.refusal.empty() || !CheckFrequency(rx)) return 0;
     const std::uint8_t halfKhz = rxHalfStep ? record::kHalfKhzBit : 0;
     const int index = importFirstPending ? firstChannel : importNextChannel + 1;
     if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
@@ -101,9 +137,8 @@ int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
     const Duplexed d = DuplexOfEntry(*this, entry, rx);
     EncodeOffset(rec.data(), d.offset);
     rec[record::kToneByte] = static_cast<std::uint8_t>(StoredToneIndex(entry.encodeTone));
-    const std::uint8_t fm = ModulationClassOf(rx) == AmPreselected ? 0 : record::kFmBit;
     rec[record::kFlagsByte] = static_cast<std::uint8_t>(
-        d.duplex | entry.toneMode << record::kToneModeShift | fm | halfKhz);
+        d.duplex | entry.toneMode << record::kToneModeShift | FmBitOf(*this, entry, rx) | halfKhz);
     SetDecodeTone(index, StoredToneIndex(entry.decodeTone));
 
     std::uint8_t* stored = ChannelRecord(TransferBuffer, index);
@@ -111,5 +146,6 @@ int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
     SetChannelUsed(TransferBuffer, index, 1);
     SetChannelSkip(TransferBuffer, index, entry.skip);
     SetChannelComment(TransferBuffer, index, entry.comment);
+    if (entry.storeName) SetChannelName(TransferBuffer, index, entry.name);
     return 1;
 }

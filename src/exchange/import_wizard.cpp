@@ -2,6 +2,7 @@
 // tying the file's columns to channel fields.
 #include <string>
 
+#include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_dialogs.h"
 #include "exchange/import_fields.h"
@@ -145,6 +146,24 @@ void DefineColumn(Dialog& dialog, int k) {
     for (const ImportDefinition& d : kImportDefinitions) dialog.enable(d.buttonId, false);
 }
 
+// The columns are assigned, unless the common layout names them, and the lines chosen.
+void ImportChosenFile(ImportSettings& settings) {
+    auto& host = platform::host();
+    platform::Window* main = appWindows().main;
+    if (!settings.file.open(settings.path)) {
+        host.messageBox(nullptr,
+                        platform::formatText("Error opening file: %s", {settings.fileName}),
+                        "File error", platform::Icon::None, platform::Buttons::Ok);
+        return;
+    }
+    settings.lineCount = settings.file.countLines();
+    settings.file.rewind();
+    if (RecogniseCommonLayout(settings) ||
+        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1)
+        host.runModal(main, DlgSelectList, DLGPROCSELECTLIST, 0);
+    settings.file.close();
+}
+
 }  // namespace
 
 std::intptr_t DLGPROCIMPORT(Dialog& dialog, const platform::Message& message) {
@@ -193,20 +212,10 @@ std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message
 
 void RunImport(CRadio&) {
     CopyRadioToTransfer();
-    auto& host = platform::host();
-    platform::Window* main = appWindows().main;
-    if (host.runModal(main, DlgImport, DLGPROCIMPORT, 0) != 0) return;
     ImportSettings& settings = importSettings();
-    if (settings.file.open(settings.path)) {
-        settings.lineCount = settings.file.countLines();
-        settings.file.rewind();
-        if (host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1)
-            host.runModal(main, DlgSelectList, DLGPROCSELECTLIST, 0);
-        settings.file.close();
-    } else {
-        host.messageBox(nullptr,
-                        platform::formatText("Error opening file: %s", {settings.fileName}),
-                        "File error", platform::Icon::None, platform::Buttons::Ok);
-    }
+    if (platform::host().runModal(appWindows().main, DlgImport, DLGPROCIMPORT, 0) == 0)
+        ImportChosenFile(settings);
+    settings.layout = ImportLayout::Own;
+    settings.commonLayoutForced = false;
     CopyTransferToRadio();
 }

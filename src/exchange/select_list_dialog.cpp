@@ -96,7 +96,10 @@ void ShowSelectedCount(Dialog& dialog) {
 void Place(Dialog& dialog) {
     CRadio& radio = theRadio();
     radio.importFirstPending = 1;
-    const std::vector<int> selected = dialog.selectedItems(IdcImportLines);
+    std::vector<const ImportEntry*> chosen;
+    for (const int line : dialog.selectedItems(IdcImportLines))
+        if (static_cast<std::size_t>(line) < entries.size() && entries[line].refusal.empty())
+            chosen.push_back(&entries[line]);
     const std::int64_t start = LeadingNumber(dialog.text(IdcStartingMemory));
     if (start < 1) {
         Fail(dialog, "Starting channel cannot be less than one.", "Import Error",
@@ -104,19 +107,17 @@ void Place(Dialog& dialog) {
         dialog.setText(IdcStartingMemory, "1");
         return;
     }
-    const auto needed = static_cast<std::int64_t>(selected.size()) + start - 1;
-    if (radio.ChannelCount(TransferBuffer) < needed) {
+    const auto channels = PlanImportChannels(chosen, start, radio.ChannelCount(TransferBuffer));
+    if (!channels) {
         Fail(dialog,
              "Too many frequencies are selected.\nDeselect some of the frequencies so that\n"
              "Selected is less that Available - Start.",
              "Import Error", platform::Icon::Exclamation);
         return;
     }
-    for (std::size_t i = 0; i < selected.size(); ++i) {
-        const auto line = static_cast<std::size_t>(selected[i]);
-        if (line < entries.size())
-            radio.StoreImportedChannel(entries[line],
-                                       static_cast<int>(start - 1) + static_cast<int>(i));
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        radio.importFirstPending = 1;
+        radio.StoreImportedChannel(*chosen[i], (*channels)[i]);
     }
     radio.BuildChannelSummary(TransferBuffer);
     radio.modified = 1;
@@ -125,13 +126,15 @@ void Place(Dialog& dialog) {
 
 }  // namespace
 
+// A line the radio cannot hold shows why in place of its comment.
 std::string ImportListLine(const ImportEntry& entry) {
     static const char kDuplexMarks[] = {' ', '-', '+', kPlusMinusSign};
-    char text[128];
-    std::snprintf(text, sizeof text, "%u.%03u\t%c\t%s\t%s\t%s", entry.rxFrequency / 1000,
-                  entry.rxFrequency % 1000, kDuplexMarks[entry.duplex & 3],
-                  ToneText(entry.encodeTone).c_str(), entry.name.c_str(), entry.comment.c_str());
-    return text;
+    char text[64];
+    std::snprintf(text, sizeof text, "%u.%03u\t%c\t", entry.rxFrequency / 1000,
+                  entry.rxFrequency % 1000, kDuplexMarks[entry.duplex & 3]);
+    const std::string comment =
+        entry.refusal.empty() ? entry.comment : "not imported: " + entry.refusal;
+    return text + ToneText(entry.encodeTone) + "\t" + entry.name + "\t" + comment;
 }
 
 std::intptr_t DLGPROCSELECTLIST(Dialog& dialog, const platform::Message& message) {

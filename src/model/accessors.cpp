@@ -1,4 +1,5 @@
 // Where a channel index leads in a data block: records, decode tones, comments, the edit mark.
+#include <algorithm>
 #include <cstring>
 
 #include "model/channel_record.h"
@@ -59,6 +60,18 @@ void CRadio::SetChannelComment(std::uint8_t* buffer, int index, const std::strin
 std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
     const char* slot = reinterpret_cast<const char*>(radio.ChannelComment(buffer, index));
     return std::string(slot, strnlen(slot, layout::kCommentMaxLength));
+}
+
+std::string ChannelNameText(const std::uint8_t* buffer, int index) {
+    const char* slot =
+        reinterpret_cast<const char*>(buffer + layout::kNameOffset + layout::kNameSize * index);
+    return std::string(slot, strnlen(slot, layout::kNameSize - 1));
+}
+
+void SetChannelName(std::uint8_t* buffer, int index, const std::string& text) {
+    std::uint8_t* slot = buffer + layout::kNameOffset + layout::kNameSize * index;
+    std::memset(slot, 0, layout::kNameSize);
+    std::memcpy(slot, text.data(), std::min<std::size_t>(text.size(), layout::kNameSize - 1));
 }
 
 void CRadio::ClearEditMark(std::uint8_t*) {}

@@ -21,6 +21,8 @@ ExchangeTest::ExchangeTest() {
     settings.fieldSeparator = ',';
     settings.textSeparator = '"';
     settings.firstLineHeaders = false;
+    settings.layout = ImportLayout::Own;
+    settings.commonLayoutForced = false;
     committedFieldMap().fill(0);
 }
 

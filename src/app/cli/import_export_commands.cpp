@@ -7,6 +7,7 @@
 #include <iostream>
 #include <set>
 
+#include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
 #include "files/radio_file_writer.h"
@@ -98,6 +99,7 @@ int CmdImport(const ImportOptions& options) {
                      static_cast<int>(options.importFile.size() - name.size())});
     bool placed = false;
     bool refused = false;
+    bool assigned = false;
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -106,6 +108,7 @@ int CmdImport(const ImportOptions& options) {
         ui.click(d, platform::IDOK);
     });
     ui.whenShown("DlgImportList", [&](HeadlessDialog& d) {
+        assigned = true;
         for (const std::string& map : options.maps)
             if (!MapColumn(d, map)) {
                 refused = true;
@@ -135,14 +138,19 @@ int CmdImport(const ImportOptions& options) {
         placed = d.ended() && d.result() == 1;
         if (!placed) ui.click(d, platform::IDCANCEL);
     });
+    importSettings().commonLayoutForced = options.layout == "common";
     RunImport(theRadio());
+    if (!assigned && !options.maps.empty())
+        std::cerr << "--map ignored: the common channel-list layout names its columns\n";
     if (!placed || refused) return 1;
     return WriteRadioFile(theRadio(), nullptr, RadioBuffer, options.out, RadioFileForm::Standard)
                ? 0
                : 1;
 }
 
-int CmdExport(const std::string& file, const std::string& out) {
+int CmdExport(const std::string& file, const std::string& out, const std::string& layout) {
     if (!LoadRadioFile(file)) return 1;
-    return theRadio().ExportChannels(out) ? 0 : 1;
+    const int written =
+        layout == "common" ? ExportCommonLayout(theRadio(), out) : theRadio().ExportChannels(out);
+    return written ? 0 : 1;
 }

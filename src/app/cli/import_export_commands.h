@@ -13,10 +13,12 @@ struct ImportOptions {
     std::vector<std::string> maps;  // "DEFINITION=COLUMN", e.g. "Rcv Freq=1"
     std::string start;              // the Starting Memory text; empty keeps the proposal
     std::string lines;              // "1,3,5-9" as numbered in the list; empty for all
+    std::string layout = "auto";    // "common" reads the common channel-list layout
 };
 
 // Prints the Select Frequency lines on standard output and writes the radio file with the chosen
 // lines placed. 1 where the dialogs refuse or a file cannot be read or written.
 int CmdImport(const ImportOptions& options);
-// Writes the programmed memory channels of a radio file as a comma-delimited file.
-int CmdExport(const std::string& file, const std::string& out);
+// Writes the programmed memory channels of a radio file as a comma-delimited file, in the
+// program's own columns ("own") or the common channel-list layout ("common").
+int CmdExport(const std::string& file, const std::string& out, const std::string& layout);

@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
     auto* exportCmd = app.add_subcommand("export", "write the programmed memory channels as CSV");
     exportCmd->add_option("FILE", file, "radio file")->required();
     exportCmd->add_option("OUT", target, "comma-delimited file to write")->required();
+    std::string exportLayout = "own";
+    exportCmd
+        ->add_option("--layout", exportLayout,
+                     "own: the program's columns (default); common: the common channel-list "
+                     "layout")
+        ->check(CLI::IsMember({"own", "common"}));
     ImportOptions import;
     auto* importCmd = app.add_subcommand("import", "import the lines of a delimited text file");
     importCmd->add_option("FILE", import.radioFile, "radio file to import into")->required();
@@ -55,6 +61,11 @@ int main(int argc, char** argv) {
     auto* lines = importCmd->add_option("--lines", import.lines, "lines as listed, e.g. 1,3,5-9");
     bool all = false;
     importCmd->add_flag("--all", all, "every listed line (the default)")->excludes(lines);
+    importCmd
+        ->add_option("--layout", import.layout,
+                     "auto: the common channel-list layout when the header names it (default); "
+                     "common: read that layout, columns in its order without a header")
+        ->check(CLI::IsMember({"auto", "common"}));
 
     MergeCommand merge(app);
 
@@ -112,7 +123,7 @@ int main(int argc, char** argv) {
     if (*convert) return CmdConvert(file, target, dos);
     if (*list) return CmdList(file, printLines);
     if (*summary) return CmdSummary(file);
-    if (*exportCmd) return CmdExport(file, target);
+    if (*exportCmd) return CmdExport(file, target, exportLayout);
     if (*importCmd) return CmdImport(import);
     if (merge.chosen()) return merge.run();
     if (*diff) return CmdDiff(file, target);

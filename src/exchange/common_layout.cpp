@@ -1,0 +1,200 @@
+// Reading the common channel-list layout: its header, and each line into an import entry that
+// the selection and placement treat like any other.
+#include "exchange/common_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "model/frequency_fields.h"
+#include "model/tone_table.h"
+#include "platform/text.h"
+
+namespace {
+
+enum CommonColumn : int {
+    ColLocation,
+    ColName,
+    ColFrequency,
+    ColDuplex,
+    ColOffset,
+    ColTone,
+    ColRToneFreq,
+    ColCToneFreq,
+    ColDtcsCode,
+    ColDtcsPolarity,
+    ColMode,
+    ColTStep,
+    ColSkip,
+    ColComment,
+    kCommonColumnCount
+};
+
+// In the layout's own order.
+constexpr std::array<const char*, kCommonColumnCount> kColumnNames{
+    "Location",  "Name",     "Frequency",    "Duplex", "Offset", "Tone", "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "Mode",   "TStep",  "Skip", "Comment"};
+constexpr std::array kCoreColumns{ColFrequency, ColDuplex,    ColOffset,
+                                  ColTone,      ColRToneFreq, ColCToneFreq};
+
+// Per field of the layout, its 1-based column; 0 when the file has none.
+std::array<int, kCommonColumnCount> columnOf{};
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Is(const std::string& value, const char* word) {
+    return platform::equalsIgnoringCase(value, word);
+}
+
+// The fields of one line by the layout's columns; a column the file lacks reads as empty.
+std::array<std::string, kCommonColumnCount> FieldsOf(const std::string& line) {
+    std::array<std::string, kCommonColumnCount> values;
+    std::string field;
+    int column = 1;
+    for (bool more = NextImportField(&line, field); more;
+         more = NextImportField(nullptr, field), ++column)
+        for (int c = 0; c < kCommonColumnCount; ++c)
+            if (columnOf[c] == column) values[c] = Trimmed(field);
+    return values;
+}
+
+std::string MegahertzText(std::uint32_t khz) {
+    return std::to_string(khz / 1000) + "." + std::to_string(1000 + khz % 1000).substr(1);
+}
+
+std::string ToneText(std::uint16_t tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// Duplex and the Offset column: the offset, or for split the transmit frequency. A simplex line
+// without an offset asks for the band's standard one (a second frequency equal to the receive
+// frequency, as the placement reads it). Each reader returns why the radio cannot hold what the
+// line says, or nothing.
+std::string ReadDuplex(CRadio& radio, const std::string& duplex, std::uint32_t offset,
+                       ImportEntry& entry) {
+    const std::uint32_t rx = entry.rxFrequency;
+    std::uint32_t distance = offset;
+    if (duplex.empty()) {
+        entry.duplex = ImportSimplex;
+        entry.secondFrequency = offset != 0 ? offset : rx;
+        return "";
+    }
+    if (duplex == "+" || duplex == "-") {
+        entry.duplex = duplex == "+" ? ImportPlus : ImportMinus;
+        entry.secondFrequency = offset;
+    } else if (Is(duplex, "split")) {
+        entry.duplex = ImportSplit;
+        entry.secondFrequency = offset;
+        distance = offset > rx ? offset - rx : rx - offset;
+    } else if (Is(duplex, "off")) {
+        return "transmit off is not supported by the radio";
+    } else {
+        return "duplex \"" + duplex + "\" is not understood";
+    }
+    if (distance > INT_MAX || !radio.CheckOffsetStep(static_cast<Khz>(distance)))
+        return "an offset of " + MegahertzText(distance) + " MHz is not possible";
+    return "";
+}
+
+// Tone: none, encode rToneFreq, or encode and decode cToneFreq. The tones of a channel without
+// tone are kept too, as the radio keeps them.
+std::string ReadTone(const std::string& tone, const std::string& rTone, const std::string& cTone,
+                     ImportEntry& entry) {
+    entry.encodeTone = ImportToneNumber(rTone);
+    entry.decodeTone = ImportToneNumber(cTone);
+    std::uint16_t needed = 0;
+    if (tone.empty()) {
+        entry.toneMode = ImportToneNone;
+        return "";
+    }
+    if (Is(tone, "Tone")) {
+        entry.toneMode = ImportToneEncode;
+        needed = entry.encodeTone;
+    } else if (Is(tone, "TSQL")) {
+        entry.toneMode = ImportToneSquelch;
+        entry.encodeTone = entry.decodeTone;
+        needed = entry.decodeTone;
+    } else if (Is(tone, "DTCS") || Is(tone, "Cross")) {
+        return tone + " is not supported by the radio";
+    } else {
+        return "tone mode \"" + tone + "\" is not understood";
+    }
+    if (ToneIndexOf(needed) >= 0) return "";
+    return needed == 0 ? "no tone is given" : ToneText(needed) + " Hz is not a tone of the radio";
+}
+
+// The radio has one FM; NFM takes it.
+std::string ReadMode(CRadio& radio, const std::string& mode, ImportEntry& entry) {
+    if (mode.empty()) {
+        entry.modulation = ModulationByBand;
+    } else if (Is(mode, "FM") || Is(mode, "NFM")) {
+        entry.modulation = ModulationFm;
+    } else if (Is(mode, "AM")) {
+        entry.modulation = ModulationAm;
+        if (radio.ModulationClassOf(static_cast<Khz>(entry.rxFrequency)) == FmOnly)
+            return "AM is not possible on " + MegahertzText(entry.rxFrequency) + " MHz";
+    } else {
+        return "mode " + mode + " is not supported by the radio";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool MapCommonLayoutHeader(const std::string& header, bool forced) {
+    columnOf.fill(0);
+    std::string field;
+    int column = 1;
+    for (bool more = NextImportField(&header, field); more;
+         more = NextImportField(nullptr, field), ++column) {
+        const std::string name = Trimmed(field);
+        for (int c = 0; c < kCommonColumnCount; ++c)
+            if (Is(name, kColumnNames[c])) columnOf[c] = column;
+    }
+    if (forced) return std::ranges::any_of(columnOf, [](int c) { return c != 0; });
+    return std::ranges::all_of(kCoreColumns, [](int c) { return columnOf[c] != 0; });
+}
+
+void MapCommonLayoutInOrder() {
+    for (int c = 0; c < kCommonColumnCount; ++c) columnOf[c] = c + 1;
+}
+
+bool RecogniseCommonLayout(ImportSettings& settings) {
+    settings.layout = ImportLayout::Own;
+    std::string first;
+    const bool read = settings.file.readLine(first);
+    settings.file.rewind();
+    if (read && MapCommonLayoutHeader(first, settings.commonLayoutForced)) {
+        settings.firstLineHeaders = true;
+    } else if (settings.commonLayoutForced) {
+        MapCommonLayoutInOrder();
+    } else {
+        return false;
+    }
+    settings.layout = ImportLayout::Common;
+    return true;
+}
+
+ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line) {
+    const auto values = FieldsOf(line);
+    ImportEntry entry;
+    entry.storeName = true;
+    entry.channel =
+        static_cast<int>(std::clamp<std::int64_t>(LeadingNumber(values[ColLocation]), 0, INT_MAX));
+    entry.rxFrequency = ParseImportFrequency(radio, values[ColFrequency]);
+    entry.name = values[ColName].substr(0, kImportNameLength);
+    entry.comment = values[ColComment].substr(0, kImportCommentLength);
+    entry.skip = Is(values[ColSkip], "S") ? 1 : 0;
+    // The first reason found is the one given.
+    const std::string reasons[] = {
+        ReadDuplex(radio, values[ColDuplex], ParseImportFrequency(radio, values[ColOffset]), entry),
+        ReadTone(values[ColTone], values[ColRToneFreq], values[ColCToneFreq], entry),
+        ReadMode(radio, values[ColMode], entry)};
+    for (const std::string& reason : reasons)
+        if (entry.refusal.empty()) entry.refusal = reason;
+    return entry;
+}

@@ -1,0 +1,79 @@
+// Writing the programmed channels in the common channel-list layout, so that other programs read
+// them and the import brings them back to the same channels.
+#include <string>
+
+#include "exchange/common_layout.h"
+#include "exchange/exchange_commands.h"
+#include "model/channel_record.h"
+#include "model/image_map.h"
+#include "radio/c640.h"
+
+namespace {
+
+constexpr const char* kHeaderLine =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,"
+    "TStep,Skip,Comment\r\n";
+// The radio has no DCS; the columns hold the values a channel without DCS shows.
+constexpr const char* kNoDtcs = "023,NN";
+
+// A kHz value of the 12.5 kHz raster carries half a kHz: its last digit 2 stands for 2.5 (after
+// 1 or 6), 7 for 7.5 (after 3 or 8).
+bool CarriesHalfKhz(Khz value) {
+    const int units = value % 10;
+    const int tens = value / 10 % 10;
+    return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
+}
+
+// MHz with six decimals, the half kHz included: 146012 is "146.012500".
+std::string Megahertz(Khz khz) {
+    return std::to_string(khz / 1000) + "." + std::to_string(1000 + khz % 1000).substr(1) +
+           (CarriesHalfKhz(khz) ? "500" : "000");
+}
+
+// A tone in Hz with one decimal; empty for a tone byte outside the table.
+std::string Hertz(int tenths) {
+    if (tenths == 0) return "";
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// A text field as spreadsheets read it: enclosed in double quotes when it holds a comma or a
+// double quote, a double quote inside doubled.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+const char* DuplexText(int duplex) {
+    return duplex == DuplexPlus ? "+" : duplex == DuplexMinus ? "-" : "";
+}
+
+const char* ToneModeText(int mode) {
+    return mode == ToneEncode ? "Tone" : mode == ToneSquelch ? "TSQL" : "";
+}
+
+std::string ChannelLine(CRadio& radio, int index) {
+    const std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
+    const DecodedChannel c = DecodeChannel(radio, rec, index);
+    const bool fm = rec[record::kFlagsByte] & record::kFmBit;
+    return std::to_string(index + 1) + "," + CsvField(ChannelNameText(TransferBuffer, index)) +
+           "," + Megahertz(c.receive) + "," + DuplexText(c.duplex) + "," + Megahertz(c.offset) +
+           "," + ToneModeText(c.toneMode) + "," + Hertz(c.encodeTone) + "," + Hertz(c.decodeTone) +
+           "," + kNoDtcs + "," + (fm ? "FM" : "AM") + "," +
+           (CarriesHalfKhz(c.receive) ? "12.50" : "5.00") + "," +
+           (radio.IsChannelSkipped(TransferBuffer, index) ? "S" : "") + "," +
+           CsvField(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
+}
+
+}  // namespace
+
+// Like the comma-delimited export, from the working copy brought up to date.
+int ExportCommonLayout(CRadio& radio, const std::string& path) {
+    CopyRadioToTransfer();
+    std::string text = kHeaderLine;
+    const int count = UsableChannelCount(radio, TransferBuffer);
+    for (int index = 0; index < count; ++index)
+        if (radio.IsChannelUsed(TransferBuffer, index)) text += ChannelLine(radio, index);
+    return SaveExportText(radio, text, path);
+}

@@ -1,0 +1,72 @@
+// kvclone-cli export and import in the common channel-list layout, run as a user would.
+#include <cstdlib>
+
+#include "exchange_fixture.h"
+#include "support/cli_runner.h"
+
+namespace {
+
+class CommonLayoutCliTest : public ExchangeTest {
+  protected:
+    CommonLayoutCliTest() {
+        setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1);
+        EXPECT_EQ(Cli("new " + PathOf("radio.kvf")), 0) << errors;
+    }
+    ~CommonLayoutCliTest() override { unsetenv("KVCLONE_INI"); }
+    int Cli(const std::string& arguments) {
+        const CliResult run = RunCli(arguments);
+        out = run.out;
+        errors = run.err;
+        return run.status;
+    }
+    int Import(const std::string& file, const std::string& options) {
+        return Cli("import " + PathOf("radio.kvf") + " " + PathOf(file) + " --out " +
+                   PathOf("new.kvf") + " " + options);
+    }
+    // The memory list line of a channel number of new.kvf.
+    std::string Listed(int channel) {
+        EXPECT_EQ(Cli("list " + PathOf("new.kvf")), 0) << errors;
+        std::size_t at = 0;
+        for (int n = 1; n < channel; ++n) at = out.find('\n', at) + 1;
+        return out.substr(at, out.find('\n', at) - at);
+    }
+    std::string out;
+    std::string errors;
+};
+
+TEST_F(CommonLayoutCliTest, ExportedChannelsComeBackToTheirChannels) {
+    ASSERT_EQ(Cli("export --layout common " + PathOf("radio.kvf") + " " + PathOf("list.csv")), 0)
+        << errors;
+    EXPECT_EQ(ReadFile(PathOf("list.csv")),
+              "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+              "DtcsPolarity,Mode,TStep,Skip,Comment\r\n"
+              "1,,146.010000,,0.600000,,88.5,88.5,023,NN,FM,5.00,,\r\n"
+              "2,,440.000000,,5.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n"
+              "151,,140.000000,,0.600000,,88.5,88.5,023,NN,FM,5.00,,\r\n"
+              "152,,450.000000,,5.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n");
+    WriteFile("moved.csv",
+              "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\r\n"
+              "7,147.000000,+,0.600000,Tone,100.0,88.5\r\n"
+              "8,146.520000,,0.000000,DTCS,88.5,88.5\r\n");
+    ASSERT_EQ(Import("moved.csv", "--start 40"), 0) << errors;
+    EXPECT_EQ(out,
+              "147.000\t+\t100.0\t\t\n"
+              "146.520\t \t88.5\t\tnot imported: DTCS is not supported by the radio\n");
+    EXPECT_EQ(Listed(7), "7  147.000+ 100.0T      ");
+    EXPECT_EQ(Listed(8), "8");
+}
+
+// Forced, a file without a header is read in the layout's own column order; no column is
+// assigned, so --map has nothing to do.
+TEST_F(CommonLayoutCliTest, ForcedTheLayoutReadsAFileWithoutAHeader) {
+    WriteFile("bare.csv", "3,HOME,446.000000,-,5.000000,TSQL,88.5,123.0,023,NN,FM,5.00,S,Club\r\n");
+    ASSERT_EQ(Import("bare.csv", "--layout common --map \"Rcv Freq=2\""), 0) << errors;
+    EXPECT_EQ(errors, "--map ignored: the common channel-list layout names its columns\n");
+    EXPECT_EQ(Listed(3), "3  446.000- 123.0TSql S Club");
+    // Not forced, it is read in the program's own columns, none of them assigned.
+    EXPECT_EQ(Import("bare.csv", ""), 0) << errors;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Import("bare.csv", "--layout chirp"), 2);
+}
+
+}  // namespace
