@@ -30,6 +30,7 @@ const platform::MenuTemplate MenuMM{
         {"&Memory",
          0,
          {{"&View...", CmdViewMemory},
+          {"&Grid...", CmdChannelGrid},
           kSeparator,
           {"&VFO",
            0,

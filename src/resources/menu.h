@@ -18,6 +18,7 @@ enum CommandId : int {
     CmdVfo900 = 114,
     CmdImport = 128,
     CmdExport = 129,
+    CmdChannelGrid = 140,
     CmdNew = 24331,
     CmdOpen = 24332,
     CmdSave = 24333,

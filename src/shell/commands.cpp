@@ -3,6 +3,7 @@
 #include <array>
 
 #include "exchange/exchange_commands.h"
+#include "model/channel_grid.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "print/print_listing.h"
@@ -45,12 +46,13 @@ struct CommandEntry {
 };
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
-const std::array<CommandEntry, 25> kCommands{{
+const std::array<CommandEntry, 26> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
      [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
     {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
+    {CmdChannelGrid, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
     {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
     {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
     {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},

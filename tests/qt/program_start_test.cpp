@@ -76,7 +76,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
          {"&New", "&Open...", "&Save", "Save &as...", "-", "&Import", "&Export", "-", "&Print...",
           "-", "E&xit"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
-        {"&Memory", {"&View...", "-", "&VFO >", "&Call >"}},
+        {"&Memory", {"&View...", "&Grid...", "-", "&VFO >", "&Call >"}},
         {"&Options", {"&Auto Dial..."}},
         {"&Help", {"&Contents", "&Search for Help on...", "&How to Use Help", "-", "&About..."}},
     };

@@ -34,10 +34,10 @@ class DispatcherTest : public RadioTest {
 };
 
 const std::set<int> kCommandsThatCommitThePanel{101, 103, 104, 107, 108, 109, 110,
-                                                111, 112, 113, 114, 128, 129};
+                                                111, 112, 113, 114, 128, 129, 140};
 const int kAllCommands[] = {100,   101,   102,   103,   104,   107,   108,   109,   110,
-                            111,   112,   113,   114,   128,   129,   24331, 24332, 24333,
-                            24334, 24335, 24338, 24341, 24342, 24343, 24346};
+                            111,   112,   113,   114,   128,   129,   140,   24331, 24332,
+                            24333, 24334, 24335, 24338, 24341, 24342, 24343, 24346};
 
 // The receive, New, Open, Save and Save As commit the panel themselves, through the save
 // question or the save; Save of untitled data commits again in the Save As it runs.
