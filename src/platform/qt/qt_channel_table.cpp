@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -194,6 +195,9 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     view_->horizontalHeader()->setSortIndicatorShown(true);
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->horizontalHeader()->setStretchLastSection(true);
+    // A click on a heading sorts; it does not select the column, so the selection stays.
+    QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionPressed(int)), view_, nullptr);
+    QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionEntered(int)), view_, nullptr);
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, dialog_.get(),
                      [this](int column) {
                          const TableSort next = SortAfterHeadingClick(model_->sort(), column);
@@ -229,7 +233,11 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     auto* layout = new QVBoxLayout(dialog_.get());
     layout->addWidget(view_);
     layout->addLayout(buttons);
-    dialog_->resize(1000, 600);
+    // Wide enough for every column and a comment of some length, as far as the screen allows.
+    constexpr int kCommentRoom = 220;
+    const int width = view_->horizontalHeader()->length() + kCommentRoom;
+    const QRect screen = dialog_->screen()->availableGeometry();
+    dialog_->resize(std::min(width, screen.width() - 40), std::min(640, screen.height() - 40));
     view_->setCurrentIndex(model_->index(0, 1));
 }
 
