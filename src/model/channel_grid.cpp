@@ -172,9 +172,9 @@ std::string Padded(std::int64_t number) {
     return text;
 }
 
-// Texts sort without regard to letter case, empty ones after the others.
+// Texts sort without regard to letter case; empty ones have no key and follow the others.
 std::string TextKey(const std::string& text) {
-    return text.empty() ? "\xfe" : Lower(text);
+    return Lower(text);
 }
 
 // The slot of a channel that moves with it in the grid.
@@ -238,12 +238,12 @@ std::string ChannelGrid::cell(int row, int column) const {
     }
 }
 
-// Numbers sort by value, blank channels after the programmed ones.
+// Numbers sort by value; blank channels have no key, so they follow the programmed ones.
 std::string ChannelGrid::sortKey(int row, int column) const {
     if (column == ColChannel) return Padded(row);
     if (column == ColName || column == ColComment) return TextKey(cell(row, column));
     const GridChannel c = ReadChannel(radio_, row);
-    if (!c.used) return "\xff";
+    if (!c.used) return "";
     switch (column) {
         case ColReceive:
             return Padded(Tenths(c.receive, c.receiveHalf));

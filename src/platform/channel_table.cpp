@@ -20,6 +20,7 @@ std::vector<int> ViewOrder(const TableContent& content, TableSort sort) {
     std::ranges::stable_sort(order, [&](int a, int b) {
         const auto& ka = keys[static_cast<std::size_t>(a)];
         const auto& kb = keys[static_cast<std::size_t>(b)];
+        if (ka.empty() || kb.empty()) return kb.empty() && !ka.empty();
         return sort.ascending ? ka < kb : kb < ka;
     });
     return order;

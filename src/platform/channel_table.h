@@ -45,7 +45,8 @@ class TableContent {
     virtual int columnCount() const = 0;
     virtual std::string heading(int column) const = 0;
     virtual std::string cell(int row, int column) const = 0;
-    // The order of a column when the view is sorted by it: texts compared byte by byte.
+    // The order of a column when the view is sorted by it: texts compared byte by byte; rows
+    // with an empty key (nothing to compare) come last either way.
     virtual std::string sortKey(int row, int column) const = 0;
     virtual bool isEditable(int row, int column) const = 0;
     virtual void onEvent(ChannelTable& table, const TableEvent& event) = 0;
@@ -81,7 +82,8 @@ struct TableSort {
 // A click on a heading sorts by its column; a second click on it turns the order round.
 TableSort SortAfterHeadingClick(TableSort current, int column);
 
-// The rows in the order the view shows them. Equal keys keep the rows' own order.
+// The rows in the order the view shows them. Equal keys keep the rows' own order, and rows
+// without a key follow the others.
 std::vector<int> ViewOrder(const TableContent& content, TableSort sort);
 
 }  // namespace platform

@@ -235,8 +235,10 @@ TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
                                     t.rowAtPosition(3), t.rowAtPosition(4), t.rowAtPosition(5)}),
                   (std::vector<int>{150, 0, 3, 1, 151, 2}));
         t.clickHeading(ColReceive);
-        EXPECT_EQ(t.rowAtPosition(0), 2);  // descending: blanks first, in their own order
-        EXPECT_EQ(t.rowAtPosition(155), 151);
+        // Descending, and the blank channels still last, in their own order.
+        EXPECT_EQ((std::vector<int>{t.rowAtPosition(0), t.rowAtPosition(4), t.rowAtPosition(5),
+                                    t.rowAtPosition(159)}),
+                  (std::vector<int>{151, 150, 2, 159}));
         t.clickHeading(ColComment);
         EXPECT_EQ(t.cellAt(0, ColComment), "Alpha");
         EXPECT_EQ(t.cellAt(1, ColComment), "beta");

@@ -144,6 +144,7 @@ std::vector<std::string> Play(Side& side) {
     note("selection kept", t.selectedRows());
     side.clickHeading(1);
     note("by name, descending", ViewRows(t));
+    note("selection kept", t.selectedRows());
     side.edit(0, 1, "plum");  // the row seen at the top: pear
     side.drag({0, 4}, 2);     // pear and the first apple, in front of fig
     t.sortView(-1, true);

@@ -140,11 +140,12 @@ void ChannelTableModel::reorder() {
 
 void ChannelTableModel::setSort(TableSort sort) {
     sort_ = sort;
-    const std::vector<int> before = order_;
+    // The selection keeps its cells as persistent indexes made when the layout is about to
+    // change, so they are read after that signal.
+    emit layoutAboutToBeChanged();
     const QModelIndexList persistent = persistentIndexList();
     std::vector<int> rows;
     for (const QModelIndex& index : persistent) rows.push_back(rowAt(index.row()));
-    emit layoutAboutToBeChanged();
     reorder();
     QModelIndexList moved;
     for (std::size_t i = 0; i < rows.size(); ++i)
