@@ -165,9 +165,10 @@ TEST(ChannelTableContract, TheHeadlessTableBehavesAsTheQtTable) {
     const std::vector<std::string> expected{
         "selected: 1 3",       "by name: 1 3 2 4 0",
         "selection kept: 1 3", "by name, descending: 0 4 2 1 3",
-        "in order: 0 1 2 3 4", "one selected: 2",
-        "clipboard: K\xb1 5",  "caption: Fruit",
-        "edit 0,1 plum",       "drop 0 3 before 2",
+        "selection kept: 1 3", "in order: 0 1 2 3 4",
+        "one selected: 2",     "clipboard: K\xb1 5",
+        "caption: Fruit",      "edit 0,1 plum",
+        "drop 0 3 before 2",
     };
     EXPECT_EQ(Play(headless), expected);
     EXPECT_EQ(Play(qt), expected);
