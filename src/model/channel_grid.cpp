@@ -565,9 +565,6 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             table.setClipboardText(copyText(rows));
             return;
         }
-        case TableAction::Paste:
-            refused(table, nullptr);
-            return;
     }
 }
 
