@@ -155,7 +155,8 @@ GridChannel ReadChannel(CRadio& radio, int index) {
 }
 
 // Rebuilds the record as the edit dialog's OK does: a simplex channel keeps its band's
-// standard offset, the half-kHz bit follows the receive frequency.
+// standard offset, the half-kHz bit follows the receive frequency, and the tones stored last
+// preset the next new channel.
 void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
     std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
     radio.EncodeBcd(rec + record::kRxField, c.receive, record::kBcdDigits, 1);
@@ -164,6 +165,8 @@ void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
     const bool half = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
     rec[record::kFlagsByte] = ChannelFlags(c.duplex, c.toneMode, c.skip, c.fm, half);
     radio.SetDecodeTone(index, c.decodeTone);
+    radio.encoderToneIndex = c.toneByte;
+    radio.decoderToneIndex = c.decodeTone;
 }
 
 std::string Padded(std::int64_t number) {

@@ -127,8 +127,10 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
         t.edit(5, ColName, "W1AWXYZ");
         t.edit(0, ColDecodeTone, "71.9");
-        t.edit(0, ColComment, "");  // no change: no repaint
-        EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {0, 0}}));
+        t.edit(0, ColComment, "");        // no change: no repaint
+        t.edit(3, ColReceive, "146.52");  // a new channel takes the tones stored last
+        EXPECT_EQ(t.content().cell(3, ColDecodeTone), "71.9");
+        EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {0, 0}, {3, 3}}));
         EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");  // the slot keeps its zero
     });
     EXPECT_EQ(DecodeTone(0), 2);
