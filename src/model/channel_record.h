@@ -36,6 +36,13 @@ inline int ToneModeOf(const std::uint8_t* rec) {
     return (rec[record::kFlagsByte] & record::kToneModeMask) >> record::kToneModeShift;
 }
 
+// Byte 7 of a programmed record (the blank bit clear) from its fields.
+inline std::uint8_t ChannelFlags(int duplex, int toneMode, bool skip, bool fm, bool halfKhz) {
+    return static_cast<std::uint8_t>(duplex | toneMode << record::kToneModeShift |
+                                     (skip ? record::kSkipBit : 0) | (fm ? record::kFmBit : 0) |
+                                     (halfKhz ? record::kHalfKhzBit : 0));
+}
+
 struct DecodedChannel {
     Khz receive = 0;
     Khz offset = 0;

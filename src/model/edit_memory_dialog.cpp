@@ -40,9 +40,7 @@ std::uint8_t FlagsFromDialog(const platform::Dialog& dialog, int duplex, std::ui
     const int toneMode = dialog.isChecked(IdcToneDecode)   ? ToneSquelch
                          : dialog.isChecked(IdcToneEncode) ? ToneEncode
                                                            : ToneOff;
-    const std::uint8_t fmBit = dialog.isChecked(IdcFm) ? record::kFmBit : 0;
-    return static_cast<std::uint8_t>(duplex | toneMode << record::kToneModeShift | skipBit | fmBit |
-                                     halfKhzBit);
+    return ChannelFlags(duplex, toneMode, skipBit != 0, dialog.isChecked(IdcFm), halfKhzBit != 0);
 }
 
 int DuplexFromDialog(const platform::Dialog& dialog) {

@@ -16,12 +16,6 @@ namespace {
 constexpr int kFrequencyFieldLimit = 10;
 constexpr Khz kBlankChannelOffset = 600;
 
-// "Standard Offset" is ticked only beside the standard offset of the channel's own band: 600 kHz
-// on a UHF channel is a chosen offset, to be shown and stepped as one.
-bool IsStandardOffset(CRadio& radio, Khz receive, Khz offset) {
-    return offset != 0 && offset == radio.StandardOffset(receive);
-}
-
 void FillToneList(platform::Dialog& dialog, int id) {
     dialog.clearItems(id);
     char text[16];

@@ -126,17 +126,11 @@ void OnTransmitLeft(platform::Dialog& dialog) {
     CRadio& r = theRadio();
     const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
     const Khz receive = FieldKhz(dialog, IdcReceive);
-    const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
-    Khz offset = 0;
-    if (transmit10 != receive10) {
-        CheckDuplex(dialog, transmit10 > receive10 ? DuplexPlus : DuplexMinus);
-        offset = Bounded(
-            (transmit10 > receive10 ? transmit10 - receive10 : receive10 - transmit10) / 10);
-    } else {
-        CheckDuplex(dialog, DuplexSimplex);
-        offset = r.StandardOffset(receive);
-        UseStandardOffset(dialog);
-    }
+    const TransmitSplit split =
+        SplitFromTransmit(r, receive, Tenths(receive, r.rxHalfStep), transmit10);
+    const Khz offset = split.offset;
+    CheckDuplex(dialog, split.duplex);
+    if (split.duplex == DuplexSimplex) UseStandardOffset(dialog);
     if (!r.CheckOffsetStep(offset)) {
         ShowFieldError(dialog, kOffsetMessage, IdcTransmit);
         return;
@@ -197,6 +191,15 @@ bool IsDuplexButton(int id) {
 }
 
 }  // namespace
+
+TransmitSplit SplitFromTransmit(CRadio& radio, Khz receive, std::int64_t receive10,
+                                std::int64_t transmit10) {
+    if (transmit10 == receive10) return {DuplexSimplex, radio.StandardOffset(receive)};
+    const int duplex = transmit10 > receive10 ? DuplexPlus : DuplexMinus;
+    return {
+        duplex,
+        Bounded((transmit10 > receive10 ? transmit10 - receive10 : receive10 - transmit10) / 10)};
+}
 
 std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
                               std::int64_t simplex10) {

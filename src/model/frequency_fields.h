@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/channel_record.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "radio/radio.h"
@@ -29,6 +30,22 @@ inline std::int64_t Tenths(Khz khz, int halfStep) {
 // simplex10 is what simplex (and any other code) transmits.
 std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
                               std::int64_t simplex10);
+
+// "Standard Offset" is ticked only beside the standard offset of the channel's own band: 600 kHz
+// on a UHF channel is a chosen offset, to be shown and stepped as one.
+inline bool IsStandardOffset(CRadio& radio, Khz receive, Khz offset) {
+    return offset != 0 && offset == radio.StandardOffset(receive);
+}
+
+// What a typed transmit frequency says: a transmit above the receive frequency is plus, below
+// it minus, both by their distance; equal to it is simplex with the band's standard offset.
+// The offset may still be one the radio cannot take (CheckOffsetStep).
+struct TransmitSplit {
+    int duplex = DuplexSimplex;
+    Khz offset = 0;
+};
+TransmitSplit SplitFromTransmit(CRadio& radio, Khz receive, std::int64_t receive10,
+                                std::int64_t transmit10);
 
 // The duplex code of the checked duplex button, kNoDuplex when none is checked.
 int CheckedDuplex(const platform::Dialog& dialog);

@@ -73,14 +73,16 @@ std::int32_t CRadio::ParseFrequencyFine(const std::string& text) {
     return ParseWithFraction(text, 4);
 }
 
-void CRadio::ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode) {
+std::string FrequencyText(Khz value, bool halfStep) {
     char text[32];
-    std::snprintf(text, sizeof text, "%2d.%03d", frequency / 1000, frequency % 1000);
-    std::string shown = text;
+    std::snprintf(text, sizeof text, "%2d.%03d", value / 1000, value % 1000);
+    return halfStep ? std::string(text) + '5' : std::string(text);
+}
+
+void CRadio::ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode) {
     const bool halfStep = mode == ShowAsOffset
                               ? offsetHalfStep != 0
                               : (control == kReceiveFrequencyField && rxHalfStep) ||
                                     (control == kTransmitFrequencyField && txHalfStep);
-    if (halfStep) shown += '5';
-    dialog.setText(control, shown);
+    dialog.setText(control, FrequencyText(frequency, halfStep));
 }

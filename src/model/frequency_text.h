@@ -1,4 +1,11 @@
 #pragma once
+#include <string>
+
+#include "radio/radio.h"
+
+// A frequency or offset in kHz as MHz with three decimals, and the "5" of a half kHz:
+// " 0.600", "146.0125".
+std::string FrequencyText(Khz value, bool halfStep);
 // How a frequency or offset is written into a dialog field, as ShowFrequency's mode.
 enum ShowFrequencyMode : int {
     ShowAsFrequency = 0,  // the receive and transmit fields: their own half-kHz flags

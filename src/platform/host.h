@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/channel_table.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/main_window.h"
@@ -48,6 +49,8 @@ class Host {
     virtual Dialog* createModeless(Window* owner, const DialogTemplate& resource,
                                    DialogProc procedure, std::intptr_t param) = 0;
     virtual void destroyModeless(Dialog* dialog) = 0;
+    // Runs a table window over its owner until the user closes it.
+    virtual void runChannelTable(Window* owner, TableContent& content) = 0;
 
     virtual Answer messageBox(Window* owner, const std::string& text, const std::string& caption,
                               Icon icon, Buttons buttons) = 0;

@@ -36,6 +36,7 @@ const platform::MenuTemplate MenuMM{
          0,
          {{"&View...", CmdViewMemory},
           {"&Sort Channels...", CmdSortChannels},
+          {"&Grid...", CmdChannelGrid},
           kSeparator,
           {"&VFO",
            0,

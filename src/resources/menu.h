@@ -26,6 +26,7 @@ enum CommandId : int {
     CmdUndo = 150,
     CmdRedo = 151,
     CmdSortChannels = 152,
+    CmdChannelGrid = 153,
     CmdNew = 24331,
     CmdOpen = 24332,
     CmdSave = 24333,

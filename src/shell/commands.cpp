@@ -4,6 +4,7 @@
 #include <array>
 
 #include "exchange/exchange_commands.h"
+#include "model/channel_grid.h"
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
@@ -62,12 +63,13 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 29> kCommands{{
+const std::array<CommandEntry, 30> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
      [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
     {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
+    {CmdChannelGrid, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
     {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
     {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
     {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},

@@ -70,20 +70,7 @@ class ImportDialogsOnQt : public ::testing::Test {
             if (dialog->idOf(w) == id) return w;
         return nullptr;
     }
-    void Click(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          modifiers);
-            QApplication::sendEvent(list->viewport(), &e);
-        }
-    }
-    void Save(const char* name) {
-        const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(widget->grab().save(QString::fromStdString((dir / name).string())));
-    }
+    void Save(const char* name) { SaveScreenshot(widget, name); }
 
     std::unique_ptr<C640> radio;
     qt::QtDialog* dialog = nullptr;
@@ -109,12 +96,12 @@ TEST_F(ImportDialogsOnQt, AColumnPickedInTheListTakesADefinitionButton) {
     QListWidget* fields = child<QListWidget>(IdcImportFields);
     ASSERT_EQ(fields->count(), 5);
     Save("import_list.png");
-    Click(fields, 3, Qt::NoModifier);  // "W1AW", the call sign: freed
+    ClickLine(fields, 3, Qt::NoModifier);  // "W1AW", the call sign: freed
     EXPECT_EQ(dialog->itemText(IdcDefinitions, 3), "");
     QPushButton* name = child<QPushButton>(int{IdcFirstDefinition} + DefName);
     EXPECT_TRUE(name->isEnabled());
     EXPECT_FALSE(child<QPushButton>(int{IdcFirstDefinition} + DefComment)->isEnabled());
-    Click(fields, 4, Qt::NoModifier);  // the location: now the name
+    ClickLine(fields, 4, Qt::NoModifier);  // the location: now the name
     name->click();
     EXPECT_EQ(dialog->itemText(IdcDefinitions, 4), "Name");
     EXPECT_FALSE(name->isEnabled());
@@ -125,9 +112,9 @@ TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStop
     Open(DlgSelectList, DLGPROCSELECTLIST);
     QListWidget* lines = child<QListWidget>(IdcImportLines);
     ASSERT_EQ(lines->count(), 4);
-    Click(lines, 0, Qt::NoModifier);
-    Click(lines, 2, Qt::ShiftModifier);
-    Click(lines, 1, Qt::ControlModifier);
+    ClickLine(lines, 0, Qt::NoModifier);
+    ClickLine(lines, 2, Qt::ShiftModifier);
+    ClickLine(lines, 1, Qt::ControlModifier);
     EXPECT_EQ(dialog->selectedItems(IdcImportLines), (std::vector<int>{0, 2}));
     EXPECT_EQ(dialog->text(IdcSelectedCount), "2");
     Save("select_list.png");

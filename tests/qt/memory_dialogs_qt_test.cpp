@@ -72,20 +72,7 @@ class MemoryDialogsOnQt : public ::testing::Test {
             QApplication::sendEvent(target, &press);
         }
     }
-    // A mouse click on a line of a list, with the keys given held down.
-    void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
-            QApplication::sendEvent(list->viewport(), &e);
-        }
-    }
-    void Save(const char* name) {
-        const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(widget->grab().save(QString::fromStdString((dir / name).string())));
-    }
+    void Save(const char* name) { SaveScreenshot(widget, name); }
 
     std::unique_ptr<C640> radio;
     qt::QtDialog* dialog = nullptr;

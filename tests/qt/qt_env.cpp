@@ -1,9 +1,13 @@
 #include "qt_env.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 
 const char* TestTempDir() {
     static QTemporaryDir dir;
@@ -40,4 +44,19 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     while (!done() && clock.elapsed() < milliseconds)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+}
+
+void SaveScreenshot(QWidget* widget, const char* name) {
+    const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(widget->grab().save(QString::fromStdString((dir / name).string())));
 }

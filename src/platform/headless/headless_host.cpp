@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/headless/headless_channel_table.h"
 #include "platform/headless/headless_windows.h"
 
 namespace platform {
@@ -219,6 +220,15 @@ FileDialogResult HeadlessHost::chooseFile(Window*, const FileDialogRequest& requ
 
 void HeadlessHost::showHelp(Window*, const std::string& helpFile, const HelpRequest& request) {
     helpCalls.push_back({helpFile, request});
+}
+
+void HeadlessHost::runChannelTable(Window* owner, TableContent& content) {
+    shownDialogs.push_back(content.caption());
+    if (tableScripts_.empty()) return;
+    auto script = std::move(tableScripts_.front());
+    tableScripts_.pop_front();
+    HeadlessChannelTable table(owner, content);
+    script(table);
 }
 
 }  // namespace platform

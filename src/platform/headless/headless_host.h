@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class HeadlessChannelTable;
 class HeadlessDialog;
 class HeadlessMainWindow;
 
@@ -54,6 +55,11 @@ class HeadlessHost : public Host {
     // The next time a dialog of this resource name opens, the script plays it; scripts of one
     // name run in the order given. A modal dialog still open after its script ends with -1.
     void whenShown(const std::string& resourceName, DialogScript script);
+    // The next table windows that open are played by these scripts, in order; a table without
+    // one closes at once.
+    void whenTableShown(std::function<void(HeadlessChannelTable&)> script) {
+        tableScripts_.push_back(std::move(script));
+    }
     // The answers of the next message boxes, in order; each must be one of its box's buttons.
     // Without one, a box takes its first button (OK, Yes or Retry), the default one.
     void answer(Answer a) { answers_.push_back(a); }
@@ -101,6 +107,7 @@ class HeadlessHost : public Host {
     Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
+    void runChannelTable(Window* owner, TableContent& content) override;
     Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override;
     void beep() override { ++beeps; }
@@ -124,6 +131,7 @@ class HeadlessHost : public Host {
     std::vector<std::unique_ptr<HeadlessDialog>> modeless_;
     std::vector<HeadlessDialog*> modalStack_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
+    std::deque<std::function<void(HeadlessChannelTable&)>> tableScripts_;
     std::deque<Answer> answers_;
     std::deque<FileDialogResult> fileChoices_;
     std::deque<std::function<void()>> posted_;

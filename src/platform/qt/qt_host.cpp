@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/ini_profile.h"
+#include "platform/qt/qt_channel_table.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_window.h"
@@ -171,6 +172,12 @@ std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, Di
         GiveFocusBack(ownerWidget, dialog.dialogWidget());
     }
     return dialog.ended() ? dialog.result() : -1;
+}
+
+void QtHost::runChannelTable(Window* owner, TableContent& content) {
+    QtChannelTable table(owner, content);
+    table.exec();
+    GiveFocusBack(OwnerWidget(owner), table.widget());
 }
 
 Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,

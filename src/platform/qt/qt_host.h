@@ -21,6 +21,7 @@ class QtHost : public Host {
     Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
+    void runChannelTable(Window* owner, TableContent& content) override;
     Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override;
     void beep() override;

@@ -1,0 +1,614 @@
+// The channel grid's cells, its edits through the edit dialog's rules, and its row operations.
+// Unlike the memory list, a channel moved here takes its decode tone along with its record,
+// name and comment: a grid row is the whole channel.
+#include "model/channel_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+
+#include "model/channel_record.h"
+#include "model/frequency_fields.h"
+#include "model/frequency_text.h"
+#include "model/image_map.h"
+#include "model/tone_table.h"
+#include "platform/host.h"
+
+namespace {
+
+constexpr int kScanEdgeCount = 10;
+constexpr int kNameLength = layout::kNameSize - 1;  // the slot keeps its terminating zero
+constexpr const char* kReceiveMessage = "A valid receive frequency is required";
+constexpr const char* kFrequencyMessage = "A valid frequency is required";
+constexpr const char* kOffsetMessage = "A valid offset frequency is required";
+constexpr const char* kChannelOneMessage = "Memory channel 1 must always be programmed";
+
+constexpr std::array<const char*, kGridColumnCount> kHeadings{
+    "Channel",     "Receive",     "Duplex", "Offset", "Transmit", "Tone Mode",
+    "Encode Tone", "Decode Tone", "Skip",   "FM/AM",  "Name",     "Comment"};
+
+// The texts a cell of a choice accepts, in any letter case; the first is the one shown.
+struct Choice {
+    const char* text;
+    int value;
+};
+constexpr std::array<Choice, 8> kDuplexChoices{{{"", DuplexSimplex},
+                                                {"-", DuplexMinus},
+                                                {"+", DuplexPlus},
+                                                {"simplex", DuplexSimplex},
+                                                {"none", DuplexSimplex},
+                                                {"minus", DuplexMinus},
+                                                {"plus", DuplexPlus},
+                                                {"s", DuplexSimplex}}};
+constexpr std::array<Choice, 8> kToneModeChoices{{{"", ToneOff},
+                                                  {"T", ToneEncode},
+                                                  {"TSql", ToneSquelch},
+                                                  {"off", ToneOff},
+                                                  {"none", ToneOff},
+                                                  {"tone", ToneEncode},
+                                                  {"encode", ToneEncode},
+                                                  {"sql", ToneSquelch}}};
+constexpr std::array<Choice, 8> kSkipChoices{
+    {{"", 0}, {"S", 1}, {"skip", 1}, {"yes", 1}, {"y", 1}, {"x", 1}, {"no", 0}, {"n", 0}}};
+constexpr std::array<Choice, 2> kModulationChoices{{{"AM", 0}, {"FM", 1}}};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+template <std::size_t N>
+int ChoiceOf(const std::array<Choice, N>& choices, const std::string& text) {
+    const std::string wanted = Lower(Trimmed(text));
+    for (const Choice& c : choices)
+        if (Lower(c.text) == wanted) return c.value;
+    return -1;
+}
+
+template <std::size_t N>
+std::string ChoiceText(const std::array<Choice, N>& choices, int value) {
+    for (const Choice& c : choices)
+        if (c.value == value) return c.text;
+    return "";
+}
+
+// A tone typed as "88.5" or "100": its index in the tone table, or -1.
+int ToneIndexOfText(const std::string& text) {
+    const std::string t = Trimmed(text);
+    const auto point = t.find('.');
+    const std::string whole = t.substr(0, point);
+    const std::string tenth = point == std::string::npos ? "0" : t.substr(point + 1);
+    if (whole.empty() || whole.size() > 4 || tenth.size() != 1) return -1;
+    if (!std::ranges::all_of(whole + tenth, [](unsigned char c) { return std::isdigit(c); }))
+        return -1;
+    return ToneIndexOf(std::stoi(whole) * 10 + (tenth[0] - '0'));
+}
+
+std::string ToneText(int index) {
+    if (!IsToneIndex(index)) return "";
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", kToneTable[index] / 10, kToneTable[index] % 10);
+    return text;
+}
+
+std::string WithoutLeadingBlank(const std::string& text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+char* NameSlot(std::uint8_t* block, int index) {
+    return reinterpret_cast<char*>(block + layout::kNameOffset + layout::kNameSize * index);
+}
+char* CommentSlot(std::uint8_t* block, int index) {
+    return reinterpret_cast<char*>(block + layout::kCommentOffset + layout::kCommentSize * index);
+}
+
+std::string NameText(std::uint8_t* block, int index) {
+    const char* slot = NameSlot(block, index);
+    return std::string(slot, strnlen(slot, layout::kNameSize));
+}
+
+// A channel of TransferBuffer as the grid shows and edits it.
+struct GridChannel {
+    bool used = false;
+    Khz receive = 0;
+    bool receiveHalf = false;
+    int duplex = DuplexSimplex;
+    Khz offset = 0;
+    bool offsetHalf = false;
+    std::int64_t transmit = 0;
+    bool transmitHalf = false;
+    int toneMode = ToneOff;
+    std::uint8_t toneByte = 0;
+    int decodeTone = 0;
+    bool skip = false;
+    bool fm = true;
+};
+
+// The half-kHz flags come from the rules, as the edit dialog takes them when it opens.
+GridChannel ReadChannel(CRadio& radio, int index) {
+    const std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
+    GridChannel c;
+    c.used = radio.IsChannelUsed(TransferBuffer, index) != 0;
+    c.receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
+    c.receiveHalf = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
+    c.offset = radio.DecodeOffset(rec);
+    c.offsetHalf = radio.CheckOffsetStep(c.offset) && radio.offsetHalfStep;
+    c.duplex = DuplexOf(rec) == 1 ? DuplexSimplex : DuplexOf(rec);
+    const std::int64_t receive10 = Tenths(c.receive, c.receiveHalf);
+    c.transmit = TransmitByDuplex(c.duplex, receive10, Tenths(c.offset, c.offsetHalf), receive10);
+    c.transmitHalf = c.duplex == DuplexSimplex ? c.receiveHalf : c.receiveHalf != c.offsetHalf;
+    c.toneMode = ToneModeOf(rec) == 2 ? ToneOff : ToneModeOf(rec);
+    c.toneByte = rec[record::kToneByte];
+    c.decodeTone = radio.GetDecodeTone(index);
+    c.skip = radio.IsChannelSkipped(TransferBuffer, index) != 0;
+    c.fm = (rec[record::kFlagsByte] & record::kFmBit) != 0;
+    return c;
+}
+
+// Rebuilds the record as the edit dialog's OK does: a simplex channel keeps its band's
+// standard offset, the half-kHz bit follows the receive frequency, and the tones stored last
+// preset the next new channel.
+void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
+    std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
+    radio.EncodeBcd(rec + record::kRxField, c.receive, record::kBcdDigits, 1);
+    radio.EncodeOffset(rec, c.duplex == DuplexSimplex ? radio.StandardOffset(c.receive) : c.offset);
+    rec[record::kToneByte] = c.toneByte;
+    const bool half = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
+    rec[record::kFlagsByte] = ChannelFlags(c.duplex, c.toneMode, c.skip, c.fm, half);
+    radio.SetDecodeTone(index, c.decodeTone);
+    radio.encoderToneIndex = c.toneByte;
+    radio.decoderToneIndex = c.decodeTone;
+}
+
+std::string Padded(std::int64_t number) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%012lld", static_cast<long long>(number));
+    return text;
+}
+
+// Texts sort without regard to letter case; empty ones have no key and follow the others.
+std::string TextKey(const std::string& text) {
+    return Lower(text);
+}
+
+// The slot of a channel that moves with it in the grid.
+struct ChannelSlot {
+    std::array<std::uint8_t, layout::kRecordSize> record;
+    std::array<char, layout::kNameSize> name;
+    std::array<char, layout::kCommentSize> comment;
+    int decodeTone;
+};
+
+bool RowDiffers(int index) {
+    const auto differs = [index](int offset, int size) {
+        const int at = offset + size * index;
+        return std::memcmp(RadioBuffer + at, TransferBuffer + at, static_cast<std::size_t>(size)) !=
+               0;
+    };
+    return differs(layout::kImageOffset, layout::kRecordSize) ||
+           differs(layout::kImageOffset + layout::kDecodeToneTable, 1) ||
+           differs(layout::kNameOffset, layout::kNameSize) ||
+           differs(layout::kCommentOffset, layout::kCommentSize);
+}
+
+}  // namespace
+
+int ChannelGrid::rowCount() const {
+    return UsableChannelCount(radio_, TransferBuffer);
+}
+
+std::string ChannelGrid::heading(int column) const {
+    return column >= 0 && column < kGridColumnCount ? kHeadings[column] : "";
+}
+
+std::string ChannelGrid::cell(int row, int column) const {
+    if (row < 0 || row >= rowCount()) return "";
+    if (column == ColChannel) return radio_.ChannelLabel(TransferBuffer, row);
+    if (column == ColName) return NameText(TransferBuffer, row);
+    if (column == ColComment) return ChannelCommentText(radio_, TransferBuffer, row);
+    const GridChannel c = ReadChannel(radio_, row);
+    if (!c.used) return "";
+    switch (column) {
+        case ColReceive:
+            return WithoutLeadingBlank(FrequencyText(c.receive, c.receiveHalf));
+        case ColDuplex:
+            return ChoiceText(kDuplexChoices, c.duplex);
+        case ColOffset:
+            return WithoutLeadingBlank(FrequencyText(c.offset, c.offsetHalf));
+        case ColTransmit:
+            return WithoutLeadingBlank(FrequencyText(static_cast<Khz>(c.transmit), c.transmitHalf));
+        case ColToneMode:
+            return ChoiceText(kToneModeChoices, c.toneMode);
+        case ColEncodeTone:
+            return ToneText(c.toneByte);
+        case ColDecodeTone:
+            return ToneText(c.decodeTone);
+        case ColSkip:
+            return ChoiceText(kSkipChoices, c.skip);
+        case ColModulation:
+            return ChoiceText(kModulationChoices, c.fm);
+        default:
+            return "";
+    }
+}
+
+// Numbers sort by value; blank channels have no key, so they follow the programmed ones.
+std::string ChannelGrid::sortKey(int row, int column) const {
+    if (column == ColChannel) return Padded(row);
+    if (column == ColName || column == ColComment) return TextKey(cell(row, column));
+    const GridChannel c = ReadChannel(radio_, row);
+    if (!c.used) return "";
+    switch (column) {
+        case ColReceive:
+            return Padded(Tenths(c.receive, c.receiveHalf));
+        case ColOffset:
+            return Padded(Tenths(c.offset, c.offsetHalf));
+        case ColTransmit:
+            return Padded(10 * c.transmit + 5 * c.transmitHalf);
+        case ColEncodeTone:
+            return Padded(IsToneIndex(c.toneByte) ? kToneTable[c.toneByte] : 0);
+        case ColDecodeTone:
+            return Padded(IsToneIndex(c.decodeTone) ? kToneTable[c.decodeTone] : 0);
+        default:
+            return TextKey(cell(row, column));
+    }
+}
+
+bool ChannelGrid::isEditable(int row, int column) const {
+    return row >= 0 && row < rowCount() && column > ColChannel && column < kGridColumnCount;
+}
+
+void ChannelGrid::onEvent(platform::ChannelTable& table, const platform::TableEvent& event) {
+    if (const auto* edit = std::get_if<platform::CellEdited>(&event)) editCell(table, *edit);
+    if (const auto* drop = std::get_if<platform::RowsDropped>(&event))
+        moveRows(table, drop->rows, drop->before);
+    if (const auto* request = std::get_if<platform::ActionRequested>(&event))
+        act(table, request->action);
+}
+
+bool ChannelGrid::refused(platform::ChannelTable& table, const char* message) {
+    if (message)
+        platform::host().messageBox(&table, message, radio_.title, platform::Icon::Stop,
+                                    platform::Buttons::Ok);
+    else
+        platform::host().beep();
+    return false;
+}
+
+bool ChannelGrid::change(platform::ChannelTable& table, const std::function<bool()>& apply) {
+    CopyRadioToTransfer();
+    const bool applied = apply();
+    if (applied && !radio_.IsChannelUsed(TransferBuffer, 0)) refused(table, kChannelOneMessage);
+    if (!applied || !radio_.IsChannelUsed(TransferBuffer, 0)) {
+        CopyRadioToTransfer();
+        return false;
+    }
+    std::vector<int> changed;
+    for (int row = 0; row < rowCount(); ++row)
+        if (RowDiffers(row)) changed.push_back(row);
+    if (!radio_.CommitTransferIfChanged(true)) return false;
+    radio_.BuildChannelSummary(RadioBuffer);
+    CopyRadioToTransfer();
+    for (std::size_t i = 0; i < changed.size();) {
+        std::size_t j = i;
+        while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1) ++j;
+        table.rowsChanged(changed[i], changed[j]);
+        i = j + 1;
+    }
+    return true;
+}
+
+// A new channel starts as the edit dialog starts a blank one: simplex on the band's standard
+// offset, the last tones stored, no tone, no skip.
+void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEdited& edit) {
+    const int row = edit.row;
+    const std::string& text = edit.text;
+    change(table, [&] {
+        GridChannel c = ReadChannel(radio_, row);
+        switch (edit.column) {
+            case ColName:
+                std::strncpy(NameSlot(TransferBuffer, row), Trimmed(text).c_str(),
+                             layout::kNameSize);
+                NameSlot(TransferBuffer, row)[kNameLength] = 0;
+                return true;
+            case ColComment:
+                radio_.SetChannelComment(TransferBuffer, row,
+                                         text.substr(0, layout::kCommentMaxLength));
+                return true;
+            case ColReceive: {
+                const Khz receive = radio_.ParseFrequency(text);
+                if (receive == 0) {
+                    // An empty receive frequency blanks the channel, except channel 1.
+                    if (row == 0) return refused(table, kReceiveMessage);
+                    radio_.ClearChannel(TransferBuffer, row);
+                    return true;
+                }
+                if (!radio_.CheckFrequency(receive)) return refused(table, kFrequencyMessage);
+                const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
+                if (!c.used) {
+                    c = GridChannel{};
+                    c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
+                    c.decodeTone = radio_.decoderToneIndex;
+                }
+                if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
+                const int modulationClass = radio_.ModulationClassOf(receive);
+                if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
+                c.receive = receive;
+                radio_.SetChannelUsed(TransferBuffer, row, 1);
+                WriteChannel(radio_, row, c);
+                return true;
+            }
+            default:
+                break;
+        }
+        if (!c.used) return refused(table, kReceiveMessage);
+        switch (edit.column) {
+            case ColDuplex:
+                c.duplex = ChoiceOf(kDuplexChoices, text);
+                if (c.duplex < 0) return refused(table, nullptr);
+                break;
+            case ColOffset:
+                c.offset = radio_.ParseFrequency(text);
+                if (!radio_.CheckOffsetStep(c.offset)) return refused(table, kOffsetMessage);
+                if (c.duplex == DuplexSimplex) return refused(table, nullptr);
+                break;
+            case ColTransmit: {
+                const TransmitSplit split =
+                    SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
+                                      radio_.ParseFrequencyFine(text));
+                if (!radio_.CheckOffsetStep(split.offset)) return refused(table, kOffsetMessage);
+                c.duplex = split.duplex;
+                c.offset = split.offset;
+                break;
+            }
+            case ColToneMode:
+                c.toneMode = ChoiceOf(kToneModeChoices, text);
+                if (c.toneMode < 0) return refused(table, nullptr);
+                break;
+            case ColEncodeTone:
+            case ColDecodeTone: {
+                const int tone = ToneIndexOfText(text);
+                if (tone < 0) return refused(table, nullptr);
+                if (edit.column == ColEncodeTone)
+                    c.toneByte = static_cast<std::uint8_t>(tone);
+                else
+                    c.decodeTone = tone;
+                break;
+            }
+            case ColSkip: {
+                const int skip = ChoiceOf(kSkipChoices, text);
+                if (skip < 0) return refused(table, nullptr);
+                c.skip = skip != 0;
+                break;
+            }
+            case ColModulation: {
+                const int fm = ChoiceOf(kModulationChoices, text);
+                // Outside the AM bands the radio only does FM.
+                if (fm < 0 || (!fm && radio_.ModulationClassOf(c.receive) == FmOnly))
+                    return refused(table, nullptr);
+                c.fm = fm != 0;
+                break;
+            }
+            default:
+                return false;
+        }
+        WriteChannel(radio_, row, c);
+        return true;
+    });
+}
+
+void ChannelGrid::rearrange(const std::vector<int>& order) {
+    std::vector<ChannelSlot> slots(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ChannelSlot& s = slots[i];
+        std::memcpy(s.record.data(), radio_.ChannelRecord(TransferBuffer, index), s.record.size());
+        std::memcpy(s.name.data(), NameSlot(TransferBuffer, index), s.name.size());
+        std::memcpy(s.comment.data(), CommentSlot(TransferBuffer, index), s.comment.size());
+        s.decodeTone = radio_.GetDecodeTone(index);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const ChannelSlot& s = slots[static_cast<std::size_t>(order[i])];
+        std::memcpy(radio_.ChannelRecord(TransferBuffer, index), s.record.data(), s.record.size());
+        std::memcpy(NameSlot(TransferBuffer, index), s.name.data(), s.name.size());
+        std::memcpy(CommentSlot(TransferBuffer, index), s.comment.data(), s.comment.size());
+        radio_.SetDecodeTone(index, s.decodeTone);
+    }
+}
+
+// The dragged rows go, in their order, in front of the row they were dropped on.
+void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>& rows,
+                           int before) {
+    const int count = rowCount();
+    std::vector<bool> moving(static_cast<std::size_t>(count), false);
+    for (int row : rows)
+        if (row >= 0 && row < count) moving[static_cast<std::size_t>(row)] = true;
+    std::vector<int> order;
+    std::vector<int> moved;
+    for (int row = 0; row < count; ++row)
+        if (!moving[static_cast<std::size_t>(row)]) order.push_back(row);
+    const auto rest =
+        std::ranges::count(moving.begin(), moving.begin() + std::clamp(before, 0, count), false);
+    for (int row = 0; row < count; ++row)
+        if (moving[static_cast<std::size_t>(row)]) moved.push_back(row);
+    if (moved.empty()) return;
+    order.insert(order.begin() + rest, moved.begin(), moved.end());
+    std::vector<int> placed(moved.size());
+    std::iota(placed.begin(), placed.end(), static_cast<int>(rest));
+    if (change(table, [&] {
+            rearrange(order);
+            return true;
+        }))
+        table.selectRows(placed);
+}
+
+// Each selected channel changes place with its neighbour; scan edges take part, as in the list.
+void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
+    const std::vector<int> rows = table.selectedRows();
+    if (rows.empty() || rows.front() + step < 0 || rows.back() + step >= rowCount()) {
+        refused(table, nullptr);
+        return;
+    }
+    std::vector<int> order(static_cast<std::size_t>(rowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> placed;
+    const auto swapWithNeighbour = [&](int row) {
+        std::swap(order[static_cast<std::size_t>(row)],
+                  order[static_cast<std::size_t>(row + step)]);
+        placed.push_back(row + step);
+    };
+    if (step < 0)
+        std::ranges::for_each(rows, swapWithNeighbour);
+    else
+        std::for_each(rows.rbegin(), rows.rend(), swapWithNeighbour);
+    std::ranges::sort(placed);
+    if (change(table, [&] {
+            rearrange(order);
+            return true;
+        }))
+        table.selectRows(placed);
+}
+
+// A blank channel goes in at the current row, which moves down with the channels below it;
+// the last memory channel drops out, after a question when it is programmed.
+void ChannelGrid::insertBlank(platform::ChannelTable& table) {
+    const std::vector<int> rows = table.selectedRows();
+    const int last = rowCount() - kScanEdgeCount - 1;
+    if (rows.empty() || rows.front() > last) {
+        refused(table, nullptr);
+        return;
+    }
+    const int place = rows.front();
+    if (radio_.IsChannelUsed(TransferBuffer, last)) {
+        char question[96];
+        std::snprintf(question, sizeof question,
+                      "Memory channel %d is active and will be deleted\nProceed?", last + 1);
+        if (platform::host().messageBox(&table, question, radio_.title, platform::Icon::Question,
+                                        platform::Buttons::YesNo) != platform::Answer::Yes)
+            return;
+    }
+    std::vector<int> order(static_cast<std::size_t>(rowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    for (int j = last; j > place; --j) order[static_cast<std::size_t>(j)] = j - 1;
+    if (change(table, [&] {
+            rearrange(order);
+            radio_.ClearChannel(TransferBuffer, place);
+            return true;
+        }))
+        table.selectRows({place});
+}
+
+// The selected memory channels go and the channels below close the gap; the last memory
+// channels are left blank. The scan edges are never deleted.
+void ChannelGrid::deleteRows(platform::ChannelTable& table) {
+    const std::vector<int> rows = table.selectedRows();
+    const int last = rowCount() - kScanEdgeCount - 1;
+    if (rows.empty() || rows.back() > last) {
+        refused(table, nullptr);
+        return;
+    }
+    std::vector<int> order;
+    for (int row = 0; row <= last; ++row)
+        if (!std::ranges::binary_search(rows, row)) order.push_back(row);
+    const int kept = static_cast<int>(order.size());
+    for (int row : rows) order.push_back(row);
+    for (int row = last + 1; row < rowCount(); ++row) order.push_back(row);
+    if (change(table, [&] {
+            rearrange(order);
+            for (int row = kept; row <= last; ++row) radio_.ClearChannel(TransferBuffer, row);
+            return true;
+        }))
+        table.selectRows({std::min(rows.front(), last)});
+}
+
+void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction action) {
+    using platform::TableAction;
+    switch (action) {
+        case TableAction::Clear: {
+            const std::vector<int> rows = table.selectedRows();
+            if (rows.empty()) {
+                refused(table, nullptr);
+                return;
+            }
+            // Channel 1 is never cleared, and says nothing about it, as in the list.
+            change(table, [&] {
+                for (int row : rows) radio_.ClearChannel(TransferBuffer, row);
+                return true;
+            });
+            return;
+        }
+        case TableAction::InsertBlank:
+            insertBlank(table);
+            return;
+        case TableAction::Delete:
+            deleteRows(table);
+            return;
+        case TableAction::MoveUp:
+            moveBy(table, -1);
+            return;
+        case TableAction::MoveDown:
+            moveBy(table, +1);
+            return;
+        case TableAction::Copy: {
+            const std::vector<int> rows = table.selectedRows();
+            if (rows.empty()) {
+                refused(table, nullptr);
+                return;
+            }
+            table.setClipboardText(copyText(rows));
+            return;
+        }
+    }
+}
+
+// The columns carry the names the import knows from the export's header line, so that the
+// text can come back through the import's reading.
+std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
+    const auto field = [](std::string text) {
+        std::ranges::replace_if(
+            text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+        return text;
+    };
+    std::string text =
+        "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\tDec Frequency\t"
+        "Name\tComment\n";
+    for (int row : rows) {
+        if (row < 0 || row >= rowCount()) continue;
+        const bool used = radio_.IsChannelUsed(TransferBuffer, row) != 0;
+        const std::string toneMode = cell(row, ColToneMode);
+        const std::array<std::string, 10> values{
+            cell(row, ColChannel),
+            cell(row, ColReceive),
+            cell(row, ColTransmit),
+            cell(row, ColDuplex),
+            !used                ? ""
+            : toneMode == "TSql" ? "ED"
+            : toneMode == "T"    ? "E"
+                                 : "",
+            used && cell(row, ColSkip) == "S" ? "Skip" : "",
+            cell(row, ColEncodeTone),
+            cell(row, ColDecodeTone),
+            field(cell(row, ColName)),
+            field(cell(row, ColComment)),
+        };
+        for (std::size_t i = 0; i < values.size(); ++i)
+            text += values[i] + (i + 1 < values.size() ? "\t" : "\n");
+    }
+    return text;
+}
+
+void ShowChannelGrid(CRadio& radio, platform::Window* owner) {
+    CopyRadioToTransfer();
+    ChannelGrid grid(radio);
+    platform::host().runChannelTable(owner, grid);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The channel grid: the 160 channels as a table, one row per channel index, edited in place
+// with the edit dialog's rules and messages. Every change is committed at once, the way a
+// spreadsheet keeps what was typed when the cell is left; all of them pass through
+// ChannelGrid::change.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/channel_table.h"
+#include "radio/radio.h"
+
+enum GridColumn : int {
+    ColChannel,
+    ColReceive,
+    ColDuplex,
+    ColOffset,
+    ColTransmit,
+    ColToneMode,
+    ColEncodeTone,
+    ColDecodeTone,
+    ColSkip,
+    ColModulation,
+    ColName,
+    ColComment,
+    kGridColumnCount,
+};
+
+class ChannelGrid : public platform::TableContent {
+  public:
+    explicit ChannelGrid(CRadio& radio) : radio_(radio) {}
+
+    std::string caption() const override { return "Channel Grid"; }
+    int rowCount() const override;
+    int columnCount() const override { return kGridColumnCount; }
+    std::string heading(int column) const override;
+    std::string cell(int row, int column) const override;
+    std::string sortKey(int row, int column) const override;
+    bool isEditable(int row, int column) const override;
+    void onEvent(platform::ChannelTable& table, const platform::TableEvent& event) override;
+
+    // The rows as tab-separated text with a header line, for the clipboard.
+    std::string copyText(const std::vector<int>& rows) const;
+
+    // The one way the grid changes the data: the change is made on TransferBuffer, fresh from
+    // RadioBuffer, and committed to RadioBuffer at once unless it leaves memory channel 1
+    // blank. Only the rows that changed are shown again. False when nothing was committed.
+    bool change(platform::ChannelTable& table, const std::function<bool()>& apply);
+
+  private:
+    void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
+    void act(platform::ChannelTable& table, platform::TableAction action);
+    // Puts the slot of channel order[i] at position i, decode tones, names and comments along.
+    void rearrange(const std::vector<int>& order);
+    void moveRows(platform::ChannelTable& table, const std::vector<int>& rows, int before);
+    void moveBy(platform::ChannelTable& table, int step);
+    void insertBlank(platform::ChannelTable& table);
+    void deleteRows(platform::ChannelTable& table);
+    bool refused(platform::ChannelTable& table, const char* message);
+
+    CRadio& radio_;
+};
+
+// Memory > Grid...: the grid over the main window, until the user closes it.
+void ShowChannelGrid(CRadio& radio, platform::Window* owner);

@@ -1,0 +1,29 @@
+#include "platform/channel_table.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+TableSort SortAfterHeadingClick(TableSort current, int column) {
+    if (current.column == column) return {column, !current.ascending};
+    return {column, true};
+}
+
+std::vector<int> ViewOrder(const TableContent& content, TableSort sort) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(content.rowCount(), 0)));
+    std::iota(order.begin(), order.end(), 0);
+    if (sort.column < 0 || sort.column >= content.columnCount()) return order;
+    std::vector<std::string> keys;
+    keys.reserve(order.size());
+    for (int row : order) keys.push_back(content.sortKey(row, sort.column));
+    std::ranges::stable_sort(order, [&](int a, int b) {
+        const auto& ka = keys[static_cast<std::size_t>(a)];
+        const auto& kb = keys[static_cast<std::size_t>(b)];
+        if (ka.empty() || kb.empty()) return kb.empty() && !ka.empty();
+        return sort.ascending ? ka < kb : kb < ka;
+    });
+    return order;
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// A resizable table window of rows and columns, like a spreadsheet: the program supplies the
+// cell texts and answers the user's requests (edit a cell, move rows, act on the selection);
+// the window does the showing, the keyboard, the selection of many rows, dragging rows and
+// sorting its view by a column. Rows are always the program's own rows: a sorted view changes
+// what the user sees where, never the numbering the program is told about.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+// The user typed a new text into a cell and left it.
+struct CellEdited {
+    int row = 0;
+    int column = 0;
+    std::string text;
+};
+
+// The user dragged rows (ascending) and dropped them in front of row `before` (the row count
+// when dropped below the last row).
+struct RowsDropped {
+    std::vector<int> rows;
+    int before = 0;
+};
+
+// Requests on the selected rows, from the window's buttons and keys.
+enum class TableAction { Clear, InsertBlank, Delete, MoveUp, MoveDown, Copy };
+struct ActionRequested {
+    TableAction action = TableAction::Clear;
+};
+
+using TableEvent = std::variant<CellEdited, RowsDropped, ActionRequested>;
+
+class ChannelTable;
+
+// The program's side of a table: its content and its answers.
+class TableContent {
+  public:
+    virtual ~TableContent() = default;
+    virtual std::string caption() const = 0;
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    virtual std::string heading(int column) const = 0;
+    virtual std::string cell(int row, int column) const = 0;
+    // The order of a column when the view is sorted by it: texts compared byte by byte; rows
+    // with an empty key (nothing to compare) come last either way.
+    virtual std::string sortKey(int row, int column) const = 0;
+    virtual bool isEditable(int row, int column) const = 0;
+    virtual void onEvent(ChannelTable& table, const TableEvent& event) = 0;
+};
+
+// What the program may do with an open table window.
+class ChannelTable : public Window {
+  public:
+    // Shows rows first..last (inclusive) again after their data changed; nothing else repaints.
+    virtual void rowsChanged(int first, int last) = 0;
+    // The selected rows, ascending; the row of the current cell when nothing else is selected.
+    virtual std::vector<int> selectedRows() const = 0;
+    // Selects these rows and makes the first one current, scrolled into view.
+    virtual void selectRows(const std::vector<int>& rows) = 0;
+    // Sorts the view by a column, ascending or descending; column -1 shows the rows in order.
+    virtual void sortView(int column, bool ascending) = 0;
+    // The row the user sees at a position of the view, from the top.
+    virtual int rowAtPosition(int position) const = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual std::string clipboardText() const = 0;
+};
+
+}  // namespace platform
+
+namespace platform {
+
+// How the view of a table is sorted: by a column (-1: the rows in order), either way.
+struct TableSort {
+    int column = -1;
+    bool ascending = true;
+};
+
+// A click on a heading sorts by its column; a second click on it turns the order round.
+TableSort SortAfterHeadingClick(TableSort current, int column);
+
+// The rows in the order the view shows them. Equal keys keep the rows' own order, and rows
+// without a key follow the others.
+std::vector<int> ViewOrder(const TableContent& content, TableSort sort);
+
+}  // namespace platform

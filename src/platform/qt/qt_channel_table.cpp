@@ -1,0 +1,324 @@
+#include "platform/qt/qt_channel_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDataStream>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr const char* kRowsMimeType = "application/x-kvclone-table-rows";
+
+// The window's buttons and their keys; the keys work wherever the focus is in the window,
+// except inside a cell being edited, whose editor keeps its own keys.
+struct ActionButton {
+    TableAction action;
+    const char* text;
+    QKeySequence key;
+};
+// Built when the window opens: key sequences need the running application.
+std::vector<ActionButton> ActionButtons() {
+    return {
+        {TableAction::Copy, "&Copy", QKeySequence::Copy},
+        {TableAction::Clear, "C&lear", QKeySequence(Qt::Key_Delete)},
+        {TableAction::InsertBlank, "&Insert Blank", QKeySequence(Qt::Key_Insert)},
+        {TableAction::Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {TableAction::MoveUp, "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {TableAction::MoveDown, "Move D&own", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+    };
+}
+
+}  // namespace
+
+ChannelTableModel::ChannelTableModel(QtChannelTable& table, TableContent& content)
+    : table_(table), content_(content) {
+    reorder();
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : content_.columnCount();
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return ControlTextToQt(content_.cell(rowAt(index.row()), index.column()));
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return ToQt(content_.heading(section));
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f =
+        Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (content_.isEditable(rowAt(index.row()), index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// The program decides what an edit does; the view shows it once the program has repainted.
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    const int row = rowAt(index.row());
+    const std::string text = ControlTextFromQt(value.toString());
+    if (text == content_.cell(row, index.column())) return false;
+    table_.post(CellEdited{row, index.column(), text});
+    return false;
+}
+
+QStringList ChannelTableModel::mimeTypes() const {
+    return {kRowsMimeType};
+}
+
+QMimeData* ChannelTableModel::mimeData(const QModelIndexList& indexes) const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : indexes) rows.push_back(rowAt(index.row()));
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (int row : rows) stream << row;
+    auto* data = new QMimeData;
+    data->setData(kRowsMimeType, bytes);
+    return data;
+}
+
+// Rows dropped between two rows go in front of the lower one; dropped on a row, in front of
+// it. The view removes nothing itself: the program moves the channels.
+bool ChannelTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                     const QModelIndex& parent) {
+    if (action != Qt::MoveAction || !data || !data->hasFormat(kRowsMimeType)) return false;
+    const int position = row >= 0 ? row : parent.isValid() ? parent.row() : rowCount();
+    RowsDropped drop;
+    drop.before = position >= rowCount() ? rowCount() : rowAt(position);
+    QByteArray bytes = data->data(kRowsMimeType);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    while (!stream.atEnd()) {
+        int dragged = 0;
+        stream >> dragged;
+        drop.rows.push_back(dragged);
+    }
+    table_.post(drop);
+    return false;
+}
+
+int ChannelTableModel::rowAt(int position) const {
+    if (position < 0 || position >= static_cast<int>(order_.size())) return -1;
+    return order_[static_cast<std::size_t>(position)];
+}
+
+int ChannelTableModel::positionOf(int row) const {
+    if (row < 0 || row >= static_cast<int>(positionOf_.size())) return -1;
+    return positionOf_[static_cast<std::size_t>(row)];
+}
+
+void ChannelTableModel::reorder() {
+    order_ = ViewOrder(content_, sort_);
+    positionOf_.assign(order_.size(), -1);
+    for (std::size_t p = 0; p < order_.size(); ++p)
+        positionOf_[static_cast<std::size_t>(order_[p])] = static_cast<int>(p);
+}
+
+void ChannelTableModel::setSort(TableSort sort) {
+    sort_ = sort;
+    // The selection keeps its cells as persistent indexes made when the layout is about to
+    // change, so they are read after that signal.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList persistent = persistentIndexList();
+    std::vector<int> rows;
+    for (const QModelIndex& index : persistent) rows.push_back(rowAt(index.row()));
+    reorder();
+    QModelIndexList moved;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        moved.push_back(index(positionOf(rows[i]), persistent[static_cast<qsizetype>(i)].column()));
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged();
+}
+
+// Only the changed rows repaint; a sorted view is sorted again, since the keys may have moved.
+void ChannelTableModel::rowsChanged(int first, int last) {
+    if (sort_.column >= 0) {
+        setSort(sort_);
+    }
+    for (int row = std::max(first, 0); row <= last; ++row) {
+        const int position = positionOf(row);
+        if (position < 0) continue;
+        emit dataChanged(index(position, 0), index(position, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
+    : owner_(owner), content_(content) {
+    QWidget* ownerWidget = WidgetOf(owner);
+    dialog_ = std::make_unique<QDialog>(ownerWidget ? ownerWidget->window() : nullptr);
+    dialog_->setWindowTitle(ToQt(content.caption()));
+    dialog_->setSizeGripEnabled(true);
+    model_ = std::make_unique<ChannelTableModel>(*this, content);
+
+    view_ = new QTableView(dialog_.get());
+    view_->setModel(model_.get());
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    view_->setDragEnabled(true);
+    view_->setAcceptDrops(true);
+    view_->setDragDropMode(QAbstractItemView::DragDrop);
+    view_->setDefaultDropAction(Qt::MoveAction);
+    view_->setDragDropOverwriteMode(false);
+    view_->setDropIndicatorShown(true);
+    view_->setAlternatingRowColors(true);
+    view_->verticalHeader()->setVisible(false);
+    // Rows of one height, set once: the view never measures 160 rows to scroll.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    view_->horizontalHeader()->setSectionsClickable(true);
+    view_->horizontalHeader()->setSortIndicatorShown(true);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    // A click on a heading sorts; it does not select the column, so the selection stays.
+    QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionPressed(int)), view_, nullptr);
+    QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionEntered(int)), view_, nullptr);
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, dialog_.get(),
+                     [this](int column) {
+                         const TableSort next = SortAfterHeadingClick(model_->sort(), column);
+                         sortView(next.column, next.ascending);
+                     });
+    view_->resizeColumnsToContents();
+    const int minimum = view_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000"));
+    for (int c = 0; c < model_->columnCount(); ++c)
+        view_->setColumnWidth(c, std::max(view_->columnWidth(c), minimum));
+
+    auto* buttons = new QHBoxLayout;
+    for (const ActionButton& b : ActionButtons()) {
+        auto* button = new QPushButton(QString::fromUtf8(b.text), dialog_.get());
+        button->setAutoDefault(false);
+        button->setToolTip(b.key.toString(QKeySequence::NativeText));
+        const TableAction action = b.action;
+        QObject::connect(button, &QPushButton::clicked, dialog_.get(),
+                         [this, action] { post(ActionRequested{action}); });
+        auto* shortcut = new QAction(dialog_.get());
+        shortcut->setShortcut(b.key);
+        shortcut->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QAction::triggered, dialog_.get(),
+                         [this, action] { post(ActionRequested{action}); });
+        dialog_->addAction(shortcut);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"), dialog_.get());
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, dialog_.get(), &QDialog::accept);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(dialog_.get());
+    layout->addWidget(view_);
+    layout->addLayout(buttons);
+    // Wide enough for every column and a comment of some length, as far as the screen allows.
+    constexpr int kCommentRoom = 220;
+    const int width = view_->horizontalHeader()->length() + kCommentRoom;
+    const QRect screen = dialog_->screen()->availableGeometry();
+    dialog_->resize(std::min(width, screen.width() - 40), std::min(640, screen.height() - 40));
+    view_->setCurrentIndex(model_->index(0, 1));
+}
+
+QtChannelTable::~QtChannelTable() = default;
+
+void QtChannelTable::exec() {
+    view_->setFocus();
+    dialog_->exec();
+}
+
+void QtChannelTable::post(TableEvent event) {
+    QTimer::singleShot(0, dialog_.get(),
+                       [this, event = std::move(event)] { content_.onEvent(*this, event); });
+}
+
+void QtChannelTable::rowsChanged(int first, int last) {
+    model_->rowsChanged(first, last);
+}
+
+std::vector<int> QtChannelTable::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
+        rows.push_back(model_->rowAt(index.row()));
+    if (rows.empty() && view_->currentIndex().isValid())
+        rows.push_back(model_->rowAt(view_->currentIndex().row()));
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    return rows;
+}
+
+void QtChannelTable::selectRows(const std::vector<int>& rows) {
+    QItemSelection selection;
+    for (int row : rows) {
+        const int position = model_->positionOf(row);
+        if (position < 0) continue;
+        selection.select(model_->index(position, 0),
+                         model_->index(position, model_->columnCount() - 1));
+    }
+    if (selection.isEmpty()) return;
+    const int column = std::max(view_->currentIndex().column(), 0);
+    const QModelIndex current = model_->index(model_->positionOf(rows.front()), column);
+    view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(current);
+}
+
+void QtChannelTable::sortView(int column, bool ascending) {
+    model_->setSort({column, ascending});
+    view_->horizontalHeader()->setSortIndicator(
+        column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void QtChannelTable::setClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(ControlTextToQt(text));
+}
+
+std::string QtChannelTable::clipboardText() const {
+    return ControlTextFromQt(QApplication::clipboard()->text());
+}
+
+void QtChannelTable::setCaption(const std::string& text) {
+    dialog_->setWindowTitle(ToQt(text));
+}
+std::string QtChannelTable::caption() const {
+    return FromQt(dialog_->windowTitle());
+}
+Rect QtChannelTable::frame() const {
+    return ToRect(dialog_->frameGeometry());
+}
+Rect QtChannelTable::clientArea() const {
+    return ScreenRect(dialog_.get());
+}
+void QtChannelTable::move(int x, int y) {
+    dialog_->move(x, y);
+}
+void QtChannelTable::bringToFront() {
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+void QtChannelTable::setFocus() {
+    view_->setFocus();
+}
+
+}  // namespace platform::qt

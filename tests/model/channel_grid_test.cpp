@@ -1,0 +1,272 @@
+#include "model/channel_grid.h"
+
+#include <cstring>
+#include <vector>
+
+#include "memory_dialogs_fixture.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_channel_table.h"
+
+namespace {
+
+using platform::Answer;
+using platform::HeadlessChannelTable;
+using platform::TableAction;
+
+constexpr const char* kChannel1 = "14 60 10 00 06 00 08 40";  // 146.010
+constexpr const char* kChannel2 = "44 00 00 00 50 00 08 40";  // 440.000
+constexpr const char* kMinus146940 = "14 69 40 00 06 00 08 43";
+
+class ChannelGridTest : public MemoryDialogTest {
+  protected:
+    void RunGrid(const std::function<void(HeadlessChannelTable&)>& play) {
+        ui.whenTableShown(play);
+        ShowChannelGrid(*radio, nullptr);
+    }
+    int DecodeTone(int index) { return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index]; }
+    void SetDecodeTone(int index, int tone) {
+        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+            ImageOf(block)[layout::kDecodeToneTable + index] = static_cast<std::uint8_t>(tone);
+    }
+    std::string Comment(int index) {
+        return reinterpret_cast<const char*>(RadioBuffer + layout::kCommentOffset + 32 * index);
+    }
+    void SetComment(int index, const char* text) {
+        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+            radio->SetChannelComment(block, index, text);
+    }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& m : ui.messages) texts.push_back(m.text);
+        return texts;
+    }
+    std::vector<std::string> Row(HeadlessChannelTable& t, int row) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < kGridColumnCount; ++c) cells.push_back(t.content().cell(row, c));
+        return cells;
+    }
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(ChannelGridTest, ShowsEachChannelWithItsExactFrequencies) {
+    Program(3, kMinus146940);
+    Program(4, "14 60 15 00 06 00 08 c3");  // 146.0125 minus 0.600
+    SetDecodeTone(3, 12);
+    SetComment(3, "Club repeater");
+    RunGrid([&](HeadlessChannelTable& t) {
+        EXPECT_EQ(t.caption(), "Channel Grid");
+        EXPECT_EQ(t.content().rowCount(), 160);
+        EXPECT_EQ(Row(t, 0), (Cells{"1", "146.010", "", "0.600", "146.010", "", "88.5", "88.5", "",
+                                    "FM", "", ""}));
+        EXPECT_EQ(Row(t, 3), (Cells{"4", "146.940", "-", "0.600", "146.340", "", "88.5", "100.0",
+                                    "", "FM", "", "Club repeater"}));
+        EXPECT_EQ(Row(t, 4)[ColReceive], "146.0125");
+        EXPECT_EQ(Row(t, 4)[ColTransmit], "145.4125");
+        EXPECT_EQ(Row(t, 2), (Cells{"3", "", "", "", "", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(Row(t, 150)[ColChannel], "1A");
+        EXPECT_EQ(Row(t, 159)[ColChannel], "5B");
+    });
+}
+
+// Each edit is one cell typed and left, as the edit dialog's rules take it.
+struct CellEdit {
+    int row;
+    int column;
+    const char* text;
+    const char* record;   // the channel's record afterwards
+    const char* message;  // "" for none
+};
+
+const CellEdit kEdits[] = {
+    {0, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
+    {0, ColReceive, "146.0125", "14 60 15 00 06 00 08 c0", ""},
+    {1, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},  // the band's standard offset
+    {0, ColReceive, "146.011", kChannel1, "A valid frequency is required"},
+    {0, ColReceive, "175", kChannel1, "A valid frequency is required"},
+    {0, ColReceive, "", kChannel1, "A valid receive frequency is required"},
+    {1, ColReceive, "", "44 00 00 00 50 00 08 50", ""},  // blanks the channel
+    {2, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
+    {0, ColTransmit, "146.610", "14 60 10 00 06 00 08 42", ""},
+    {0, ColTransmit, "141.010", "14 60 10 00 50 00 08 43", ""},
+    {0, ColTransmit, "146.011", kChannel1, "A valid offset frequency is required"},
+    {0, ColDuplex, "-", "14 60 10 00 06 00 08 43", ""},
+    {0, ColDuplex, "plus", "14 60 10 00 06 00 08 42", ""},
+    {0, ColDuplex, "up", kChannel1, ""},
+    {0, ColOffset, "0.600", kChannel1, ""},  // simplex keeps the standard offset: refused
+    {3, ColOffset, "1.000", "14 69 40 00 10 00 08 43", ""},
+    {3, ColOffset, "0.007", kMinus146940, "A valid offset frequency is required"},
+    {0, ColToneMode, "TSql", "14 60 10 00 06 00 08 4c", ""},
+    {0, ColToneMode, "t", "14 60 10 00 06 00 08 44", ""},
+    {0, ColEncodeTone, "100.0", "14 60 10 00 06 00 0c 40", ""},
+    {0, ColEncodeTone, "100.1", kChannel1, ""},
+    {0, ColSkip, "S", "14 60 10 00 06 00 08 60", ""},
+    {0, ColModulation, "AM", kChannel1, ""},  // FM only on 146 MHz
+    {2, ColDuplex, "-", "14 60 10 00 06 00 08 50", "A valid receive frequency is required"},
+};
+
+TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
+    Program(3, kMinus146940);
+    for (const CellEdit& e : kEdits) {
+        SCOPED_TRACE(std::string(e.text) + " in column " + std::to_string(e.column));
+        radio->ResetData();
+        Program(3, kMinus146940);
+        ui.messages.clear();
+        RunGrid([&](HeadlessChannelTable& t) { t.edit(e.row, e.column, e.text); });
+        EXPECT_EQ(Record(RadioBuffer, e.row), e.record);
+        EXPECT_EQ(Messages(),
+                  *e.message ? std::vector<std::string>{e.message} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.edit(1, ColComment, "Net on Tuesdays");
+        EXPECT_EQ(Comment(1), "Net on Tuesdays");
+        EXPECT_EQ(radio->modified, 1);
+        EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
+        t.edit(5, ColName, "W1AWXYZ");
+        t.edit(0, ColDecodeTone, "71.9");
+        t.edit(0, ColComment, "");        // no change: no repaint
+        t.edit(3, ColReceive, "146.52");  // a new channel takes the tones stored last
+        EXPECT_EQ(t.content().cell(3, ColDecodeTone), "71.9");
+        EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {0, 0}, {3, 3}}));
+        EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");  // the slot keeps its zero
+    });
+    EXPECT_EQ(DecodeTone(0), 2);
+    EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
+}
+
+TEST_F(ChannelGridTest, DraggedChannelsTakeTheirDecodeTonesNamesAndComments) {
+    Program(3, kMinus146940);
+    SetDecodeTone(1, 5);
+    SetDecodeTone(3, 12);
+    SetComment(3, "Repeater");
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.drag({1, 3}, 0);
+        EXPECT_EQ(t.selectedRows(), (std::vector<int>{0, 1}));
+        EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{0, 3}}));
+    });
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel2);
+    EXPECT_EQ(Record(RadioBuffer, 1), kMinus146940);
+    EXPECT_EQ(Record(RadioBuffer, 2), kChannel1);
+    EXPECT_EQ(DecodeTone(0), 5);
+    EXPECT_EQ(DecodeTone(1), 12);
+    EXPECT_EQ(DecodeTone(2), 8);
+    EXPECT_EQ(Comment(1), "Repeater");
+}
+
+TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.drag({5}, 0);
+        t.selectRows({0});
+        t.press(TableAction::MoveUp);
+        t.selectRows({159});
+        t.press(TableAction::MoveDown);
+        t.selectRows({0, 1});
+        t.press(TableAction::MoveDown);  // blank channel 3 comes up to channel 1
+    });
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Memory channel 1 must always be programmed",
+                                                    "Memory channel 1 must always be programmed"}));
+    EXPECT_EQ(ui.beeps, 2);
+    EXPECT_EQ(radio->modified, 0);
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+}
+
+TEST_F(ChannelGridTest, MoveDownTakesTheDecodeToneAlong) {
+    SetDecodeTone(0, 3);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({0});
+        t.press(TableAction::MoveDown);
+        EXPECT_EQ(t.selectedRows(), std::vector<int>{1});
+    });
+    EXPECT_EQ(Record(RadioBuffer, 1), kChannel1);
+    EXPECT_EQ(DecodeTone(1), 3);
+    EXPECT_EQ(DecodeTone(0), 8);
+}
+
+TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
+    Program(149, kMinus146940);
+    SetDecodeTone(1, 5);
+    ui.answer(Answer::No);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({1});
+        t.press(TableAction::InsertBlank);  // channel 150 would go: asked, and refused
+        EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+        t.press(TableAction::InsertBlank);  // answered Yes
+        t.selectRows({0, 2});
+        t.press(TableAction::Clear);  // channel 1 stays
+        t.selectRows({150});
+        t.press(TableAction::Delete);  // scan edges are never deleted
+    });
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], "Memory channel 150 is active and will be deleted\nProceed?");
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 1));
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 2));
+    EXPECT_EQ(DecodeTone(2), 5);
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 150));
+}
+
+TEST_F(ChannelGridTest, DeleteRemovesTheSelectedChannelsAndClosesTheGap) {
+    Program(3, kMinus146940);
+    Program(149, kMinus146940);
+    SetDecodeTone(3, 12);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({1, 2});
+        t.press(TableAction::Delete);
+        EXPECT_EQ(t.selectedRows(), std::vector<int>{1});
+    });
+    EXPECT_EQ(Record(RadioBuffer, 1), kMinus146940);
+    EXPECT_EQ(DecodeTone(1), 12);
+    EXPECT_EQ(Record(RadioBuffer, 147), kMinus146940);
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 148));
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
+}
+
+TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
+    Program(3, kMinus146940);
+    SetComment(1, "beta");
+    SetComment(3, "Alpha");
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.clickHeading(ColReceive);
+        // 140.000 (1A), 146.010, 146.940, 440.000, 450.000 (1B), then the blank channels.
+        EXPECT_EQ((std::vector<int>{t.rowAtPosition(0), t.rowAtPosition(1), t.rowAtPosition(2),
+                                    t.rowAtPosition(3), t.rowAtPosition(4), t.rowAtPosition(5)}),
+                  (std::vector<int>{150, 0, 3, 1, 151, 2}));
+        t.clickHeading(ColReceive);
+        // Descending, and the blank channels still last, in their own order.
+        EXPECT_EQ((std::vector<int>{t.rowAtPosition(0), t.rowAtPosition(4), t.rowAtPosition(5),
+                                    t.rowAtPosition(159)}),
+                  (std::vector<int>{151, 150, 2, 159}));
+        t.clickHeading(ColComment);
+        EXPECT_EQ(t.cellAt(0, ColComment), "Alpha");
+        EXPECT_EQ(t.cellAt(1, ColComment), "beta");
+        EXPECT_EQ(t.rowAtPosition(2), 0);
+    });
+    EXPECT_EQ(radio->modified, 0);
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+}
+
+TEST_F(ChannelGridTest, CopiesRowsAsTabSeparatedTextWithAHeaderLine) {
+    Program(3, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
+    SetDecodeTone(3, 12);
+    SetComment(3, "Tab\there");
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({0, 2, 3});
+        t.press(TableAction::Copy);
+        EXPECT_EQ(t.clipboardText(),
+                  "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\t"
+                  "Dec Frequency\tName\tComment\n"
+                  "1\t146.010\t146.010\t\t\t\t88.5\t88.5\t\t\n"
+                  "3\t\t\t\t\t\t\t\t\t\n"
+                  "4\t146.940\t146.340\t-\tED\tSkip\t100.0\t100.0\t\tTab here\n");
+        t.selectRows({});
+        t.press(TableAction::Copy);
+    });
+    EXPECT_EQ(ui.beeps, 1);
+}
+
+}  // namespace

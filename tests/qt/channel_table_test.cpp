@@ -1,0 +1,244 @@
+// The table window: the headless stand-in held to the Qt one by one table of operations, and the
+// channel grid on the real model/view (a cell typed into, a row dropped, a sorted view). The
+// grid's picture goes to screenshots/ in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "model/channel_grid.h"
+#include "model/channel_record.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_channel_table.h"
+#include "platform/qt/qt_channel_table.h"
+#include "qt_env.h"
+#include "radio/c640.h"
+
+namespace {
+
+using namespace platform;
+
+// Types into the cell at a position of the view as a user does: the first key opens the cell's
+// editor, Return leaves it.
+void TypeIntoCell(QTableView* view, const QModelIndex& cell, const std::string& text) {
+    view->window()->activateWindow();
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClick(view, text[0]);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// A small table whose events are written down as text.
+class FruitTable : public TableContent {
+  public:
+    std::string caption() const override { return "Fruit"; }
+    int rowCount() const override { return static_cast<int>(names.size()); }
+    int columnCount() const override { return 2; }
+    std::string heading(int column) const override { return column ? "Name" : "#"; }
+    std::string cell(int row, int column) const override {
+        return column ? names[static_cast<std::size_t>(row)] : std::to_string(row + 1);
+    }
+    std::string sortKey(int row, int column) const override { return cell(row, column); }
+    bool isEditable(int, int column) const override { return column == 1; }
+    void onEvent(ChannelTable&, const TableEvent& event) override {
+        if (const auto* e = std::get_if<CellEdited>(&event))
+            events.push_back("edit " + std::to_string(e->row) + "," + std::to_string(e->column) +
+                             " " + e->text);
+        if (const auto* d = std::get_if<RowsDropped>(&event)) {
+            std::string text = "drop";
+            for (int row : d->rows) text += " " + std::to_string(row);
+            events.push_back(text + " before " + std::to_string(d->before));
+        }
+    }
+    std::vector<std::string> names{"pear", "apple", "fig", "apple", "kiwi"};
+    std::vector<std::string> events;
+};
+
+// One implementation of the table, driven as its user drives it.
+class Side {
+  public:
+    virtual ~Side() = default;
+    virtual ChannelTable& table() = 0;
+    virtual void clickHeading(int column) = 0;
+    virtual void edit(int position, int column, const std::string& text) = 0;
+    virtual void drag(const std::vector<int>& positions, int beforePosition) = 0;
+    FruitTable content;
+};
+
+class HeadlessSide : public Side {
+  public:
+    HeadlessSide() : table_(nullptr, content) {}
+    ChannelTable& table() override { return table_; }
+    void clickHeading(int column) override { table_.clickHeading(column); }
+    void edit(int position, int column, const std::string& text) override {
+        table_.edit(table_.rowAtPosition(position), column, text);
+    }
+    void drag(const std::vector<int>& positions, int beforePosition) override {
+        std::vector<int> rows;
+        for (int p : positions) rows.push_back(table_.rowAtPosition(p));
+        const int before =
+            beforePosition < content.rowCount() ? table_.rowAtPosition(beforePosition) : 5;
+        table_.drag(rows, before);
+    }
+
+  private:
+    HeadlessChannelTable table_;
+};
+
+class QtSide : public Side {
+  public:
+    QtSide() : table_(nullptr, content) { table_.widget()->show(); }
+    ChannelTable& table() override { return table_; }
+    void clickHeading(int column) override {
+        QHeaderView* header = table_.view()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    void edit(int position, int column, const std::string& text) override {
+        TypeIntoCell(table_.view(), table_.model().index(position, column), text);
+    }
+    // What the view hands the model when rows are dragged and dropped.
+    void drag(const std::vector<int>& positions, int beforePosition) override {
+        QModelIndexList dragged;
+        for (int p : positions) dragged.push_back(table_.model().index(p, 1));
+        std::unique_ptr<QMimeData> data(table_.model().mimeData(dragged));
+        table_.model().dropMimeData(data.get(), Qt::MoveAction, beforePosition, 0, {});
+        QApplication::processEvents();
+    }
+
+  private:
+    qt::QtChannelTable table_;
+};
+
+std::vector<int> ViewRows(ChannelTable& t) {
+    std::vector<int> rows;
+    for (int p = 0; p < 5; ++p) rows.push_back(t.rowAtPosition(p));
+    return rows;
+}
+
+// What a user did, and what both windows then report.
+std::vector<std::string> Play(Side& side) {
+    std::vector<std::string> seen;
+    const auto note = [&](const std::string& what, const std::vector<int>& rows) {
+        std::string text = what + ":";
+        for (int row : rows) text += " " + std::to_string(row);
+        seen.push_back(text);
+    };
+    ChannelTable& t = side.table();
+    t.selectRows({3, 1, 9});
+    note("selected", t.selectedRows());
+    side.clickHeading(1);
+    note("by name", ViewRows(t));
+    note("selection kept", t.selectedRows());
+    side.clickHeading(1);
+    note("by name, descending", ViewRows(t));
+    note("selection kept", t.selectedRows());
+    side.edit(0, 1, "plum");  // the row seen at the top: pear
+    side.drag({0, 4}, 2);     // pear and the first apple, in front of fig
+    t.sortView(-1, true);
+    note("in order", ViewRows(t));
+    t.selectRows({2});
+    note("one selected", t.selectedRows());
+    t.setClipboardText("K\xb1 5");
+    seen.push_back("clipboard: " + t.clipboardText());
+    seen.push_back("caption: " + t.caption());
+    for (const std::string& e : side.content.events) seen.push_back(e);
+    return seen;
+}
+
+TEST(ChannelTableContract, TheHeadlessTableBehavesAsTheQtTable) {
+    TestHost();
+    HeadlessSide headless;
+    QtSide qt;
+    const std::vector<std::string> expected{
+        "selected: 1 3",       "by name: 1 3 2 4 0",
+        "selection kept: 1 3", "by name, descending: 0 4 2 1 3",
+        "selection kept: 1 3", "in order: 0 1 2 3 4",
+        "one selected: 2",     "clipboard: K\xb1 5",
+        "caption: Fruit",      "edit 0,1 plum",
+        "drop 0 3 before 2",
+    };
+    EXPECT_EQ(Play(headless), expected);
+    EXPECT_EQ(Play(qt), expected);
+}
+
+class ChannelGridOnQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestHost();
+        radio = std::make_unique<C640>();
+        setTheRadio(radio.get());
+        radio->ResetData();
+        CopyRadioToTransfer();
+        grid = std::make_unique<ChannelGrid>(*radio);
+        table = std::make_unique<qt::QtChannelTable>(nullptr, *grid);
+        table->widget()->show();
+    }
+    void TearDown() override {
+        table.reset();
+        QApplication::processEvents();
+        setTheRadio(nullptr);
+    }
+    std::string Cell(int position, int column) {
+        return table->model().index(position, column).data().toString().toStdString();
+    }
+
+    std::unique_ptr<C640> radio;
+    std::unique_ptr<ChannelGrid> grid;
+    std::unique_ptr<qt::QtChannelTable> table;
+};
+
+TEST_F(ChannelGridOnQt, ATypedCellIsStoredAndOnlyItsRowRepaints) {
+    QSignalSpy changes(&table->model(), &QAbstractItemModel::dataChanged);
+    TypeIntoCell(table->view(), table->model().index(2, ColReceive), "146.52");
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) != 0; }));
+    EXPECT_EQ(Cell(2, ColReceive), "146.520");
+    EXPECT_EQ(Cell(2, ColTransmit), "146.520");
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex().row(), 2);
+    EXPECT_EQ(changes[0][1].toModelIndex().row(), 2);
+}
+
+TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
+    radio->SetChannelComment(RadioBuffer, 1, "UHF simplex");
+    CopyRadioToTransfer();
+    table->sortView(ColReceive, true);  // 140.000, 146.010, 440.000, 450.000, blanks
+    ASSERT_EQ(Cell(2, ColReceive), "440.000");
+    std::unique_ptr<QMimeData> data(table->model().mimeData({table->model().index(2, 0)}));
+    table->model().dropMimeData(data.get(), Qt::MoveAction, 1, 0, {});
+    ASSERT_TRUE(WaitFor([&] { return radio->modified != 0; }));
+    // Channel 2 went in front of channel 1 in the memory; the view is sorted by frequency still.
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 0), "UHF simplex");
+    EXPECT_EQ(Cell(1, ColReceive), "146.010");
+    EXPECT_EQ(Cell(1, ColChannel), "2");
+    EXPECT_EQ(table->selectedRows(), std::vector<int>{0});
+}
+
+TEST_F(ChannelGridOnQt, PictureOfTheGridWithData) {
+    for (int i = 2; i < 12; ++i) {
+        radio->EncodeBcd(radio->ChannelRecord(RadioBuffer, i), 146000 + 15 * i, 6, 1);
+        radio->SetChannelUsed(RadioBuffer, i, 1);
+    }
+    radio->SetChannelComment(RadioBuffer, 3, "Club net");
+    CopyRadioToTransfer();
+    table->rowsChanged(0, 159);
+    EXPECT_EQ(Cell(3, ColComment), "Club net");
+    const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(
+        table->widget()->grab().save(QString::fromStdString((dir / "channel-grid.png").string())));
+}
+
+}  // namespace
