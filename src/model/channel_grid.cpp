@@ -568,6 +568,19 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             table.setClipboardText(copyText(rows));
             return;
         }
+        case TableAction::Paste: {
+            const std::vector<int> rows = table.selectedRows();
+            if (rows.empty()) {
+                refused(table, nullptr);
+                return;
+            }
+            const std::string text = table.clipboardText();
+            change(table, [&] {
+                const char* problem = PasteChannelText(radio_, text, rows.front());
+                return problem ? refused(table, problem) : true;
+            });
+            return;
+        }
     }
 }
 

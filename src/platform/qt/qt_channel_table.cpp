@@ -33,6 +33,7 @@ struct ActionButton {
 std::vector<ActionButton> ActionButtons() {
     return {
         {TableAction::Copy, "&Copy", QKeySequence::Copy},
+        {TableAction::Paste, "&Paste", QKeySequence::Paste},
         {TableAction::Clear, "C&lear", QKeySequence(Qt::Key_Delete)},
         {TableAction::InsertBlank, "&Insert Blank", QKeySequence(Qt::Key_Insert)},
         {TableAction::Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},

@@ -1,0 +1,74 @@
+#include <cstring>
+
+#include "exchange/import_fields.h"
+#include "memory_dialogs_fixture.h"
+#include "model/channel_grid.h"
+#include "model/channel_record.h"
+#include "model/image_map.h"
+#include "platform/headless/headless_channel_table.h"
+
+namespace {
+
+using platform::HeadlessChannelTable;
+using platform::TableAction;
+
+class ChannelGridPasteTest : public MemoryDialogTest {
+  protected:
+    void Paste(const std::string& text, int row) {
+        ui.whenTableShown([&](HeadlessChannelTable& t) {
+            t.setClipboardText(text);
+            t.selectRows({row});
+            t.press(TableAction::Paste);
+        });
+        ShowChannelGrid(*radio, nullptr);
+    }
+    int DecodeTone(int index) { return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index]; }
+};
+
+// Columns in a spreadsheet's own order, one the import does not know, a quoted field with the
+// separator of a comma-delimited file, Windows line ends and an empty line.
+TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
+    importSettings().fieldSeparator = ',';
+    Paste(
+        "Location\tRX Frequency\tTX Frequency\tTone\tEnc Frequency\tDec Frequency\tOwner\r\n"
+        "\"Town, hall\"\t146.940\t146.340\tED\t100.0\t71.9\tclub\r\n"
+        "\r\n"
+        "Hill\t446.0125\t446.0125\t\t\t\t\r\n"
+        "Nowhere\t175.000\t\t\t\t\t\r\n",
+        4);
+    EXPECT_EQ(Record(RadioBuffer, 4), "14 69 40 00 06 00 0c 4f");
+    EXPECT_EQ(DecodeTone(4), 2);
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Town, hall");
+    EXPECT_EQ(Record(RadioBuffer, 5), "44 60 15 00 50 00 08 c0");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 6));  // 175 MHz is passed over
+    EXPECT_EQ(radio->modified, 1);
+    EXPECT_EQ(importSettings().fieldSeparator, ',');
+    EXPECT_EQ(committedFieldMap(), ImportFieldMap{});
+}
+
+TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
+    Program(0, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
+    ImageOf(RadioBuffer)[layout::kDecodeToneTable] = 12;
+    radio->SetChannelComment(RadioBuffer, 0, "Repeater");
+    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    ui.whenTableShown([&](HeadlessChannelTable& t) {
+        t.selectRows({0, 1});
+        t.press(TableAction::Copy);
+        t.selectRows({20});
+        t.press(TableAction::Paste);
+    });
+    ShowChannelGrid(*radio, nullptr);
+    EXPECT_EQ(Record(RadioBuffer, 20), Record(RadioBuffer, 0));
+    EXPECT_EQ(Record(RadioBuffer, 21), Record(RadioBuffer, 1));
+    EXPECT_EQ(DecodeTone(20), 12);
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 20), "Repeater");
+}
+
+TEST_F(ChannelGridPasteTest, TextWithoutAReceiveColumnIsRefusedWithAMessage) {
+    Paste("146.520\t146.520\n", 4);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The pasted text has no \"RX Frequency\" column");
+    EXPECT_EQ(radio->modified, 0);
+}
+
+}  // namespace
