@@ -1,5 +1,7 @@
 #include "exchange_fixture.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,7 +16,8 @@ ExchangeTest::ExchangeTest() {
     std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          ("importexport-" + std::string(info->test_suite_name()) + "-" + info->name());
+          ("importexport-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ImportSettings& settings = importSettings();

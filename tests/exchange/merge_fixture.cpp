@@ -1,5 +1,7 @@
 #include "merge_fixture.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,7 +13,8 @@
 MergeTest::MergeTest() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          (std::string("kvclone-merge-") + test->test_suite_name() + "-" + test->name());
+          (std::string("kvclone-merge-") + test->test_suite_name() + "-" + test->name() + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});

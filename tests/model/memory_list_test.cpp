@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -293,7 +295,8 @@ TEST_F(MemoryListTest, ASavedFileHoldsTheEditedChannel) {
         ui.click(d, IdcListEdit);  // what Enter does
         ui.click(d, IdcListOk);
     });
-    const auto path = std::filesystem::temp_directory_path() / "kvclone-list-save.kvf";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kvclone-list-save-" + std::to_string(::getpid()) + ".kvf");
     ui.chooseFileAs({true, path.string(), path.filename().string(), 1,
                      static_cast<int>(path.string().size() - path.filename().string().size())});
     ASSERT_EQ(radio->SaveFileAs(), 1);

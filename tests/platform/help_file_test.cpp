@@ -1,6 +1,7 @@
 #include "platform/help_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,8 @@ TEST(HelpFile, AMissingOrDamagedFileStillGivesATopicThatSaysSo) {
     ASSERT_EQ(missing.topics.size(), 1u);
     EXPECT_EQ(missing.contents().title, "Help file not found");
 
-    const auto path = std::filesystem::temp_directory_path() / "kvclone_damaged.hlp";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kvclone_damaged-" + std::to_string(::getpid()) + ".hlp");
     std::ofstream(path) << "no topic here\n";
     const HelpFile damaged = LoadHelpFile(path.string());
     std::filesystem::remove(path);
