@@ -48,9 +48,8 @@ void HeadlessChannelTable::selectRows(const std::vector<int>& rows) {
     selected_.clear();
     for (int row : rows)
         if (row >= 0 && row < content_.rowCount()) selected_.push_back(row);
-    std::ranges::sort(selected_);
-    const auto [first, last] = std::ranges::unique(selected_);
-    selected_.erase(first, last);
+    std::sort(selected_.begin(), selected_.end());
+    selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
 }
 
 void HeadlessChannelTable::sortView(int column, bool ascending) {

@@ -92,8 +92,8 @@ QStringList ChannelTableModel::mimeTypes() const {
 QMimeData* ChannelTableModel::mimeData(const QModelIndexList& indexes) const {
     std::vector<int> rows;
     for (const QModelIndex& index : indexes) rows.push_back(rowAt(index.row()));
-    std::ranges::sort(rows);
-    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     for (int row : rows) stream << row;
@@ -201,7 +201,7 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionEntered(int)), view_, nullptr);
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, dialog_.get(),
                      [this](int column) {
-                         const TableSort next = SortAfterHeadingClick(model_->sort(), column);
+                         const TableSort next = SortAfterHeadingClick(model_->currentSort(), column);
                          sortView(next.column, next.ascending);
                      });
     view_->resizeColumnsToContents();
@@ -264,8 +264,8 @@ std::vector<int> QtChannelTable::selectedRows() const {
         rows.push_back(model_->rowAt(index.row()));
     if (rows.empty() && view_->currentIndex().isValid())
         rows.push_back(model_->rowAt(view_->currentIndex().row()));
-    std::ranges::sort(rows);
-    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -33,7 +33,7 @@ class ChannelTableModel : public QAbstractTableModel {
 
     int rowAt(int position) const;
     int positionOf(int row) const;
-    TableSort sort() const { return sort_; }
+    TableSort currentSort() const { return sort_; }
     // Orders the view anew, keeping the selection and the current cell on their rows.
     void setSort(TableSort sort);
     void rowsChanged(int first, int last);
