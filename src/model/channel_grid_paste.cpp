@@ -35,6 +35,7 @@ class PastedTextReading {
     PastedTextReading& operator=(const PastedTextReading&) = delete;
 
     bool hasReceiveColumn() const { return committedFieldMap()[DefRcvFreq] != 0; }
+    bool hasNameColumn() const { return committedFieldMap()[DefName] != 0; }
 
   private:
     ImportSettings& settings_;
@@ -53,8 +54,13 @@ const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRo
     const PastedTextReading reading(header);
     if (!reading.hasReceiveColumn()) return "The pasted text has no \"RX Frequency\" column";
     radio.importFirstPending = 1;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find_first_not_of(" \t\r") != std::string::npos)
-            radio.StoreImportedChannel(BuildImportEntry(radio, line), firstRow);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ImportEntry entry = BuildImportEntry(radio, line);
+        // Rows copied from the grid or a spreadsheet of channels carry their names along, as the
+        // grid's own moves do.
+        entry.storeName = reading.hasNameColumn();
+        radio.StoreImportedChannel(entry, firstRow);
+    }
     return nullptr;
 }

@@ -50,6 +50,7 @@ TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     Program(0, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
     ImageOf(RadioBuffer)[layout::kDecodeToneTable] = 12;
     radio->SetChannelComment(RadioBuffer, 0, "Repeater");
+    SetChannelName(RadioBuffer, 0, "W1AW");
     std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
     ui.whenTableShown([&](HeadlessChannelTable& t) {
         t.selectRows({0, 1});
@@ -62,6 +63,7 @@ TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     EXPECT_EQ(Record(RadioBuffer, 21), Record(RadioBuffer, 1));
     EXPECT_EQ(DecodeTone(20), 12);
     EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 20), "Repeater");
+    EXPECT_EQ(ChannelNameText(RadioBuffer, 20), "W1AW");
 }
 
 TEST_F(ChannelGridPasteTest, TextWithoutAReceiveColumnIsRefusedWithAMessage) {
