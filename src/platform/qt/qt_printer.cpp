@@ -152,21 +152,42 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
-    if (!QCoreApplication::instance()) {
-        // Fonts and printers need an application with a screen; the console's is offscreen.
+namespace {
+
+// The console has no application of its own: fonts and printers need one with a screen, made on
+// the offscreen platform for the job and gone with it, so that Qt's font caches go too.
+struct ConsoleApplication {
+    ConsoleApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "kvclone-cli";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
     }
+    std::unique_ptr<QApplication> application;
+};
+
+std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
     // The same printer the print dialog sets up when the user prints to a file.
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(path));
     UseMinimumMargins(*printer);
-    return std::make_unique<PrinterJob>(std::move(printer), copies);
+    return printer;
+}
+
+// The application is a base before the job: made before the job's printer and fonts, and gone
+// after them.
+class ConsolePdfJob : private ConsoleApplication, public PrinterJob {
+  public:
+    ConsolePdfJob(const std::string& path, int copies) : PrinterJob(PdfPrinter(path), copies) {}
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
+    if (QCoreApplication::instance()) return std::make_unique<PrinterJob>(PdfPrinter(path), copies);
+    return std::make_unique<ConsolePdfJob>(path, copies);
 }
 
 }  // namespace platform::qt
