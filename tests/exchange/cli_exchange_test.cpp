@@ -1,16 +1,11 @@
 // kvclone-cli export and import, run as a user would run them.
-#include <cstdlib>
-
-#include "exchange_fixture.h"
-#include "support/cli_runner.h"
+#include "cli_exchange_fixture.h"
 
 namespace {
 
-class CliExchangeTest : public ExchangeTest {
+class CliExchangeTest : public CliExchangeFixture {
   protected:
     CliExchangeTest() {
-        setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1);
-        EXPECT_EQ(Cli("new " + PathOf("radio.kvf")), 0) << errors;
         WriteFile("sheet.csv",
                   "Output Frequency,Input Frequency,CTCSS Tones,Call Sign,Location\r\n"
                   "147.000,147.600,100.0,W1AW,\"Newington, CT\"\r\n"
@@ -18,26 +13,9 @@ class CliExchangeTest : public ExchangeTest {
                   "224.500,222.900,,X,out of band\r\n"
                   "446.000,441.000,88.5,K1XYZ,\"Quoted \"\"name\"\"\"\r\n");
     }
-    ~CliExchangeTest() override { unsetenv("KVCLONE_INI"); }
-    int Cli(const std::string& arguments) {
-        const CliResult run = RunCli(arguments);
-        out = run.out;
-        errors = run.err;
-        return run.status;
-    }
     int Import(const std::string& options) {
-        return Cli("import " + PathOf("radio.kvf") + " " + PathOf("sheet.csv") + " --out " +
-                   PathOf("new.kvf") + " " + options);
+        return CliExchangeFixture::Import("sheet.csv", options);
     }
-    // The memory list line of a channel number of new.kvf.
-    std::string Listed(int channel) {
-        EXPECT_EQ(Cli("list " + PathOf("new.kvf")), 0) << errors;
-        std::size_t at = 0;
-        for (int n = 1; n < channel; ++n) at = out.find('\n', at) + 1;
-        return out.substr(at, out.find('\n', at) - at);
-    }
-    std::string out;
-    std::string errors;
 };
 
 TEST_F(CliExchangeTest, ExportWritesTheProgrammedChannels) {

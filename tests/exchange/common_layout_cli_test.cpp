@@ -1,38 +1,9 @@
 // kvclone-cli export and import in the common channel-list layout, run as a user would.
-#include <cstdlib>
-
-#include "exchange_fixture.h"
-#include "support/cli_runner.h"
+#include "cli_exchange_fixture.h"
 
 namespace {
 
-class CommonLayoutCliTest : public ExchangeTest {
-  protected:
-    CommonLayoutCliTest() {
-        setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1);
-        EXPECT_EQ(Cli("new " + PathOf("radio.kvf")), 0) << errors;
-    }
-    ~CommonLayoutCliTest() override { unsetenv("KVCLONE_INI"); }
-    int Cli(const std::string& arguments) {
-        const CliResult run = RunCli(arguments);
-        out = run.out;
-        errors = run.err;
-        return run.status;
-    }
-    int Import(const std::string& file, const std::string& options) {
-        return Cli("import " + PathOf("radio.kvf") + " " + PathOf(file) + " --out " +
-                   PathOf("new.kvf") + " " + options);
-    }
-    // The memory list line of a channel number of new.kvf.
-    std::string Listed(int channel) {
-        EXPECT_EQ(Cli("list " + PathOf("new.kvf")), 0) << errors;
-        std::size_t at = 0;
-        for (int n = 1; n < channel; ++n) at = out.find('\n', at) + 1;
-        return out.substr(at, out.find('\n', at) - at);
-    }
-    std::string out;
-    std::string errors;
-};
+using CommonLayoutCliTest = CliExchangeFixture;
 
 TEST_F(CommonLayoutCliTest, ExportedChannelsComeBackToTheirChannels) {
     ASSERT_EQ(Cli("export --layout common " + PathOf("radio.kvf") + " " + PathOf("list.csv")), 0)
