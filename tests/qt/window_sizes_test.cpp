@@ -92,4 +92,30 @@ TEST(WindowSizes, HelpOpensBesideTheWindowItIsAskedFrom) {
     TestHost().destroyModeless(owner);
 }
 
+// A dialog wider than the main window it is centred over: the help covers neither.
+TEST(WindowSizes, HelpOpensClearOfTheMainWindowAndAWiderDialog) {
+    const platform::WindowClass windowClass{"HelpBesideWin", "MainIcon", nullptr,
+                                            [](auto&, const auto&) { return false; }};
+    ASSERT_TRUE(TestHost().registerWindowClass(windowClass));
+    platform::MainWindow* main = TestHost().createMainWindow("HelpBesideWin", "Main");
+    ASSERT_NE(main, nullptr);
+    main->setFixedClientSize(120, 80);
+    main->show();
+    const DialogTemplate wide{"DlgWide", "Wide", 140, 40, false, {}};
+    auto* dialog = static_cast<qt::QtDialog*>(TestHost().createModeless(
+        main, wide, [](Dialog&, const Message&) -> std::intptr_t { return 0; }, 0));
+    dialog->move(10, 60);
+    TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
+    TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow") help = w;
+    ASSERT_NE(help, nullptr);
+    const QRect helpFrame = help->frameGeometry();
+    EXPECT_FALSE(helpFrame.intersects(dialog->dialogWidget()->frameGeometry()));
+    TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
+    TestHost().destroyModeless(dialog);
+    main->destroy();
+}
+
 }  // namespace

@@ -252,11 +252,13 @@ void QtHost::showHelp(Window* owner, const std::string& helpFile, const HelpRequ
     if (!path.contains('/') && !path.contains('\\'))
         path = QDir(QCoreApplication::applicationDirPath()).filePath(path);
     if (!state_->helpWindow) state_->helpWindow = std::make_unique<HelpWindow>();
-    // Beside the main window, clear of the dialogs centred over it.
-    const QWidget* beside = state_->mainWindow ? state_->mainWindow->widget() : nullptr;
-    if (!beside || !beside->isVisible()) beside = OwnerWidget(owner);
-    state_->helpWindow->open(FromQt(path), request,
-                             beside && beside->isVisible() ? beside->frameGeometry() : QRect());
+    // Beside the main window and the dialog asking for help, which may be the wider of the two,
+    // so that the help covers neither.
+    QRect beside;
+    for (const QWidget* w : {state_->mainWindow ? state_->mainWindow->widget() : nullptr,
+                             OwnerWidget(owner) ? OwnerWidget(owner)->window() : nullptr})
+        if (w && w->isVisible()) beside |= w->frameGeometry();
+    state_->helpWindow->open(FromQt(path), request, beside);
 }
 
 std::string QtHost::modulePath() const {
