@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 
@@ -104,15 +105,20 @@ TEST(WindowSizes, HelpOpensClearOfTheMainWindowAndAWiderDialog) {
     const DialogTemplate wide{"DlgWide", "Wide", 140, 40, false, {}};
     auto* dialog = static_cast<qt::QtDialog*>(TestHost().createModeless(
         main, wide, [](Dialog&, const Message&) -> std::intptr_t { return 0; }, 0));
-    dialog->move(10, 60);
-    TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
-    TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});
-    QWidget* help = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow") help = w;
-    ASSERT_NE(help, nullptr);
-    const QRect helpFrame = help->frameGeometry();
-    EXPECT_FALSE(helpFrame.intersects(dialog->dialogWidget()->frameGeometry()));
+    // Room on the right; then room on neither side for the whole window, so it is narrowed
+    // into the wider side.
+    for (int x : {10, 135}) {
+        dialog->move(x, 60);
+        TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
+        TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "HelpWindow") help = w;
+        ASSERT_NE(help, nullptr);
+        const QRect helpFrame = help->frameGeometry();
+        EXPECT_FALSE(helpFrame.intersects(dialog->dialogWidget()->frameGeometry())) << x;
+        EXPECT_TRUE(help->screen()->availableGeometry().contains(helpFrame)) << x;
+    }
     TestHost().showHelp(dialog, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
     TestHost().destroyModeless(dialog);
     main->destroy();

@@ -95,17 +95,26 @@ void HelpWindow::open(const std::string& path, const HelpRequest& request, const
     activateWindow();
 }
 
-// To the right of the other window where the screen has room, else to its left, else over it;
-// level with its top.
+// To the right of the other window where the screen has room, else to its left; where neither
+// side has room for the whole window, narrowed into the wider side, or over the other window
+// when that side is too narrow to read in. Level with its top.
 void HelpWindow::placeBeside(const QRect& other) {
     if (other.isEmpty()) return;
     const QScreen* screen = QGuiApplication::screenAt(other.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    constexpr int kNarrowest = 320;
     const QRect room = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
+    const int rightRoom = room.right() - other.right();
+    const int leftRoom = other.left() - room.left();
+    QSize size = frameGeometry().size();
+    if (size.width() > std::max(rightRoom, leftRoom) &&
+        std::max(rightRoom, leftRoom) >= kNarrowest) {
+        resize(width() - (size.width() - std::max(rightRoom, leftRoom)), height());
+        size = frameGeometry().size();
+    }
     int x = other.right() + 1;
-    if (x + size.width() > room.right() + 1) x = other.left() - size.width();
+    if (size.width() > rightRoom) x = other.left() - size.width();
     if (x < room.left()) x = std::max(room.left(), room.right() + 1 - size.width());
     const int y = std::clamp(other.top(), room.top(),
                              std::max(room.top(), room.bottom() + 1 - size.height()));
