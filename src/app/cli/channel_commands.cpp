@@ -18,15 +18,6 @@ constexpr int kListId = 100;
 const platform::DialogTemplate kListTemplate{
     "CliChannelList", "", 0, 0, false, {{kListId, platform::ControlKind::ListBox}}};
 
-// Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
-bool LoadRadioFile(const std::string& file) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
-    return true;
-}
-
 struct ListOptions {
     std::string file;
     bool printLines = false;

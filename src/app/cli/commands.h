@@ -27,6 +27,9 @@ class Subcommands {
     std::vector<Entry> entries_;
 };
 
+// Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
+bool LoadRadioFile(const std::string& file);
+
 void AddInfoCommand(Subcommands& commands);
 void AddNewCommand(Subcommands& commands);
 void AddConvertCommand(Subcommands& commands);

@@ -47,14 +47,6 @@ platform::HeadlessHost& Ui() {
     return static_cast<platform::HeadlessHost&>(platform::host());
 }
 
-bool LoadRadioFile(const std::string& file) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
-    return true;
-}
-
 bool Refuse(const std::string& text) {
     std::cerr << text << '\n';
     return false;

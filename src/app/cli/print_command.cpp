@@ -21,10 +21,8 @@ struct PrintOptions {
 };
 
 int CmdPrint(const PrintOptions& options) {
+    if (!LoadRadioFile(options.file)) return 1;
     CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
     radio.fileTitle = std::filesystem::path(options.file).filename().string();
     const auto list = radio.PrintChannels();
     if (!list) return 1;
