@@ -4,6 +4,9 @@
 #include "files/backups.h"
 #include "radio/radio.h"
 
+namespace {
+
+// The backups of the data read from the radio, oldest first, with their channel counts.
 int CmdBackups() {
     const std::vector<BackupEntry> entries = ListBackups(theRadio());
     std::cout << BackupFolder() << '\n';
@@ -16,4 +19,12 @@ int CmdBackups() {
             std::cout << entry.programmedChannels << " programmed channels\n";
     }
     return 0;
+}
+
+}  // namespace
+
+void AddBackupsCommand(Subcommands& commands) {
+    commands.add("backups",
+                 "list the backups of the data read from the radio, with their channel counts",
+                 CmdBackups);
 }

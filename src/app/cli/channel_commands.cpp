@@ -1,6 +1,7 @@
 // The channel views of kvclone-cli: the memory list, the printed listing and the channel
 // summary of a radio file.
 #include <iostream>
+#include <memory>
 
 #include "commands.h"
 #include "files/radio_file_header.h"
@@ -17,17 +18,13 @@ constexpr int kListId = 100;
 const platform::DialogTemplate kListTemplate{
     "CliChannelList", "", 0, 0, false, {{kListId, platform::ControlKind::ListBox}}};
 
-// Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
-bool LoadRadioFile(const std::string& file) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
-    return true;
-}
+struct ListOptions {
+    std::string file;
+    bool printLines = false;
+};
 
-}  // namespace
-
+// The memory list line of every channel, or with printLines the printed listing's lines of the
+// programmed channels.
 int CmdList(const std::string& file, bool printLines) {
     if (!LoadRadioFile(file)) return 1;
     CRadio& radio = theRadio();
@@ -47,6 +44,7 @@ int CmdList(const std::string& file, bool printLines) {
     return 0;
 }
 
+// The 160 channel summary records as "index flags rx tx tone".
 int CmdSummary(const std::string& file) {
     if (!LoadRadioFile(file)) return 1;
     for (int index = 0; index < layout::kChannelCount; ++index) {
@@ -56,4 +54,20 @@ int CmdSummary(const std::string& file) {
                   << ReadLong(summary + 6) << ' ' << ReadWord(summary + 10) << '\n';
     }
     return 0;
+}
+
+}  // namespace
+
+void AddChannelCommands(Subcommands& commands) {
+    auto list = std::make_shared<ListOptions>();
+    auto* listCommand = commands.add("list", "print the memory list lines of a radio file",
+                                     [list] { return CmdList(list->file, list->printLines); });
+    listCommand->add_flag("--print", list->printLines,
+                          "the printed listing's lines of programmed channels");
+    listCommand->add_option("FILE", list->file, "radio file")->required();
+
+    auto file = std::make_shared<std::string>();
+    auto* summary = commands.add("summary", "print the rebuilt channel summary records",
+                                 [file] { return CmdSummary(*file); });
+    summary->add_option("FILE", *file, "radio file")->required();
 }

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "commands.h"
@@ -6,6 +7,15 @@
 #include "model/image_map.h"
 #include "radio/radio.h"
 
+namespace {
+
+struct DiffOptions {
+    std::string first;
+    std::string second;
+};
+
+// Every difference between two radio files of either form, one line each: 0 when there is none,
+// 1 when they differ, 2 when a file cannot be read.
 int CmdDiff(const std::string& first, const std::string& second) {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> a(layout::kBlockSize), b(layout::kBlockSize);
@@ -19,4 +29,14 @@ int CmdDiff(const std::string& first, const std::string& second) {
     }
     for (const ImageDifference& d : differences) std::cout << DifferenceLine(d) << '\n';
     return 1;
+}
+
+}  // namespace
+
+void AddDiffCommand(Subcommands& commands) {
+    auto options = std::make_shared<DiffOptions>();
+    auto* diff = commands.add("diff", "list every difference between two radio files",
+                              [options] { return CmdDiff(options->first, options->second); });
+    diff->add_option("A", options->first, "first radio file")->required();
+    diff->add_option("B", options->second, "second radio file")->required();
 }

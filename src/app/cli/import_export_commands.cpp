@@ -1,12 +1,14 @@
 // kvclone-cli import and export. The import plays the three import dialogs as a user would:
 // Browse picks the file, the separators and the header box are set, --map selects a column and
 // presses its definition's button, and the chosen lines are selected before OK.
-#include "import_export_commands.h"
-
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "commands.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
@@ -21,16 +23,28 @@ namespace {
 
 using platform::HeadlessDialog;
 
+struct ImportOptions {
+    std::string radioFile;  // the data the lines are imported into
+    std::string importFile;
+    std::string out;  // the radio file written with the result
+    bool headers = false;
+    std::string fieldSeparator = ",";  // first character used; empty for none
+    std::string textSeparator = "\"";
+    std::vector<std::string> maps;  // "DEFINITION=COLUMN", e.g. "Rcv Freq=1"
+    std::string start;              // the Starting Memory text; empty keeps the proposal
+    std::string lines;              // "1,3,5-9" as numbered in the list; empty for all
+    bool all = false;               // --all, which says what no --lines says
+    std::string layout = "auto";    // "common" reads the common channel-list layout
+};
+
+struct ExportOptions {
+    std::string file;
+    std::string out;
+    std::string layout = "own";  // "common": the common channel-list layout
+};
+
 platform::HeadlessHost& Ui() {
     return static_cast<platform::HeadlessHost&>(platform::host());
-}
-
-bool LoadRadioFile(const std::string& file) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
-    return true;
 }
 
 bool Refuse(const std::string& text) {
@@ -88,8 +102,8 @@ bool MapColumn(HeadlessDialog& d, const std::string& map) {
     return true;
 }
 
-}  // namespace
-
+// Prints the Select Frequency lines on standard output and writes the radio file with the chosen
+// lines placed. 1 where the dialogs refuse or a file cannot be read or written.
 int CmdImport(const ImportOptions& options) {
     if (!LoadRadioFile(options.radioFile)) return 1;
     auto& ui = Ui();
@@ -148,9 +162,52 @@ int CmdImport(const ImportOptions& options) {
                : 1;
 }
 
-int CmdExport(const std::string& file, const std::string& out, const std::string& layout) {
-    if (!LoadRadioFile(file)) return 1;
-    const int written =
-        layout == "common" ? ExportCommonLayout(theRadio(), out) : theRadio().ExportChannels(out);
+// Writes the programmed memory channels of a radio file as a comma-delimited file, in the
+// program's own columns ("own") or the common channel-list layout ("common").
+int CmdExport(const ExportOptions& options) {
+    if (!LoadRadioFile(options.file)) return 1;
+    const int written = options.layout == "common" ? ExportCommonLayout(theRadio(), options.out)
+                                                   : theRadio().ExportChannels(options.out);
     return written ? 0 : 1;
+}
+
+void AddExportCommand(Subcommands& commands) {
+    auto options = std::make_shared<ExportOptions>();
+    auto* exportCmd = commands.add("export", "write the programmed memory channels as CSV",
+                                   [options] { return CmdExport(*options); });
+    exportCmd->add_option("FILE", options->file, "radio file")->required();
+    exportCmd->add_option("OUT", options->out, "comma-delimited file to write")->required();
+    exportCmd
+        ->add_option("--layout", options->layout,
+                     "own: the program's columns (default); common: the common channel-list "
+                     "layout")
+        ->check(CLI::IsMember({"own", "common"}));
+}
+
+void AddImportCommand(Subcommands& commands) {
+    auto import = std::make_shared<ImportOptions>();
+    auto* importCmd = commands.add("import", "import the lines of a delimited text file",
+                                   [import] { return CmdImport(*import); });
+    importCmd->add_option("FILE", import->radioFile, "radio file to import into")->required();
+    importCmd->add_option("IN", import->importFile, "text file to import")->required();
+    importCmd->add_option("--out", import->out, "radio file to write")->required();
+    importCmd->add_flag("--headers", import->headers, "the first line names the columns");
+    importCmd->add_option("--field-sep", import->fieldSeparator, "field separator (default ,)");
+    importCmd->add_option("--text-sep", import->textSeparator, "text separator (default \")");
+    importCmd->add_option("--map", import->maps, "DEFINITION=COLUMN, e.g. \"Rcv Freq=1\"");
+    importCmd->add_option("--start", import->start, "first channel (default: longest free run)");
+    auto* lines = importCmd->add_option("--lines", import->lines, "lines as listed, e.g. 1,3,5-9");
+    importCmd->add_flag("--all", import->all, "every listed line (the default)")->excludes(lines);
+    importCmd
+        ->add_option("--layout", import->layout,
+                     "auto: the common channel-list layout when the header names it (default); "
+                     "common: read that layout, columns in its order without a header")
+        ->check(CLI::IsMember({"auto", "common"}));
+}
+
+}  // namespace
+
+void AddExportImportCommands(Subcommands& commands) {
+    AddExportCommand(commands);
+    AddImportCommand(commands);
 }

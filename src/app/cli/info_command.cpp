@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "commands.h"
@@ -38,8 +39,6 @@ void PrintProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
     std::cout << "programmed channels: " << used << '\n';
 }
 
-}  // namespace
-
 int CmdInfo(const std::string& file) {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
@@ -50,4 +49,14 @@ int CmdInfo(const std::string& file) {
     PrintProgrammedChannels(radio, block.data());
     PrintSettingsReport(std::cout, block.data());
     return 0;
+}
+
+}  // namespace
+
+void AddInfoCommand(Subcommands& commands) {
+    auto file = std::make_shared<std::string>();
+    auto* info = commands.add(
+        "info", "print the header, form, channel count, settings and auto dial of a radio file",
+        [file] { return CmdInfo(*file); });
+    info->add_option("FILE", *file, "radio file")->required();
 }

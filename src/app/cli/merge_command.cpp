@@ -1,8 +1,11 @@
-#include "merge_command.h"
-
+// kvclone-cli merge: File > Merge from the command line, the dialog played with the options.
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "commands.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
@@ -14,6 +17,16 @@ namespace {
 
 using platform::HeadlessDialog;
 
+struct MergeOptions {
+    std::string file;
+    std::string source;
+    std::string out;
+    std::optional<std::string> start;  // the dialog's own choice when not given
+    std::optional<std::string> key;    // Use Key with this key
+    bool overwrite = false;
+    bool hamOnly = false;
+};
+
 platform::HeadlessHost& Ui() {
     return static_cast<platform::HeadlessHost&>(platform::host());
 }
@@ -22,36 +35,23 @@ void SetBox(HeadlessDialog& d, int id, bool on) {
     if (d.isChecked(id) != on) Ui().click(d, id);
 }
 
-}  // namespace
-
-MergeCommand::MergeCommand(CLI::App& app)
-    : command_(app.add_subcommand("merge", "merge the channels of another radio file")) {
-    command_->add_option("FILE", file_, "radio file to merge into")->required();
-    command_->add_option("SOURCE", source_, "radio file (*.kvf, *.rdf) to take channels from")
-        ->required();
-    command_->add_option("--out", out_, "radio file to write")->required();
-    command_->add_option("--start", start_,
-                         "first channel to fill (default: the first of the longest empty run)");
-    command_->add_flag("--overwrite", overwrite_, "replace used channels from the start on");
-    command_->add_flag("--ham", hamOnly_, "only channels on 144-148 and 430-450 MHz");
-    command_->add_option("--key", key_, "only channels whose comment holds TEXT, in any case");
-}
-
-int MergeCommand::run() const {
+// 0 merged and written, 1 refused or failed.
+int CmdMerge(const MergeOptions& options) {
     CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file_)) return 1;
+    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
     CopyTransferToRadio();
 
     auto& ui = Ui();
-    const std::string title = std::filesystem::path(source_).filename().string();
-    ui.chooseFileAs({true, source_, title, 1, static_cast<int>(source_.size() - title.size())});
+    const std::string& source = options.source;
+    const std::string title = std::filesystem::path(source).filename().string();
+    ui.chooseFileAs({true, source, title, 1, static_cast<int>(source.size() - title.size())});
     bool merged = false;
     ui.whenShown("DlgMergeMem", [&](HeadlessDialog& d) {
-        if (key_) ui.type(d, IdcMergeKey, *key_);
-        SetBox(d, IdcMergeUseKey, key_.has_value());
-        SetBox(d, IdcMergeHamOnly, hamOnly_);
-        SetBox(d, IdcMergeOverwrite, overwrite_);
-        if (start_) d.setText(IdcMergeStart, *start_);
+        if (options.key) ui.type(d, IdcMergeKey, *options.key);
+        SetBox(d, IdcMergeUseKey, options.key.has_value());
+        SetBox(d, IdcMergeHamOnly, options.hamOnly);
+        SetBox(d, IdcMergeOverwrite, options.overwrite);
+        if (options.start) d.setText(IdcMergeStart, *options.start);
         std::cout << d.text(IdcMergeRadioType)
                   << "\nAvailable memories: " << d.text(IdcMergeAvailable)
                   << "\nSelected: " << d.text(IdcMergeSelected)
@@ -62,5 +62,23 @@ int MergeCommand::run() const {
     });
     radio.MergeFromFile();
     if (!merged) return 1;
-    return WriteRadioFile(radio, nullptr, RadioBuffer, out_, RadioFileForm::Standard) ? 0 : 1;
+    return WriteRadioFile(radio, nullptr, RadioBuffer, options.out, RadioFileForm::Standard) ? 0
+                                                                                             : 1;
+}
+
+}  // namespace
+
+void AddMergeCommand(Subcommands& commands) {
+    auto options = std::make_shared<MergeOptions>();
+    auto* merge = commands.add("merge", "merge the channels of another radio file",
+                               [options] { return CmdMerge(*options); });
+    merge->add_option("FILE", options->file, "radio file to merge into")->required();
+    merge->add_option("SOURCE", options->source, "radio file (*.kvf, *.rdf) to take channels from")
+        ->required();
+    merge->add_option("--out", options->out, "radio file to write")->required();
+    merge->add_option("--start", options->start,
+                      "first channel to fill (default: the first of the longest empty run)");
+    merge->add_flag("--overwrite", options->overwrite, "replace used channels from the start on");
+    merge->add_flag("--ham", options->hamOnly, "only channels on 144-148 and 430-450 MHz");
+    merge->add_option("--key", options->key, "only channels whose comment holds TEXT, in any case");
 }

@@ -2,6 +2,8 @@
 // through the program's own page loop.
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "commands.h"
 #include "model/image_map.h"
@@ -9,11 +11,18 @@
 #include "print/print_listing.h"
 #include "radio/radio.h"
 
+namespace {
+
+struct PrintOptions {
+    std::string file;
+    std::string pdf;    // the PDF file to write; empty: the listing as text on standard output
+    bool text = false;  // --text, which says what no --pdf says
+    int copies = 1;
+};
+
 int CmdPrint(const PrintOptions& options) {
+    if (!LoadRadioFile(options.file)) return 1;
     CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
-    CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
     radio.fileTitle = std::filesystem::path(options.file).filename().string();
     const auto list = radio.PrintChannels();
     if (!list) return 1;
@@ -24,4 +33,20 @@ int CmdPrint(const PrintOptions& options) {
     }
     const auto job = platform::qt::createPdfPrintJob(options.pdf, options.copies);
     return PrintDocument(radio, nullptr, *job, *list) ? 0 : 1;
+}
+
+}  // namespace
+
+void AddPrintCommand(Subcommands& commands) {
+    auto options = std::make_shared<PrintOptions>();
+    auto* print = commands.add("print", "print the listing of a radio file, as text or PDF",
+                               [options] { return CmdPrint(*options); });
+    print->add_option("FILE", options->file, "radio file")->required();
+    auto* asText = print->add_flag("--text", options->text,
+                                   "the listing as text on standard output (the default)");
+    auto* asPdf = print->add_option("--pdf", options->pdf, "write the pages to this PDF file");
+    asText->excludes(asPdf);
+    print->add_option("--copies", options->copies, "copies in the PDF, each from page 1")
+        ->check(CLI::Range(1, 999))
+        ->needs(asPdf);
 }

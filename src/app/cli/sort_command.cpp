@@ -1,6 +1,7 @@
 // kvclone-cli sort: the memory channels of a radio file reordered as Memory > Sort Channels
 // does, written to another file.
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "commands.h"
@@ -16,22 +17,9 @@ struct SortOptions {
     std::string key;
     std::string out;
 };
-SortOptions options;
 
-}  // namespace
-
-CLI::App* AddSortCommand(CLI::App& app) {
-    auto* sort = app.add_subcommand(
-        "sort", "reorder the memory channels of a radio file and write them to another file");
-    sort->add_option("FILE", options.in, "radio file to read")->required();
-    sort->add_option("--by", options.key, "the key: frequency, name or comment")
-        ->required()
-        ->check(CLI::IsMember({"frequency", "name", "comment"}));
-    sort->add_option("--out", options.out, "radio file to write")->required();
-    return sort;
-}
-
-int RunSortCommand() {
+// The memory channels of a radio file in the order of the key, written in the standard form.
+int CmdSort(const SortOptions& options) {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
     if (!radio.ReadRadioFile(nullptr, block.data(), options.in)) return 1;
@@ -41,4 +29,18 @@ int RunSortCommand() {
     radio.BuildChannelSummary(block.data());
     return WriteRadioFile(radio, nullptr, block.data(), options.out, RadioFileForm::Standard) ? 0
                                                                                               : 1;
+}
+
+}  // namespace
+
+void AddSortCommand(Subcommands& commands) {
+    auto options = std::make_shared<SortOptions>();
+    auto* sort = commands.add(
+        "sort", "reorder the memory channels of a radio file and write them to another file",
+        [options] { return CmdSort(*options); });
+    sort->add_option("FILE", options->in, "radio file to read")->required();
+    sort->add_option("--by", options->key, "the key: frequency, name or comment")
+        ->required()
+        ->check(CLI::IsMember({"frequency", "name", "comment"}));
+    sort->add_option("--out", options->out, "radio file to write")->required();
 }

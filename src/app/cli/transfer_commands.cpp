@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <regex>
 
 #include "cli_host.h"
@@ -27,6 +28,15 @@
 #include "transfer/transfer_sequences.h"
 
 namespace {
+
+struct TransferOptions {
+    std::string port;         // COM1..COM9 as the settings map them, or a device path
+    int retries = 0;          // questions answered with Retry before one is answered with Cancel
+    int timeoutSeconds = 10;  // silence of the line, after the start, that ends the transfer
+    bool force = false;       // write even when the checks before a write find problems
+    bool verify = false;      // after a write, read the radio back and compare
+    std::string file;         // the radio file read into, or written from
+};
 
 constexpr int kBarColumns = 40;
 
@@ -209,9 +219,8 @@ bool Verify(CRadio& radio, const TransferOptions& options) {
     return false;
 }
 
-}  // namespace
-
-int CmdRead(const TransferOptions& options, const std::string& out) {
+// Reads the radio into a new radio file.
+int CmdRead(const TransferOptions& options) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!Prepare(options, "Receive Timeout", kQuestionCaption)) return 1;
@@ -221,15 +230,18 @@ int CmdRead(const TransferOptions& options, const std::string& out) {
     if (!read) return 1;
     EndIfInterrupted();
     radio.BuildChannelSummary(RadioBuffer);
-    const bool saved = WriteRadioFile(radio, nullptr, RadioBuffer, out, RadioFileForm::Standard);
+    const bool saved =
+        WriteRadioFile(radio, nullptr, RadioBuffer, options.file, RadioFileForm::Standard);
     EndIfInterrupted();  // pressed while the file was saved: the save is whole, but it counts
     return saved ? 0 : 1;
 }
 
-int CmdWrite(const TransferOptions& options, const std::string& in) {
+// Writes a radio file into the radio: refused (1) when the checks find a problem, unless forced;
+// with verify, a read-back that differs from the file fails (1) too.
+int CmdWrite(const TransferOptions& options) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, in)) return 1;
+    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
     CopyTransferToRadio();
     if (!ChecksAllowWrite(radio, options.force)) return 1;
     if (!Prepare(options, "Time out waiting for Radio response", kStartCaption)) return 1;
@@ -239,4 +251,34 @@ int CmdWrite(const TransferOptions& options, const std::string& in) {
     ClosePort();
     EndIfInterrupted();
     return written && verified ? 0 : 1;
+}
+
+// The options of the line, the same for read and write.
+void AddLineOptions(CLI::App& transfer, TransferOptions& options) {
+    transfer.add_option("--port", options.port, "COM1..COM9 as the settings map them, or a device")
+        ->required();
+    transfer.add_option("--retries", options.retries,
+                        "answer Retry to this many questions, then Cancel (default 0)");
+    transfer
+        .add_option("--timeout", options.timeoutSeconds,
+                    "give up when nothing has come or gone for this many seconds once the "
+                    "transfer has started (default 10)")
+        ->check(CLI::PositiveNumber);
+}
+
+}  // namespace
+
+void AddTransferCommands(Subcommands& commands) {
+    auto options = std::make_shared<TransferOptions>();
+    auto* read = commands.add("read", "read the radio into a new radio file",
+                              [options] { return CmdRead(*options); });
+    auto* write = commands.add("write", "write a radio file into the radio",
+                               [options] { return CmdWrite(*options); });
+    for (auto* transfer : {read, write}) AddLineOptions(*transfer, *options);
+    read->add_option("OUT", options->file, "radio file to write")->required();
+    write->add_option("IN", options->file, "radio file to send")->required();
+    write->add_flag("--force", options->force,
+                    "send even when the checks before a write find problems");
+    write->add_flag("--verify", options->verify,
+                    "read the radio back after the write and compare it with IN");
 }
