@@ -31,6 +31,8 @@ class Link {
     virtual std::unique_ptr<SerialPort> makePort() = 0;
     // The device the far end offers.
     virtual std::string device() const = 0;
+    // A second device of the same kind, which stays.
+    virtual std::string spareDevice() const = 0;
     // Bytes from the far end to the port.
     virtual void send(const Bytes& bytes) = 0;
     // What the far end has received, waiting up to a second for count bytes.
@@ -56,6 +58,7 @@ class ScriptedLink : public Link {
         return port;
     }
     std::string device() const override { return "/dev/ttyUSB0"; }
+    std::string spareDevice() const override { return "/dev/ttyUSB1"; }
     void send(const Bytes& bytes) override {
         for (auto* p : ports_.live()) p->feed(bytes);
     }
@@ -86,24 +89,19 @@ class PtyLink : public Link {
   public:
     PtyLink() {
         TestHost();
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ::grantpt(master_);
-        ::unlockpt(master_);
-        device_ = ::ptsname(master_);
-        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-        termios raw{};
-        ::tcgetattr(master_, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(master_, TCSANOW, &raw);
+        master_ = OpenMaster(device_);
+        spareMaster_ = OpenMaster(spareDevice_);
         keeper_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     }
     ~PtyLink() override {
         goAway();
         ::close(keeper_);
+        ::close(spareMaster_);
     }
 
     std::unique_ptr<SerialPort> makePort() override { return platform::qt::createQtSerialPort(); }
     std::string device() const override { return device_; }
+    std::string spareDevice() const override { return spareDevice_; }
     void send(const Bytes& bytes) override {
         ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
@@ -143,8 +141,24 @@ class PtyLink : public Link {
     }
 
   private:
+    // A new pseudo-terminal in raw mode: its master end, and the device a port opens.
+    static int OpenMaster(std::string& device) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(fd);
+        ::unlockpt(fd);
+        device = ::ptsname(fd);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        termios raw{};
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        return fd;
+    }
+
     int master_ = -1;
     std::string device_;
+    int spareMaster_ = -1;
+    std::string spareDevice_;
     // Keeps the pseudo-terminal's number taken once its far end has gone, so that no other
     // program's new one comes up under the same name while a test still opens it.
     int keeper_ = -1;
@@ -354,6 +368,28 @@ const Case kCases[] = {
          EXPECT_FALSE(port->isGone());
          EXPECT_FALSE(port->isOpen());
          EXPECT_EQ(port->open(link.device(), kClone), SerialOpen::CannotOpen);
+     }},
+    {"AWriteAfterTheFarEndHasGoneTakesNothing",
+     [](Link& link) {
+         auto port = link.makePort();
+         ASSERT_EQ(port->open(link.device(), kClone), SerialOpen::Opened);
+         link.goAway();  // and nobody has asked yet
+         const std::uint8_t out[3] = {1, 2, 3};
+         EXPECT_EQ(port->write(out, 3), 0);
+         EXPECT_TRUE(port->isGone());
+     }},
+    {"AGonePortOpensNoOtherDeviceUntilClosed",
+     [](Link& link) {
+         auto port = link.makePort();
+         ASSERT_EQ(port->open(link.device(), kClone), SerialOpen::Opened);
+         link.goAway();
+         ASSERT_TRUE(port->isGone());
+         EXPECT_EQ(port->open(link.spareDevice(), kClone), SerialOpen::AlreadyOpen);
+         port->close();
+         // Closed, nothing of the gone device stays held here.
+         auto other = link.makePort();
+         EXPECT_EQ(other->open(link.device(), kClone), SerialOpen::CannotOpen);
+         EXPECT_EQ(port->open(link.spareDevice(), kClone), SerialOpen::Opened);
      }},
 };
 
