@@ -10,7 +10,9 @@ ManualClock::~ManualClock() {
     setClock(nullptr);
 }
 
+// As the system clock's pause, it lets the platform handle what waits first.
 void ManualClock::pause() {
+    runEventPump();
     ++pauses;
     now_ += pauseStepMs;
     if (onPause) onPause();

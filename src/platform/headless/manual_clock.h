@@ -1,6 +1,7 @@
 #pragma once
-// A clock that moves only when told to, for tests: every pause of a busy wait moves it on by a
-// step and runs a hook, where a test can play the other end of the line. It replaces the system
+// A clock that moves only when told to, for tests: every pause of a busy wait runs the event
+// pump, moves the clock on by a step and runs a hook, where a test can play the other end of
+// the line. It replaces the system
 // clock while it lives.
 #include <cstdint>
 #include <functional>

@@ -15,18 +15,20 @@ ScriptedSerialPort::~ScriptedSerialPort() {
 
 void ScriptedSerialPort::feed(const std::vector<std::uint8_t>& bytes) {
     waiting.insert(waiting.end(), bytes.begin(), bytes.end());
-    if (arrived_ && !bytes.empty()) arrived_();
+    if (arrived_ && !bytes.empty() && isOpen()) arrived_();
 }
 
 SerialOpen ScriptedSerialPort::open(const std::string& path, const LineSettings& lineSettings) {
+    detail_.clear();
+    // As on the real port: a device held here, by this port (even one gone but not yet closed)
+    // or another, is already open, and the open port keeps its device and settings.
+    if (open_ || ports_.holds(path)) return SerialOpen::AlreadyOpen;
     device = path;
     settings = lineSettings;
-    detail_.clear();
     if (auto r = ports_.refuse.find(path); r != ports_.refuse.end()) {
         detail_ = r->second.detail;
         return r->second.result;
     }
-    if (open_) return SerialOpen::AlreadyOpen;
     open_ = true;
     waiting.clear();
     return SerialOpen::Opened;
@@ -40,7 +42,7 @@ void ScriptedSerialPort::close() {
 }
 
 int ScriptedSerialPort::write(const std::uint8_t* bytes, int count) {
-    if (!open_) return 0;
+    if (!isOpen()) return 0;
     const int taken = writeLimit < 0 ? count : std::min(count, writeLimit);
     std::vector<std::uint8_t> sent(bytes, bytes + taken);
     written.insert(written.end(), sent.begin(), sent.end());
@@ -50,6 +52,7 @@ int ScriptedSerialPort::write(const std::uint8_t* bytes, int count) {
 }
 
 int ScriptedSerialPort::read(std::uint8_t* bytes, int count) {
+    if (!isOpen()) return 0;
     if (failNextRead_) {
         failNextRead_ = false;
         error_ = true;
@@ -77,13 +80,13 @@ bool ScriptedSerialPort::takeError() {
 }
 
 bool ScriptedSerialPort::setDtr(bool on) {
-    if (!modemLines) return false;
+    if (!modemLines || !isOpen()) return false;
     dtr = on;
     return true;
 }
 
 bool ScriptedSerialPort::setRts(bool on) {
-    if (!modemLines) return false;
+    if (!modemLines || !isOpen()) return false;
     rts = on;
     return true;
 }
@@ -99,6 +102,10 @@ ScriptedSerialPorts::ScriptedSerialPorts() {
 
 ScriptedSerialPorts::~ScriptedSerialPorts() {
     setSerialPortFactory(nullptr);
+}
+
+bool ScriptedSerialPorts::holds(const std::string& path) const {
+    return std::ranges::any_of(live_, [&](auto* p) { return p->open_ && p->device == path; });
 }
 
 ScriptedSerialPort* ScriptedSerialPorts::openPort() const {

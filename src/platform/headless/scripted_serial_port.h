@@ -27,7 +27,8 @@ class ScriptedSerialPort : public SerialPort {
     bool echo = false;       // the cable: every byte written comes back at once
     int writeLimit = -1;     // bytes a write takes at most; -1 for all
     bool modemLines = true;  // false: DTR and RTS requests are refused, as on a pseudo-terminal
-    bool gone = false;       // the device has been unplugged
+    bool gone = false;       // the device has been unplugged: the port is no longer open,
+                             // moves nothing and is gone until closed
     std::function<void(const std::vector<std::uint8_t>&)> onWrite;  // e.g. a radio answering
 
     // --- what happened ---
@@ -44,7 +45,7 @@ class ScriptedSerialPort : public SerialPort {
     // --- SerialPort ---
     SerialOpen open(const std::string& path, const LineSettings& lineSettings) override;
     std::string openDetail() const override { return detail_; }
-    bool isOpen() const override { return open_; }
+    bool isOpen() const override { return open_ && !gone; }
     bool isGone() override { return open_ && gone; }
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
@@ -56,6 +57,7 @@ class ScriptedSerialPort : public SerialPort {
     void onBytesArrived(std::function<void()> call) override { arrived_ = std::move(call); }
 
   private:
+    friend class ScriptedSerialPorts;
     ScriptedSerialPorts& ports_;
     bool open_ = false;
     bool error_ = false;
@@ -85,6 +87,7 @@ class ScriptedSerialPorts {
 
   private:
     friend class ScriptedSerialPort;
+    bool holds(const std::string& path) const;  // a port has it open, or gone and not closed
     std::vector<ScriptedSerialPort*> live_;
 };
 

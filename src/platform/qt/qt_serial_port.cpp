@@ -102,7 +102,9 @@ class QtSerialPort : public SerialPort {
 SerialOpen QtSerialPort::open(const std::string& device, const LineSettings& settings) {
     detail_.clear();
     const std::string canonical = Canonical(device);
-    if (port_.isOpen() || HeldDevices().contains(canonical)) return SerialOpen::AlreadyOpen;
+    // A port whose device has gone still holds it until closed, and opens nothing else: its
+    // name would stay held for good otherwise.
+    if (!held_.empty() || HeldDevices().contains(canonical)) return SerialOpen::AlreadyOpen;
 #ifdef Q_OS_UNIX
     // QSerialPort opens a regular file and only fails later, with a vague error.
     struct stat st {};
@@ -177,7 +179,8 @@ void QtSerialPort::close() {
     held_.clear();
 }
 
-// bytesWritten only means handed to the system, which is what the count here means too.
+// bytesWritten only means handed to the system, which is what the count here means too. A
+// device found gone while the bytes were handed over took none of them.
 int QtSerialPort::write(const std::uint8_t* bytes, int count) {
     if (!port_.isOpen()) return 0;
     const qint64 taken = port_.write(reinterpret_cast<const char*>(bytes), count);
@@ -186,7 +189,7 @@ int QtSerialPort::write(const std::uint8_t* bytes, int count) {
         return 0;
     }
     port_.flush();
-    return static_cast<int>(taken);
+    return gone_ ? 0 : static_cast<int>(taken);
 }
 
 // A read that finds nothing can leave QSerialPort's own read notifier off for good, so bytes
