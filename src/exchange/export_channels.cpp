@@ -5,7 +5,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_entry.h"
-#include "files/radio_file_header.h"
+#include "exchange/merge_summary.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr std::uint8_t kSummaryToneEncode = 0x02;
-constexpr std::uint8_t kSummaryToneDecode = 0x04;
-constexpr std::uint8_t kSummarySkip = 0x08;
-constexpr int kSummaryDuplexShift = 4;
 const std::string kDuplexTexts[] = {"", "-", "+", {kPlusMinusSign}};  // none, minus, plus, split
 
 // The format says so, on every system: lines end in CR LF.
@@ -46,7 +42,7 @@ std::string Quoted(const std::string& value) {
 }
 
 std::string ChannelLine(CRadio& radio, int index) {
-    std::uint8_t* summary =
+    const std::uint8_t* summary =
         TransferBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
     const std::uint8_t flags = summary[0];
     const char* tone = (flags & kSummaryToneDecode)   ? "ED"
@@ -55,11 +51,11 @@ std::string ChannelLine(CRadio& radio, int index) {
     const int decode = radio.GetDecodeTone(index);
     // A decode-tone byte outside the table has no tone to show.
     const std::string decodeText = IsToneIndex(decode) ? Hertz(kToneTable[decode]) : "";
-    return Quoted(Megahertz(ReadLong(summary + 2))) + "," +
-           Quoted(Megahertz(ReadLong(summary + 6))) + "," +
-           Quoted(kDuplexTexts[(flags >> kSummaryDuplexShift) & 3]) + "," + Quoted(tone) + "," +
-           Quoted(flags & kSummarySkip ? "Skip" : "") + "," +
-           Quoted(Hertz(ReadWord(summary + 10))) + "," + Quoted(decodeText) + "," +
+    return Quoted(Megahertz(SummaryReceive(summary))) + "," +
+           Quoted(Megahertz(SummaryTransmit(summary))) + "," +
+           Quoted(kDuplexTexts[SummaryDuplex(summary)]) + "," + Quoted(tone) + "," +
+           Quoted(flags & kSummarySkip ? "Skip" : "") + "," + Quoted(Hertz(SummaryTone(summary))) +
+           "," + Quoted(decodeText) + "," +
            Quoted(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
 }
 
