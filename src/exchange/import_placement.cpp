@@ -59,11 +59,11 @@ Duplexed DuplexOfEntry(CRadio& radio, const ImportEntry& entry, Khz rx) {
 }
 
 // FM unless the line asks for AM or leaves it to the band and the band is AM's.
-std::uint8_t FmBitOf(CRadio& radio, const ImportEntry& entry, Khz rx) {
+bool IsFm(CRadio& radio, const ImportEntry& entry, Khz rx) {
     const bool am =
         entry.modulation == ModulationAm ||
         (entry.modulation == ModulationByBand && radio.ModulationClassOf(rx) == AmPreselected);
-    return am ? 0 : record::kFmBit;
+    return !am;
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ int CRadio::FindFreeBlock(const std::uint8_t* buffer, int& length) {
 int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
     const auto rx = static_cast<Khz>(entry.rxFrequency);
     if (!entry.refusal.empty() || !CheckFrequency(rx)) return 0;
-    const std::uint8_t halfKhz = rxHalfStep ? record::kHalfKhzBit : 0;
+    const bool halfKhz = rxHalfStep != 0;
     const int index = importFirstPending ? firstChannel : importNextChannel + 1;
     if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
     importFirstPending = 0;
@@ -137,8 +137,8 @@ int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
     const Duplexed d = DuplexOfEntry(*this, entry, rx);
     EncodeOffset(rec.data(), d.offset);
     rec[record::kToneByte] = static_cast<std::uint8_t>(StoredToneIndex(entry.encodeTone));
-    rec[record::kFlagsByte] = static_cast<std::uint8_t>(
-        d.duplex | entry.toneMode << record::kToneModeShift | FmBitOf(*this, entry, rx) | halfKhz);
+    rec[record::kFlagsByte] =
+        ChannelFlags(d.duplex, entry.toneMode, false, IsFm(*this, entry, rx), halfKhz);
     SetDecodeTone(index, StoredToneIndex(entry.decodeTone));
 
     std::uint8_t* stored = ChannelRecord(TransferBuffer, index);

@@ -7,6 +7,7 @@
 #include "exchange/merge_source.h"
 #include "exchange/merge_summary.h"
 #include "model/channel_record.h"
+#include "model/frequency_fields.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "radio/radio.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kTensOfHzPerKhz = 100;
-constexpr int kAmClass = 0;
 
 int DuplexFromSummary(const std::uint8_t* s, Khz rx, Khz tx, Khz offset) {
     const int duplex = SummaryDuplex(s);
@@ -41,14 +41,15 @@ void RebuildRecord(CRadio& radio, std::uint8_t* rec, const std::uint8_t* s) {
     radio.EncodeBcd(rec + record::kOffsetField, offset, record::kBcdDigits, 0);
     const Khz written = radio.DecodeBcd(rec + record::kOffsetField, record::kBcdDigits, 0);
 
-    int flags = DuplexFromSummary(s, rx, tx, written);
+    int toneMode = ToneOff;
     if (const int tone = ToneIndexOf(SummaryTone(s)); tone >= 0) {
         rec[record::kToneByte] = static_cast<std::uint8_t>(tone);
-        flags |= ToneModeFromSummary(s) << record::kToneModeShift;
+        toneMode = ToneModeFromSummary(s);
     }
-    if (radio.ModulationClassOf(rx) != kAmClass) flags |= record::kFmBit;
-    if (radio.CheckFrequency(rx) && radio.rxHalfStep) flags |= record::kHalfKhzBit;
-    rec[record::kFlagsByte] = static_cast<std::uint8_t>(flags);
+    const bool fm = radio.ModulationClassOf(rx) != AmPreselected;
+    const bool halfKhz = radio.CheckFrequency(rx) && radio.rxHalfStep;
+    rec[record::kFlagsByte] =
+        ChannelFlags(DuplexFromSummary(s, rx, tx, written), toneMode, false, fm, halfKhz);
 }
 
 // Copies length bytes of a source entry and ends them with a zero, so the slot keeps at most
