@@ -95,7 +95,6 @@ void ShowSelectedCount(Dialog& dialog) {
 
 void Place(Dialog& dialog) {
     CRadio& radio = theRadio();
-    radio.importFirstPending = 1;
     std::vector<const ImportEntry*> chosen;
     for (const int line : dialog.selectedItems(IdcImportLines))
         if (static_cast<std::size_t>(line) < entries.size() && entries[line].refusal.empty())
