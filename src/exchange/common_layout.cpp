@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 
+#include "exchange/exchange_text.h"
 #include "model/frequency_fields.h"
 #include "model/tone_table.h"
 #include "platform/text.h"
@@ -62,14 +63,6 @@ std::array<std::string, kCommonColumnCount> FieldsOf(const std::string& line) {
     return values;
 }
 
-std::string MegahertzText(std::uint32_t khz) {
-    return std::to_string(khz / 1000) + "." + std::to_string(1000 + khz % 1000).substr(1);
-}
-
-std::string ToneText(std::uint16_t tenths) {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 // Duplex and the Offset column: the offset, or for split the transmit frequency. A simplex line
 // without an offset asks for the band's standard one (a second frequency equal to the receive
 // frequency, as the placement reads it). Each reader returns why the radio cannot hold what the
@@ -124,7 +117,7 @@ std::string ReadTone(const std::string& tone, const std::string& rTone, const st
         return "tone mode \"" + tone + "\" is not understood";
     }
     if (ToneIndexOf(needed) >= 0) return "";
-    return needed == 0 ? "no tone is given" : ToneText(needed) + " Hz is not a tone of the radio";
+    return needed == 0 ? "no tone is given" : HertzText(needed) + " Hz is not a tone of the radio";
 }
 
 // The radio has one FM; NFM takes it.

@@ -4,6 +4,7 @@
 
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
+#include "exchange/exchange_text.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "radio/c640.h"
@@ -26,14 +27,12 @@ bool CarriesHalfKhz(Khz value) {
 
 // MHz with six decimals, the half kHz included: 146012 is "146.012500".
 std::string Megahertz(Khz khz) {
-    return std::to_string(khz / 1000) + "." + std::to_string(1000 + khz % 1000).substr(1) +
-           (CarriesHalfKhz(khz) ? "500" : "000");
+    return MegahertzText(static_cast<std::uint32_t>(khz)) + (CarriesHalfKhz(khz) ? "500" : "000");
 }
 
 // A tone in Hz with one decimal; empty for a tone byte outside the table.
 std::string Hertz(int tenths) {
-    if (tenths == 0) return "";
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    return tenths == 0 ? "" : HertzText(tenths);
 }
 
 // A text field as spreadsheets read it: enclosed in double quotes when it holds a comma or a

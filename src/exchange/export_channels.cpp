@@ -1,9 +1,9 @@
 // The comma-delimited export of the programmed memory channels, in the columns the import reads.
-#include <cstdio>
 #include <string>
 
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
+#include "exchange/exchange_text.h"
 #include "exchange/import_entry.h"
 #include "exchange/merge_summary.h"
 #include "model/channel_record.h"
@@ -25,16 +25,7 @@ constexpr const char* kHeaderLine =
 
 // Frequencies of the summary are in units of 10 Hz; the export shows whole kHz.
 std::string Megahertz(std::uint32_t tensOfHz) {
-    const std::uint32_t khz = tensOfHz / 100;
-    char text[24];
-    std::snprintf(text, sizeof text, "%u.%03u", khz / 1000, khz % 1000);
-    return text;
-}
-
-std::string Hertz(int tenths) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%01d", tenths / 10, tenths % 10);
-    return text;
+    return MegahertzText(tensOfHz / 100);
 }
 
 std::string Quoted(const std::string& value) {
@@ -50,12 +41,12 @@ std::string ChannelLine(CRadio& radio, int index) {
                                                       : "";
     const int decode = radio.GetDecodeTone(index);
     // A decode-tone byte outside the table has no tone to show.
-    const std::string decodeText = IsToneIndex(decode) ? Hertz(kToneTable[decode]) : "";
+    const std::string decodeText = IsToneIndex(decode) ? HertzText(kToneTable[decode]) : "";
     return Quoted(Megahertz(SummaryReceive(summary))) + "," +
            Quoted(Megahertz(SummaryTransmit(summary))) + "," +
            Quoted(kDuplexTexts[SummaryDuplex(summary)]) + "," + Quoted(tone) + "," +
-           Quoted(flags & kSummarySkip ? "Skip" : "") + "," + Quoted(Hertz(SummaryTone(summary))) +
-           "," + Quoted(decodeText) + "," +
+           Quoted(flags & kSummarySkip ? "Skip" : "") + "," +
+           Quoted(HertzText(SummaryTone(summary))) + "," + Quoted(decodeText) + "," +
            Quoted(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
 }
 

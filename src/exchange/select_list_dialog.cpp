@@ -1,10 +1,10 @@
 // "Select Frequency": every line of the import file the radio can take, the choice of lines and
 // of the first channel, and the placement of the chosen lines into consecutive channels.
-#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "exchange/exchange_text.h"
 #include "exchange/import_dialogs.h"
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
@@ -26,10 +26,7 @@ void ShowCount(Dialog& dialog, int id, std::size_t count) {
 }
 
 std::string ToneText(std::uint16_t tone) {
-    if (tone == 0 || tone >= 9999) return "     ";
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%01d", tone / 10, tone % 10);
-    return text;
+    return tone == 0 || tone >= 9999 ? "     " : HertzText(tone);
 }
 
 void Fail(Dialog& dialog, const std::string& text, const char* caption, platform::Icon icon) {
@@ -128,12 +125,10 @@ void Place(Dialog& dialog) {
 // A line the radio cannot hold shows why in place of its comment.
 std::string ImportListLine(const ImportEntry& entry) {
     static const char kDuplexMarks[] = {' ', '-', '+', kPlusMinusSign};
-    char text[64];
-    std::snprintf(text, sizeof text, "%u.%03u\t%c\t", entry.rxFrequency / 1000,
-                  entry.rxFrequency % 1000, kDuplexMarks[entry.duplex & 3]);
     const std::string comment =
         entry.refusal.empty() ? entry.comment : "not imported: " + entry.refusal;
-    return text + ToneText(entry.encodeTone) + "\t" + entry.name + "\t" + comment;
+    return MegahertzText(entry.rxFrequency) + "\t" + kDuplexMarks[entry.duplex & 3] + "\t" +
+           ToneText(entry.encodeTone) + "\t" + entry.name + "\t" + comment;
 }
 
 std::intptr_t DLGPROCSELECTLIST(Dialog& dialog, const platform::Message& message) {

@@ -1,0 +1,14 @@
+#pragma once
+// Numbers as the exchange files and the import list write them.
+#include <cstdint>
+#include <string>
+
+// kHz as MHz with three decimals: 146520 is "146.520".
+inline std::string MegahertzText(std::uint32_t khz) {
+    return std::to_string(khz / 1000) + "." + std::to_string(1000 + khz % 1000).substr(1);
+}
+
+// Tenths of a hertz as Hz with one decimal: 885 is "88.5".
+inline std::string HertzText(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
