@@ -32,16 +32,16 @@ ImportSettings& importSettings() {
 }
 
 const std::array<ImportDefinition, kImportDefinitionCount> kImportDefinitions{{
-    {103, "&Rcv Freq", "RX Frequency", "Output Frequency"},
-    {104, "&Tx Freq", "TX Frequency", "Input Frequency"},
-    {105, "&Offset", "Offset", nullptr},
-    {106, "&CTCSS Enable", "Tone", nullptr},
-    {107, "&Skip", "Skip", nullptr},
-    {108, "Tx &Power", "Power", nullptr},
-    {109, "&Enc Freq", "Enc Frequency", "CTCSS Tones"},
-    {110, "&Dec Freq", "Dec Frequency", nullptr},
-    {111, "&Name", "Name", "Call Sign"},
-    {112, "Co&mment", "Comment", "Location"},
+    {"&Rcv Freq", "RX Frequency", "Output Frequency"},
+    {"&Tx Freq", "TX Frequency", "Input Frequency"},
+    {"&Offset", "Offset", nullptr},
+    {"&CTCSS Enable", "Tone", nullptr},
+    {"&Skip", "Skip", nullptr},
+    {"Tx &Power", "Power", nullptr},
+    {"&Enc Freq", "Enc Frequency", "CTCSS Tones"},
+    {"&Dec Freq", "Dec Frequency", nullptr},
+    {"&Name", "Name", "Call Sign"},
+    {"Co&mment", "Comment", "Location"},
 }};
 
 int ImportDefinitionNamed(const std::string& name) {

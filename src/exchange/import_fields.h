@@ -37,8 +37,8 @@ enum ImportDefinitionIndex : int {
     DefComment,
 };
 
+// Definition k has the button IdcFirstDefinition + k of the Import File Data dialog.
 struct ImportDefinition {
-    int buttonId;
     const char* buttonText;
     const char* primaryName;    // the export's column name, also shown for an assigned column
     const char* alternateName;  // the ARRL repeater directory's name, or nullptr

@@ -83,7 +83,11 @@ void Begin(Dialog& dialog) {
 
 void EnableFreeDefinitions(Dialog& dialog) {
     for (int k = 0; k < kImportDefinitionCount; ++k)
-        if (workingMap[k] == 0) dialog.enable(kImportDefinitions[k].buttonId, true);
+        if (workingMap[k] == 0) dialog.enable(IdcFirstDefinition + k, true);
+}
+
+void DisableDefinitions(Dialog& dialog) {
+    for (int k = 0; k < kImportDefinitionCount; ++k) dialog.enable(IdcFirstDefinition + k, false);
 }
 
 void ShowDefinition(Dialog& dialog, int column, const char* name) {
@@ -106,7 +110,7 @@ void ListSampleLine(Dialog& dialog, const std::string& line) {
 void StartImportListDialog(Dialog& dialog) {
     ImportSettings& settings = importSettings();
     workingMap.fill(0);
-    for (const ImportDefinition& d : kImportDefinitions) dialog.enable(d.buttonId, false);
+    DisableDefinitions(dialog);
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
     std::string line;
     if (settings.firstLineHeaders) {
@@ -129,7 +133,7 @@ void SelectColumn(Dialog& dialog) {
     EnableFreeDefinitions(dialog);
     const int k = DefinitionOfColumn(workingMap, column);
     if (k < 0) return;
-    dialog.enable(kImportDefinitions[k].buttonId, true);
+    dialog.enable(IdcFirstDefinition + k, true);
     workingMap[k] = 0;
     ShowDefinition(dialog, column, "");
 }
@@ -143,7 +147,7 @@ void DefineColumn(Dialog& dialog, int k) {
         ShowDefinition(dialog, previous, "");
     workingMap[k] = column;
     ShowDefinition(dialog, column, kImportDefinitions[k].primaryName);
-    for (const ImportDefinition& d : kImportDefinitions) dialog.enable(d.buttonId, false);
+    DisableDefinitions(dialog);
 }
 
 // The columns are assigned, unless the common layout names them, and the lines chosen.
