@@ -16,7 +16,6 @@ bool ImportFile::open(const std::string& path) {
         text_.clear();
         return false;
     }
-    open_ = true;
     return true;
 }
 
@@ -24,7 +23,6 @@ void ImportFile::close() {
     text_.clear();
     text_.shrink_to_fit();
     position_ = 0;
-    open_ = false;
 }
 
 std::size_t ImportFile::countLines() const {

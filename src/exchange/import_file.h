@@ -7,7 +7,6 @@ class ImportFile {
   public:
     bool open(const std::string& path);  // false when it cannot be read
     void close();
-    bool isOpen() const { return open_; }
     // The number of lines, the header line included.
     std::size_t countLines() const;
     void rewind() { position_ = 0; }
@@ -17,5 +16,4 @@ class ImportFile {
   private:
     std::string text_;
     std::size_t position_ = 0;
-    bool open_ = false;
 };

@@ -42,16 +42,16 @@ void ShowSource(platform::Dialog& dialog) {
     CenterDialog(dialog);
     dialog.setTextLimit(IdcMergeKey, kKeyFieldLimit);
     SetMergeKey(o.key);
-    o.available = 0;
+    int available = 0;
     for (int n = 1; n <= mergeSource()->header.channelCount; ++n)
-        o.available += radio.IsMergeableChannel(n);
+        available += radio.IsMergeableChannel(n);
     radio.CountMergeSelection(dialog);
     int length = 0;
     o.start = radio.FindFreeBlock(RadioBuffer, length);
 
     dialog.setText(IdcMergeRadioType,
                    platform::formatText("Radio Type: %s", {mergeSource()->header.modelName}));
-    dialog.setText(IdcMergeAvailable, std::to_string(o.available));
+    dialog.setText(IdcMergeAvailable, std::to_string(available));
     dialog.setText(IdcMergeKey, o.key);
     dialog.setCheck(IdcMergeUseKey, o.useKey);
     dialog.setCheck(IdcMergeHamOnly, o.hamOnly);

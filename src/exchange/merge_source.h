@@ -14,10 +14,8 @@ struct MergeOptions {
     bool useKey = false;
     bool hamOnly = false;
     bool overwrite = false;
-    int start = 1;  // first channel of the current dialog
-    // Counts of the open dialog.
-    int available = 0;
-    int selected = 0;
+    int start = 1;     // first channel of the current dialog
+    int selected = 0;  // the count the open dialog shows
 };
 
 inline constexpr std::size_t kMergeKeyLength = 30;
