@@ -38,8 +38,8 @@ void RebuildRecord(CRadio& radio, std::uint8_t* rec, const std::uint8_t* s) {
     radio.EncodeBcd(rec + record::kRxField, rx, record::kBcdDigits, 1);
     Khz offset = std::abs(rx - tx);
     if (offset == 0) offset = radio.StandardOffset(rx);
-    radio.EncodeBcd(rec + record::kOffsetField, offset, record::kBcdDigits, 0);
-    const Khz written = radio.DecodeBcd(rec + record::kOffsetField, record::kBcdDigits, 0);
+    radio.EncodeOffset(rec, offset);
+    const Khz written = radio.DecodeOffset(rec);
 
     int toneMode = ToneOff;
     if (const int tone = ToneIndexOf(SummaryTone(s)); tone >= 0) {
