@@ -185,9 +185,7 @@ DecodedChannel DecodeChannel(CRadio& radio, const std::uint8_t* rec, int index) 
     c.receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
     c.offset = radio.DecodeOffset(rec);
     c.duplex = DuplexOf(rec);
-    c.transmit = c.duplex == DuplexPlus    ? c.receive + c.offset
-                 : c.duplex == DuplexMinus ? c.receive - c.offset
-                                           : c.receive;
+    c.transmit = TransmitKhz(c.receive, c.offset, c.duplex);
     c.toneMode = ToneModeOf(rec);
     const int encode = rec[record::kToneByte];
     c.encodeTone = IsToneIndex(encode) ? kToneTable[encode] : 0;

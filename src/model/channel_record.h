@@ -44,6 +44,13 @@ inline std::uint8_t ChannelFlags(int duplex, int toneMode, bool skip, bool fm, b
                                      (halfKhz ? record::kHalfKhzBit : 0));
 }
 
+// The transmit frequency of a record's fields, in whole kHz; code 1 transmits as simplex.
+inline Khz TransmitKhz(Khz receive, Khz offset, int duplex) {
+    return duplex == DuplexPlus    ? receive + offset
+           : duplex == DuplexMinus ? receive - offset
+                                   : receive;
+}
+
 struct DecodedChannel {
     Khz receive = 0;
     Khz offset = 0;

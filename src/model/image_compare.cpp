@@ -71,12 +71,7 @@ const std::array<ChannelField, 9> kChannelFields{{
      [](CRadio& r, const std::uint8_t* rec, int) { return MhzText(r.DecodeOffset(rec)); }},
     {"transmit",
      [](CRadio& r, const std::uint8_t* rec, int) {
-         const Khz rx = Receive(r, rec);
-         const Khz offset = r.DecodeOffset(rec);
-         const int duplex = DuplexOf(rec);
-         return MhzText(duplex == DuplexPlus    ? rx + offset
-                        : duplex == DuplexMinus ? rx - offset
-                                                : rx);
+         return MhzText(TransmitKhz(Receive(r, rec), r.DecodeOffset(rec), DuplexOf(rec)));
      }},
     {"tone mode",
      [](CRadio&, const std::uint8_t* rec, int) -> std::string {
