@@ -93,10 +93,7 @@ int ToneIndexOfText(const std::string& text) {
 }
 
 std::string ToneText(int index) {
-    if (!IsToneIndex(index)) return "";
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d", kToneTable[index] / 10, kToneTable[index] % 10);
-    return text;
+    return IsToneIndex(index) ? ToneValueText(kToneTable[index]) : "";
 }
 
 std::string WithoutLeadingBlank(const std::string& text) {

@@ -16,8 +16,7 @@ namespace {
 
 std::string ToneText(int index) {
     if (!IsToneIndex(index)) return "index " + std::to_string(index) + " (outside the tone table)";
-    const int tenths = kToneTable[index];
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " Hz";
+    return ToneValueText(kToneTable[index]) + " Hz";
 }
 
 std::string Hex(const std::uint8_t* bytes, int count) {
