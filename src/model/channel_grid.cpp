@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kScanEdgeCount = 10;
-constexpr int kNameLength = layout::kNameSize - 1;  // the slot keeps its terminating zero
 constexpr const char* kReceiveMessage = "A valid receive frequency is required";
 constexpr const char* kFrequencyMessage = "A valid frequency is required";
 constexpr const char* kOffsetMessage = "A valid offset frequency is required";
@@ -94,10 +93,7 @@ int ToneIndexOfText(const std::string& text) {
 }
 
 std::string ToneText(int index) {
-    if (!IsToneIndex(index)) return "";
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d", kToneTable[index] / 10, kToneTable[index] % 10);
-    return text;
+    return IsToneIndex(index) ? ToneValueText(kToneTable[index]) : "";
 }
 
 std::string WithoutLeadingBlank(const std::string& text) {
@@ -106,9 +102,6 @@ std::string WithoutLeadingBlank(const std::string& text) {
 
 char* NameSlot(std::uint8_t* block, int index) {
     return reinterpret_cast<char*>(block + layout::kNameOffset + layout::kNameSize * index);
-}
-char* CommentSlot(std::uint8_t* block, int index) {
-    return reinterpret_cast<char*>(block + layout::kCommentOffset + layout::kCommentSize * index);
 }
 
 std::string NameText(std::uint8_t* block, int index) {
@@ -179,14 +172,6 @@ std::string Padded(std::int64_t number) {
 std::string TextKey(const std::string& text) {
     return Lower(text);
 }
-
-// The slot of a channel that moves with it in the grid.
-struct ChannelSlot {
-    std::array<std::uint8_t, layout::kRecordSize> record;
-    std::array<char, layout::kNameSize> name;
-    std::array<char, layout::kCommentSize> comment;
-    int decodeTone;
-};
 
 bool RowDiffers(int index) {
     const auto differs = [index](int offset, int size) {
@@ -316,9 +301,7 @@ void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEd
         GridChannel c = ReadChannel(radio_, row);
         switch (edit.column) {
             case ColName:
-                std::strncpy(NameSlot(TransferBuffer, row), Trimmed(text).c_str(),
-                             layout::kNameSize);
-                NameSlot(TransferBuffer, row)[kNameLength] = 0;
+                SetChannelName(TransferBuffer, row, Trimmed(text).c_str());  // up to a first zero
                 return true;
             case ColComment:
                 radio_.SetChannelComment(TransferBuffer, row,
@@ -406,26 +389,6 @@ void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEd
     });
 }
 
-void ChannelGrid::rearrange(const std::vector<int>& order) {
-    std::vector<ChannelSlot> slots(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ChannelSlot& s = slots[i];
-        std::memcpy(s.record.data(), radio_.ChannelRecord(TransferBuffer, index), s.record.size());
-        std::memcpy(s.name.data(), NameSlot(TransferBuffer, index), s.name.size());
-        std::memcpy(s.comment.data(), CommentSlot(TransferBuffer, index), s.comment.size());
-        s.decodeTone = radio_.GetDecodeTone(index);
-    }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int index = static_cast<int>(i);
-        const ChannelSlot& s = slots[static_cast<std::size_t>(order[i])];
-        std::memcpy(radio_.ChannelRecord(TransferBuffer, index), s.record.data(), s.record.size());
-        std::memcpy(NameSlot(TransferBuffer, index), s.name.data(), s.name.size());
-        std::memcpy(CommentSlot(TransferBuffer, index), s.comment.data(), s.comment.size());
-        radio_.SetDecodeTone(index, s.decodeTone);
-    }
-}
-
 // The dragged rows go, in their order, in front of the row they were dropped on.
 void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>& rows,
                            int before) {
@@ -446,7 +409,7 @@ void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>
     std::vector<int> placed(moved.size());
     std::iota(placed.begin(), placed.end(), static_cast<int>(rest));
     if (change(table, [&] {
-            rearrange(order);
+            ReorderChannels(radio_, TransferBuffer, order);
             return true;
         }))
         table.selectRows(placed);
@@ -473,7 +436,7 @@ void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
         std::for_each(rows.rbegin(), rows.rend(), swapWithNeighbour);
     std::ranges::sort(placed);
     if (change(table, [&] {
-            rearrange(order);
+            ReorderChannels(radio_, TransferBuffer, order);
             return true;
         }))
         table.selectRows(placed);
@@ -501,7 +464,7 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     std::iota(order.begin(), order.end(), 0);
     for (int j = last; j > place; --j) order[static_cast<std::size_t>(j)] = j - 1;
     if (change(table, [&] {
-            rearrange(order);
+            ReorderChannels(radio_, TransferBuffer, order);
             radio_.ClearChannel(TransferBuffer, place);
             return true;
         }))
@@ -524,7 +487,7 @@ void ChannelGrid::deleteRows(platform::ChannelTable& table) {
     for (int row : rows) order.push_back(row);
     for (int row = last + 1; row < rowCount(); ++row) order.push_back(row);
     if (change(table, [&] {
-            rearrange(order);
+            ReorderChannels(radio_, TransferBuffer, order);
             for (int row = kept; row <= last; ++row) radio_.ClearChannel(TransferBuffer, row);
             return true;
         }))

@@ -50,8 +50,6 @@ class ChannelGrid : public platform::TableContent {
   private:
     void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
     void act(platform::ChannelTable& table, platform::TableAction action);
-    // Puts the slot of channel order[i] at position i, decode tones, names and comments along.
-    void rearrange(const std::vector<int>& order);
     void moveRows(platform::ChannelTable& table, const std::vector<int>& rows, int before);
     void moveBy(platform::ChannelTable& table, int step);
     void insertBlank(platform::ChannelTable& table);

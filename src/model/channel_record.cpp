@@ -144,14 +144,48 @@ void CRadio::SwapChannels(std::uint8_t* buffer, int a, int b) {
                      CommentSlotAt(buffer, b));
 }
 
+namespace {
+
+// Everything that belongs to one channel of the table and moves with it in a reordering.
+struct WholeChannel {
+    std::array<std::uint8_t, layout::kRecordSize> record;
+    std::array<std::uint8_t, layout::kNameSize> name;
+    std::array<std::uint8_t, layout::kCommentSize> comment;
+    std::uint8_t decodeTone;
+};
+
+std::uint8_t* DecodeToneByte(std::uint8_t* block, int index) {
+    return ImageOf(block) + layout::kDecodeToneTable + index;
+}
+
+}  // namespace
+
+void ReorderChannels(CRadio& radio, std::uint8_t* block, const std::vector<int>& order) {
+    std::vector<WholeChannel> channels(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int index = static_cast<int>(i);
+        WholeChannel& c = channels[i];
+        std::copy_n(radio.ChannelRecord(block, index), c.record.size(), c.record.begin());
+        std::copy_n(NameSlot(block, index), c.name.size(), c.name.begin());
+        std::copy_n(CommentSlotAt(block, index), c.comment.size(), c.comment.begin());
+        c.decodeTone = *DecodeToneByte(block, index);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const WholeChannel& c = channels[static_cast<std::size_t>(order[i])];
+        std::ranges::copy(c.record, radio.ChannelRecord(block, index));
+        std::ranges::copy(c.name, NameSlot(block, index));
+        std::ranges::copy(c.comment, CommentSlotAt(block, index));
+        *DecodeToneByte(block, index) = c.decodeTone;
+    }
+}
+
 DecodedChannel DecodeChannel(CRadio& radio, const std::uint8_t* rec, int index) {
     DecodedChannel c;
     c.receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
     c.offset = radio.DecodeOffset(rec);
     c.duplex = DuplexOf(rec);
-    c.transmit = c.duplex == DuplexPlus    ? c.receive + c.offset
-                 : c.duplex == DuplexMinus ? c.receive - c.offset
-                                           : c.receive;
+    c.transmit = TransmitKhz(c.receive, c.offset, c.duplex);
     c.toneMode = ToneModeOf(rec);
     const int encode = rec[record::kToneByte];
     c.encodeTone = IsToneIndex(encode) ? kToneTable[encode] : 0;

@@ -3,6 +3,7 @@
 // a record decoded into the values that lists, summaries and dialogs show.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "radio/radio.h"
 
@@ -43,6 +44,13 @@ inline std::uint8_t ChannelFlags(int duplex, int toneMode, bool skip, bool fm, b
                                      (halfKhz ? record::kHalfKhzBit : 0));
 }
 
+// The transmit frequency of a record's fields, in whole kHz; code 1 transmits as simplex.
+inline Khz TransmitKhz(Khz receive, Khz offset, int duplex) {
+    return duplex == DuplexPlus    ? receive + offset
+           : duplex == DuplexMinus ? receive - offset
+                                   : receive;
+}
+
 struct DecodedChannel {
     Khz receive = 0;
     Khz offset = 0;
@@ -65,6 +73,11 @@ std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index);
 // dialog of the program shows it; radio files keep it and the channel operations move it.
 std::string ChannelNameText(const std::uint8_t* buffer, int index);
 void SetChannelName(std::uint8_t* buffer, int index, const std::string& text);
+
+// Puts channel order[i] of the block at position i, for every i below order.size(), each
+// channel whole: its record, name, comment and decode tone. order names each of the positions
+// 0..order.size()-1 once.
+void ReorderChannels(CRadio& radio, std::uint8_t* block, const std::vector<int>& order);
 
 // The header's channel count, bounded by the size of the channel table, so that a damaged
 // count never leads outside the block.

@@ -1,5 +1,4 @@
 // How the edit dialog shows a record when it opens and after Next and Previous.
-#include <cstdio>
 
 #include "model/channel_record.h"
 #include "model/edit_memory.h"
@@ -18,11 +17,7 @@ constexpr Khz kBlankChannelOffset = 600;
 
 void FillToneList(platform::Dialog& dialog, int id) {
     dialog.clearItems(id);
-    char text[16];
-    for (int tone : kToneTable) {
-        std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
-        dialog.addItem(id, text);
-    }
+    for (int tone : kToneTable) dialog.addItem(id, ToneValueText(tone));
 }
 
 // A tone byte outside the table selects the first tone.

@@ -16,8 +16,7 @@ namespace {
 
 std::string ToneText(int index) {
     if (!IsToneIndex(index)) return "index " + std::to_string(index) + " (outside the tone table)";
-    const int tenths = kToneTable[index];
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " Hz";
+    return ToneValueText(kToneTable[index]) + " Hz";
 }
 
 std::string Hex(const std::uint8_t* bytes, int count) {
@@ -71,12 +70,7 @@ const std::array<ChannelField, 9> kChannelFields{{
      [](CRadio& r, const std::uint8_t* rec, int) { return MhzText(r.DecodeOffset(rec)); }},
     {"transmit",
      [](CRadio& r, const std::uint8_t* rec, int) {
-         const Khz rx = Receive(r, rec);
-         const Khz offset = r.DecodeOffset(rec);
-         const int duplex = DuplexOf(rec);
-         return MhzText(duplex == DuplexPlus    ? rx + offset
-                        : duplex == DuplexMinus ? rx - offset
-                                                : rx);
+         return MhzText(TransmitKhz(Receive(r, rec), r.DecodeOffset(rec), DuplexOf(rec)));
      }},
     {"tone mode",
      [](CRadio&, const std::uint8_t* rec, int) -> std::string {

@@ -12,3 +12,7 @@ int ToneIndexOf(int tenths) {
         if (kToneTable[i] == tenths) return i;
     return -1;
 }
+
+std::string ToneValueText(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The radio's 50 CTCSS tones, in tenths of a hertz.
 #include <array>
+#include <string>
 
 inline constexpr int kToneCount = 50;
 inline constexpr int kDefaultToneIndex = 8;  // 88.5 Hz
@@ -12,3 +13,5 @@ inline bool IsToneIndex(int index) {
 }
 // The index of the first entry equal to the tone, or -1.
 int ToneIndexOf(int tenths);
+// A tone in tenths of a hertz as the dialogs write it: "88.5", "100.0".
+std::string ToneValueText(int tenths);

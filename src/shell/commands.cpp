@@ -4,6 +4,8 @@
 #include <array>
 
 #include "exchange/exchange_commands.h"
+#include "files/backups.h"
+#include "files/compare_dialog.h"
 #include "model/channel_grid.h"
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
@@ -55,6 +57,11 @@ void EditVfoCommand(CRadio& radio, platform::MainWindow& window) {
     EditVfo(radio, &window, Index);
 }
 
+template <int Id>
+void ToggleSwitchCommand(CRadio&, platform::MainWindow& window) {
+    ToggleSafetySwitch(window, Id);
+}
+
 struct CommandEntry {
     int id;
     bool commitPanel;  // the settings panel is read into RadioBuffer before the action
@@ -63,7 +70,7 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 30> kCommands{{
+const std::array<CommandEntry, 35> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
@@ -90,6 +97,11 @@ const std::array<CommandEntry, 30> kCommands{{
     {CmdSaveAs, false, [](CRadio& r, platform::MainWindow&) { r.SaveFileAs(); }},
     {CmdPrint, false, [](CRadio& r, platform::MainWindow& w) { PrintListing(r, &w); }},
     {CmdPrintPreview, false, [](CRadio& r, platform::MainWindow& w) { PreviewListing(r, &w); }},
+    {CmdCompareWith, true, [](CRadio& r, platform::MainWindow& w) { CompareWithFile(r, &w); }},
+    {CmdOpenBackup, false, [](CRadio& r, platform::MainWindow& w) { OpenBackup(r, &w); }},
+    {CmdCheckBeforeWrite, false, ToggleSwitchCommand<CmdCheckBeforeWrite>},
+    {CmdVerifyAfterWrite, false, ToggleSwitchCommand<CmdVerifyAfterWrite>},
+    {CmdBackupReads, false, ToggleSwitchCommand<CmdBackupReads>},
     {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
      [](CRadio& r, platform::MainWindow& w) {
@@ -111,12 +123,9 @@ const std::array<CommandEntry, 30> kCommands{{
 int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
-    if (entry != kCommands.end()) {
-        if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
-        entry->action(radio, window);
-    } else if (!DispatchSafetyCommand(radio, window, id)) {
-        return 0;
-    }
+    if (entry == kCommands.end()) return 0;
+    if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
+    entry->action(radio, window);
     RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
     UpdateEditMenu(window);
     return 1;

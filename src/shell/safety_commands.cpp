@@ -1,8 +1,5 @@
 #include "shell/safety_commands.h"
 
-#include "files/backups.h"
-#include "files/compare_dialog.h"
-#include "model/image_map.h"
 #include "resources/menu.h"
 #include "transfer/safety_options.h"
 
@@ -20,23 +17,12 @@ constexpr SafetySwitch kSwitches[] = {
 
 }  // namespace
 
-bool DispatchSafetyCommand(CRadio& radio, platform::MainWindow& window, int id) {
-    if (id == CmdCompareWith) {
-        radio.PanelToBuffer(RadioBuffer);  // the data as the panel shows it
-        CompareWithFile(radio, &window);
-        return true;
-    }
-    if (id == CmdOpenBackup) {
-        OpenBackup(radio, &window);
-        return true;
-    }
+void ToggleSafetySwitch(platform::MainWindow& window, int commandId) {
     for (const SafetySwitch& s : kSwitches) {
-        if (s.commandId != id) continue;
+        if (s.commandId != commandId) continue;
         SetSafetyEnabled(s.option, !SafetyEnabled(s.option));
         ShowSafetyOptions(window);
-        return true;
     }
-    return false;
 }
 
 void ShowSafetyOptions(platform::MainWindow& window) {

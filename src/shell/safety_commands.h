@@ -1,10 +1,8 @@
 #pragma once
-// The menu commands of the data-safety steps: File > Compare With... and Open Backup..., and the
-// Options menu's switches.
+// The Options menu's switches of the data-safety steps.
 #include "platform/main_window.h"
-#include "radio/radio.h"
 
-// False for an id that is not one of these commands.
-bool DispatchSafetyCommand(CRadio& radio, platform::MainWindow& window, int id);
+// Turns the switch of the menu command id on or off, as the settings file keeps it.
+void ToggleSafetySwitch(platform::MainWindow& window, int commandId);
 // The switches' check marks as the settings file keeps them.
 void ShowSafetyOptions(platform::MainWindow& window);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "files/backups.h"
 #include "files/compare_dialog.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
@@ -46,9 +45,7 @@ std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock) {
     std::vector<std::uint8_t> returned(sentBlock, sentBlock + layout::kBlockSize);
-    if (!ReadFromRadio(radio, owner, ImageOf(returned.data()))) return std::nullopt;
-    if (SafetyEnabled(SafetyOption::BackupReads))
-        BackupRadioImage(radio, owner, ImageOf(returned.data()));
+    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(returned.data()))) return std::nullopt;
     return CompareBlocks(radio, sentBlock, returned.data());
 }
 

@@ -111,11 +111,15 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
     return written;
 }
 
+bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
+    if (!ReadFromRadio(radio, owner, image)) return false;
+    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image);
+    return true;
+}
+
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
-    if (!ReadFromRadio(radio, owner, ImageOf(TransferBuffer))) return false;
-    if (SafetyEnabled(SafetyOption::BackupReads))
-        BackupRadioImage(radio, owner, ImageOf(TransferBuffer));  // kept before anything changes it
+    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer))) return false;
     CopyTransferToRadio();
     StampReceivedHeader(RadioBuffer);
     return true;
