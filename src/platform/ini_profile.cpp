@@ -8,6 +8,7 @@
 
 #include "platform/atomic_save.h"
 #include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
@@ -48,15 +49,8 @@ IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
 
 std::string IniProfile::defaultPath() {
     if (const char* p = std::getenv("KVCLONE_INI"); p && *p) return p;
-    std::filesystem::path base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
-        base = x;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        base = std::filesystem::path(h) / ".config";
-    } else {
-        base = ".";
-    }
-    return (base / "kvclone" / "kvclone.ini").string();
+    return (std::filesystem::path(UserFolder("XDG_CONFIG_HOME", ".config")) / "kvclone.ini")
+        .string();
 }
 
 std::vector<std::string> ProfileLines(std::istream& text) {
