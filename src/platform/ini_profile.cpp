@@ -145,9 +145,8 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
     if (!lines) return false;
     SetProfileValue(*lines, section, key, value);
 
-    std::error_code ec;
     const std::filesystem::path target(path_);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path()) MakeFolders(target.parent_path().string());
     std::string text;
     for (const auto& line : *lines) text += line + '\n';
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
