@@ -24,7 +24,7 @@ class SystemClock : public Clock {
     }
     // Short against the 1.1 ms a byte takes on the cloning line, so a wait adds little to it.
     void pause() override {
-        if (Pump()) Pump()();
+        runEventPump();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 };

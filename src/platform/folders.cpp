@@ -9,16 +9,20 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::string UserDataFolder() {
+std::string UserFolder(const char* variable, const char* underHome) {
     fs::path base;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+    if (const char* x = std::getenv(variable); x && *x) {
         base = x;
     } else if (const char* h = std::getenv("HOME"); h && *h) {
-        base = fs::path(h) / ".local" / "share";
+        base = fs::path(h) / underHome;
     } else {
         base = ".";
     }
     return (base / "kvclone").string();
+}
+
+std::string UserDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
 }
 
 bool MakeFolders(const std::string& path) {

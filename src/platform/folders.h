@@ -7,7 +7,10 @@
 
 namespace platform {
 
-// $XDG_DATA_HOME/kvclone, else ~/.local/share/kvclone (the current folder without a home).
+// The program's folder in one of the user's base folders: $variable/kvclone, else
+// ~/underHome/kvclone (the current folder without a home).
+std::string UserFolder(const char* variable, const char* underHome);
+// $XDG_DATA_HOME/kvclone, else ~/.local/share/kvclone.
 std::string UserDataFolder();
 // Makes the folder and any missing parents; false when it cannot be made.
 bool MakeFolders(const std::string& path);

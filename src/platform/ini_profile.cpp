@@ -8,6 +8,7 @@
 
 #include "platform/atomic_save.h"
 #include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
@@ -48,15 +49,8 @@ IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
 
 std::string IniProfile::defaultPath() {
     if (const char* p = std::getenv("KVCLONE_INI"); p && *p) return p;
-    std::filesystem::path base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
-        base = x;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        base = std::filesystem::path(h) / ".config";
-    } else {
-        base = ".";
-    }
-    return (base / "kvclone" / "kvclone.ini").string();
+    return (std::filesystem::path(UserFolder("XDG_CONFIG_HOME", ".config")) / "kvclone.ini")
+        .string();
 }
 
 std::vector<std::string> ProfileLines(std::istream& text) {
@@ -151,9 +145,8 @@ bool IniProfile::writeString(const std::string& section, const std::string& key,
     if (!lines) return false;
     SetProfileValue(*lines, section, key, value);
 
-    std::error_code ec;
     const std::filesystem::path target(path_);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path()) MakeFolders(target.parent_path().string());
     std::string text;
     for (const auto& line : *lines) text += line + '\n';
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());

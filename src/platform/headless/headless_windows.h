@@ -154,9 +154,6 @@ class HeadlessMainWindow : public MainWindow {
     static constexpr int kMenuHeight = 20;
 
   private:
-    bool takesFocus(int id) const;
-    int lastTopIndex(int id) const;
-
     HeadlessHost& host_;
     WindowClass class_;
     std::string caption_;

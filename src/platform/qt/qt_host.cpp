@@ -70,12 +70,6 @@ Answer ToAnswer(int button) {
     }
 }
 
-// The top-level window that owns what a window opens; without an owner, the open dialog.
-QWidget* OwnerWidget(const Window* owner) {
-    QWidget* w = WidgetOf(owner);
-    return w ? w->window() : QApplication::activeModalWidget();
-}
-
 // A dialog that has ended gives the keyboard back to its owner, unless the user has gone on to
 // another window meanwhile (the help window, say).
 void GiveFocusBack(QWidget* owner, const QWidget* ended) {
@@ -255,8 +249,8 @@ void QtHost::showHelp(Window* owner, const std::string& helpFile, const HelpRequ
     // Beside the main window and the dialog asking for help, which may be the wider of the two,
     // so that the help covers neither.
     QRect beside;
-    for (const QWidget* w : {state_->mainWindow ? state_->mainWindow->widget() : nullptr,
-                             OwnerWidget(owner) ? OwnerWidget(owner)->window() : nullptr})
+    for (const QWidget* w :
+         {state_->mainWindow ? state_->mainWindow->widget() : nullptr, OwnerWidget(owner)})
         if (w && w->isVisible()) beside |= w->frameGeometry();
     state_->helpWindow->open(FromQt(path), request, beside);
 }

@@ -134,14 +134,18 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items) {
     }
 }
 
-void QtMainWindow::enableItem(int id, bool enabled) {
+QAction* QtMainWindow::menuAction(int id) const {
     const auto it = actions_.find(id);
-    if (it != actions_.end() && it->second) it->second->setEnabled(enabled);
+    return it == actions_.end() ? nullptr : it->second.data();
+}
+
+void QtMainWindow::enableItem(int id, bool enabled) {
+    if (QAction* a = menuAction(id)) a->setEnabled(enabled);
 }
 
 bool QtMainWindow::isItemEnabled(int id) const {
-    const auto it = actions_.find(id);
-    return it == actions_.end() || !it->second || it->second->isEnabled();
+    const QAction* a = menuAction(id);
+    return !a || a->isEnabled();
 }
 
 void QtMainWindow::setFixedClientSize(int width, int height) {
@@ -181,15 +185,15 @@ bool QtMainWindow::isVisible() const {
 }
 
 void QtMainWindow::checkMenuItem(int id, bool checked) {
-    const auto it = actions_.find(id);
-    if (it == actions_.end() || !it->second) return;
-    it->second->setCheckable(true);
-    it->second->setChecked(checked);
+    QAction* a = menuAction(id);
+    if (!a) return;
+    a->setCheckable(true);
+    a->setChecked(checked);
 }
 
 bool QtMainWindow::isMenuChecked(int id) const {
-    const auto it = actions_.find(id);
-    return it != actions_.end() && it->second && it->second->isChecked();
+    const QAction* a = menuAction(id);
+    return a && a->isChecked();
 }
 
 void QtMainWindow::postClose() {

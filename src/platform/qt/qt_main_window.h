@@ -63,6 +63,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
 
   private:
     void addItems(QMenu* menu, const std::vector<MenuItem>& items);
+    QAction* menuAction(int id) const;  // nullptr for an id no menu item has
 
     WindowClass class_;
     QPointer<MainWidget> widget_;

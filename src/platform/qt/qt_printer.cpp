@@ -36,11 +36,6 @@ void UseMinimumMargins(QPagedPaintDevice& device) {
     device.setPageLayout(layout);
 }
 
-QWidget* OwnerWidget(const Window* owner) {
-    QWidget* w = WidgetOf(owner);
-    return w ? w->window() : QApplication::activeModalWidget();
-}
-
 // A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
 class PrinterJob : public PrintJob {
   public:

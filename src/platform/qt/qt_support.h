@@ -1,5 +1,6 @@
 #pragma once
 // What the Qt windows share: the widget behind a platform window and text conversion.
+#include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -21,6 +22,12 @@ class WidgetHolder {
 inline QWidget* WidgetOf(const Window* window) {
     auto* holder = dynamic_cast<const WidgetHolder*>(window);
     return holder ? holder->widget() : nullptr;
+}
+
+// The top-level window that owns what a window opens; without an owner, the open dialog.
+inline QWidget* OwnerWidget(const Window* owner) {
+    QWidget* w = WidgetOf(owner);
+    return w ? w->window() : QApplication::activeModalWidget();
 }
 
 inline QString ToQt(const std::string& text) {

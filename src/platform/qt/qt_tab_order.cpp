@@ -94,8 +94,6 @@ void Read(Items items, int columnGap, std::vector<QWidget*>& out) {
     for (const Item& i : items) out.push_back(i.widget);
 }
 
-}  // namespace
-
 std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, int columnGap) {
     Items items;
     for (QWidget* w : controls) items.push_back({w->geometry(), w});
@@ -103,6 +101,8 @@ std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, int co
     Read(std::move(items), columnGap, order);
     return order;
 }
+
+}  // namespace
 
 void OrderTabsByLayout(const std::vector<QWidget*>& controls, int columnGap) {
     // Qt chains only widgets that take the focus; a label or a frame would break the chain.

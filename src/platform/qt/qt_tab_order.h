@@ -8,12 +8,10 @@ class QButtonGroup;
 
 namespace platform::qt {
 
-// Controls in reading order: rows from top to bottom, left to right within a row, and side by
-// side columns one after the other. A table (rows that gaps of at least columnGap pixels split
-// at the same places) is read column by column. A frame is read before what it holds.
-std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, int columnGap);
-
-// Chains the controls' tab order in reading order.
+// Chains the controls' tab order in reading order: rows from top to bottom, left to right
+// within a row, and side by side columns one after the other. A table (rows that gaps of at
+// least columnGap pixels split at the same places) is read column by column. A frame is read
+// before what it holds.
 void OrderTabsByLayout(const std::vector<QWidget*>& controls, int columnGap);
 
 // Tab enters a group of radio buttons at its checked button (the first when none is), so that
