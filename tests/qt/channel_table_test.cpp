@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -172,6 +174,30 @@ TEST(ChannelTableContract, TheHeadlessTableBehavesAsTheQtTable) {
     };
     EXPECT_EQ(Play(headless), expected);
     EXPECT_EQ(Play(qt), expected);
+}
+
+// The table blocks the program's windows while it runs, not the help window beside it.
+TEST(ChannelTableOnQt, TheHelpWindowStaysUsableWhileTheTableRuns) {
+    const DialogTemplate kOwner{"DlgOwner", "Owner", 60, 40, false, {}};
+    Dialog* owner = TestHost().createModeless(
+        nullptr, kOwner, [](Dialog&, const Message&) -> std::intptr_t { return 0; }, 0);
+    FruitTable content;
+    std::string before, after;
+    QTimer::singleShot(20, [&] {
+        TestHost().showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Context, 106, ""});
+        QWidget* help = HelpWindow();
+        auto* browser = help->findChild<QTextBrowser*>();
+        before = browser->toPlainText().toStdString();
+        QTest::keyClick(help->windowHandle(), Qt::Key_C, Qt::AltModifier);  // Contents
+        WaitFor([&] { return browser->toPlainText().toStdString() != before; });
+        after = browser->toPlainText().toStdString();
+        QApplication::activeModalWidget()->close();
+    });
+    TestHost().runChannelTable(owner, content);
+    EXPECT_TRUE(before.starts_with("The memory channel list"));
+    EXPECT_TRUE(after.starts_with("KV-640 Programmer Help Contents")) << after;
+    TestHost().showHelp(nullptr, "KVCLONE.hlp", {HelpRequest::Quit, 0, ""});
+    TestHost().destroyModeless(owner);
 }
 
 class ChannelGridOnQt : public ::testing::Test {

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/qt_help_window.h"
+
 namespace platform::qt {
 
 namespace {
@@ -169,8 +171,7 @@ void ChannelTableModel::rowsChanged(int first, int last) {
 
 QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     : owner_(owner), content_(content) {
-    QWidget* ownerWidget = WidgetOf(owner);
-    dialog_ = std::make_unique<QDialog>(ownerWidget ? ownerWidget->window() : nullptr);
+    dialog_ = std::make_unique<QDialog>(OwnerWidget(owner));
     dialog_->setWindowTitle(ToQt(content.caption()));
     dialog_->setSizeGripEnabled(true);
     model_ = std::make_unique<ChannelTableModel>(*this, content);
@@ -199,11 +200,11 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     // A click on a heading sorts; it does not select the column, so the selection stays.
     QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionPressed(int)), view_, nullptr);
     QObject::disconnect(view_->horizontalHeader(), SIGNAL(sectionEntered(int)), view_, nullptr);
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, dialog_.get(),
-                     [this](int column) {
-                         const TableSort next = SortAfterHeadingClick(model_->currentSort(), column);
-                         sortView(next.column, next.ascending);
-                     });
+    QObject::connect(
+        view_->horizontalHeader(), &QHeaderView::sectionClicked, dialog_.get(), [this](int column) {
+            const TableSort next = SortAfterHeadingClick(model_->currentSort(), column);
+            sortView(next.column, next.ascending);
+        });
     view_->resizeColumnsToContents();
     const int minimum = view_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000"));
     for (int c = 0; c < model_->columnCount(); ++c)
@@ -246,7 +247,7 @@ QtChannelTable::~QtChannelTable() = default;
 
 void QtChannelTable::exec() {
     view_->setFocus();
-    dialog_->exec();
+    ExecBesideHelp(*dialog_);  // blocks the program's windows, not the help window
 }
 
 void QtChannelTable::post(TableEvent event) {
