@@ -9,6 +9,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
+#include "model/frequency_text.h"
 #include "model/tone_table.h"
 
 namespace {
@@ -171,25 +172,12 @@ int DuplexMarkerCode(const std::string& text) {
 }
 
 std::uint32_t ParseImportFrequency(CRadio& radio, const std::string& text) {
-    std::string rest = text.substr(0, kFrequencyTextLength);
-    std::ranges::transform(rest, rest.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    bool inKhz = false;
-    if (const auto k = rest.find('K'); k != std::string::npos) {
-        rest.resize(k);
-        inKhz = true;
-    }
-    if (const auto m = rest.find('M'); m != std::string::npos) rest.resize(m);
-    std::string fractionText;
-    const auto dot = rest.find('.');
-    const bool hasFraction = dot != std::string::npos;
-    if (hasFraction) {
-        fractionText = rest.substr(dot + 1);
-        rest.resize(dot);
-    }
-    std::int64_t whole = LeadingNumber(rest);
+    FrequencyTextParts parts = SplitFrequencyText(text, kFrequencyTextLength);
+    bool inKhz = parts.inKhz;
+    std::int64_t whole = LeadingNumber(parts.whole);
     std::int64_t fraction = 0;
-    if (hasFraction) {
+    if (parts.hasFraction) {
+        std::string& fractionText = parts.fraction;
         radio.TrimRight(fractionText);
         if (fractionText.size() < 3) fractionText.append(3 - fractionText.size(), '0');
         fraction = LeadingNumber(fractionText.substr(0, 3));

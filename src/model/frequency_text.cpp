@@ -28,26 +28,14 @@ std::int64_t LeadingNumber(const std::string& text) {
 // Reads a frequency with the given number of fraction digits (3: kHz, 4: tenths of kHz).
 // A number that the text marks as kHz, or that is too large to be MHz, is returned as it is.
 std::int32_t ParseWithFraction(const std::string& input, int fractionDigits) {
-    std::string text = input.substr(0, kMaxTextLength);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    FrequencyTextParts parts = SplitFrequencyText(input, kMaxTextLength);
+    bool inKhz = parts.inKhz;
+    std::string& fractionText = parts.fraction;
 
-    bool inKhz = false;
-    if (const auto k = text.find('K'); k != std::string::npos) {
-        text.resize(k);
-        inKhz = true;
-    }
-    if (const auto m = text.find('M'); m != std::string::npos) text.resize(m);
-    std::string fractionText;
-    const auto point = text.find('.');
-    if (point != std::string::npos) {
-        fractionText = text.substr(point + 1);
-        text.resize(point);
-    }
-
-    std::int64_t whole = LeadingNumber(text);
+    std::int64_t whole = LeadingNumber(parts.whole);
     if (whole > kLargestMegahertzTimesTen) whole /= 10;
     std::int64_t fraction = 0;
-    if (point != std::string::npos) {
+    if (parts.hasFraction) {
         fractionText.erase(fractionText.find_last_not_of(' ') + 1);
         fractionText.resize(std::max<std::size_t>(fractionText.size(), fractionDigits), '0');
         fractionText.resize(fractionDigits);
@@ -64,6 +52,24 @@ std::int32_t ParseWithFraction(const std::string& input, int fractionDigits) {
 }
 
 }  // namespace
+
+FrequencyTextParts SplitFrequencyText(const std::string& input, std::size_t maxLength) {
+    FrequencyTextParts parts;
+    std::string text = input.substr(0, maxLength);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (const auto k = text.find('K'); k != std::string::npos) {
+        text.resize(k);
+        parts.inKhz = true;
+    }
+    if (const auto m = text.find('M'); m != std::string::npos) text.resize(m);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        parts.fraction = text.substr(point + 1);
+        parts.hasFraction = true;
+        text.resize(point);
+    }
+    parts.whole = text;
+    return parts;
+}
 
 Khz CRadio::ParseFrequency(const std::string& text) {
     return ParseWithFraction(text, 3);
