@@ -6,6 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "exchange/exchange_text.h"
 #include "model/channel_record.h"
+#include "model/frequency_rules.h"
 #include "model/image_map.h"
 #include "radio/c640.h"
 
@@ -17,17 +18,9 @@ constexpr const char* kHeaderLine =
 // The radio has no DCS; the columns hold the values a channel without DCS shows.
 constexpr const char* kNoDtcs = "023,NN";
 
-// A kHz value of the 12.5 kHz raster carries half a kHz: its last digit 2 stands for 2.5 (after
-// 1 or 6), 7 for 7.5 (after 3 or 8).
-bool CarriesHalfKhz(Khz value) {
-    const int units = value % 10;
-    const int tens = value / 10 % 10;
-    return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
-}
-
 // MHz with six decimals, the half kHz included: 146012 is "146.012500".
 std::string Megahertz(Khz khz) {
-    return MegahertzText(static_cast<std::uint32_t>(khz)) + (CarriesHalfKhz(khz) ? "500" : "000");
+    return MegahertzText(static_cast<std::uint32_t>(khz)) + (IsHalfKhzPoint(khz) ? "500" : "000");
 }
 
 // A tone in Hz with one decimal; empty for a tone byte outside the table.
@@ -60,7 +53,7 @@ std::string ChannelLine(CRadio& radio, int index) {
            "," + Megahertz(c.receive) + "," + DuplexText(c.duplex) + "," + Megahertz(c.offset) +
            "," + ToneModeText(c.toneMode) + "," + Hertz(c.encodeTone) + "," + Hertz(c.decodeTone) +
            "," + kNoDtcs + "," + (fm ? "FM" : "AM") + "," +
-           (CarriesHalfKhz(c.receive) ? "12.50" : "5.00") + "," +
+           (IsHalfKhzPoint(c.receive) ? "12.50" : "5.00") + "," +
            (radio.IsChannelSkipped(TransferBuffer, index) ? "S" : "") + "," +
            CsvField(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
 }

@@ -1,5 +1,7 @@
 // Which frequencies and offsets the radio takes: its receive ranges, the 5 kHz and 12.5 kHz
 // rasters, the standard repeater offsets and the modulation classes.
+#include "model/frequency_rules.h"
+
 #include <array>
 
 #include "radio/radio.h"
@@ -41,12 +43,13 @@ constexpr std::array<Range, 2> kModulationClasses{{
 constexpr Khz kFineRasterFrom = 600000;  // from here up, 5 kHz points only on the 12.5 raster
 constexpr Khz kMaxOffset = 60000;
 
-// The 12.5 kHz raster points carried as whole kHz: x12.5, x37.5, x62.5, x87.5 end in 2 or 7.
-bool IsHalfStepPoint(int units, int tens) {
+}  // namespace
+
+bool IsHalfKhzPoint(Khz value) {
+    const int units = value % 10;
+    const int tens = value % 100 / 10;
     return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
 }
-
-}  // namespace
 
 int CRadio::IsInBand(Khz frequency) {
     return Find(kReceiveRanges, frequency) != nullptr;
@@ -59,7 +62,7 @@ int CRadio::CheckFrequency(Khz frequency) {
     const int tens = frequency % 100 / 10;
     if (units == 0) return 1;
     if (units == 5) return frequency < kFineRasterFrom || tens == 2 || tens == 7;
-    if (!IsHalfStepPoint(units, tens)) return 0;
+    if (!IsHalfKhzPoint(frequency)) return 0;
     rxHalfStep = 1;
     return 1;
 }
@@ -69,7 +72,7 @@ int CRadio::CheckOffsetStep(Khz offset) {
     if (offset < 0 || offset > kMaxOffset) return 0;
     const int units = offset % 10;
     if (units == 0 || units == 5) return 1;
-    if (!IsHalfStepPoint(units, offset % 100 / 10)) return 0;
+    if (!IsHalfKhzPoint(offset)) return 0;
     offsetHalfStep = 1;
     return 1;
 }

@@ -1,0 +1,6 @@
+#pragma once
+#include "radio/radio.h"
+
+// The 12.5 kHz raster points carried as whole kHz: x12.5, x37.5, x62.5, x87.5 end in 2 or 7,
+// and the value's last digit stands for half a kHz more.
+bool IsHalfKhzPoint(Khz value);
