@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "exchange/merge_source.h"
-#include "exchange/merge_summary.h"
 #include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/frequency_fields.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <new>
 
-#include "exchange/merge_summary.h"
+#include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "platform/text.h"

@@ -1,5 +1,7 @@
 // The model-independent channel summary at the start of a data block, rebuilt from the clone
 // image whenever the data is shown or saved; other programs of the file family read it.
+#include "model/channel_summary.h"
+
 #include <cstring>
 
 #include "files/radio_file_header.h"
@@ -10,13 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kSummaryProgrammed = 0x01;
-constexpr std::uint8_t kSummaryToneEncode = 0x02;
-constexpr std::uint8_t kSummaryToneDecode = 0x04;
-constexpr std::uint8_t kSummarySkip = 0x08;
-constexpr int kSummaryDuplexShift = 4;
-constexpr int kSummaryMinus = 1;
-constexpr int kSummaryPlus = 2;
 constexpr int kToneWhenNone = 1000;  // 100.0 Hz
 constexpr int kTensOfHzPerKhz = 100;
 
@@ -47,10 +42,12 @@ int C640::BuildChannelSummary(std::uint8_t* buffer) {
         const DecodedChannel c = DecodeChannel(*this, rec, index);
         std::uint8_t* summary = table + layout::kSummaryRecordSize * index;
         summary[0] = SummaryFlags(c, IsChannelSkipped(buffer, index));
-        WriteLong(summary + 2, static_cast<std::uint32_t>(c.receive * kTensOfHzPerKhz));
-        WriteLong(summary + 6, static_cast<std::uint32_t>(c.transmit * kTensOfHzPerKhz));
+        WriteLong(summary + kSummaryReceiveAt,
+                  static_cast<std::uint32_t>(c.receive * kTensOfHzPerKhz));
+        WriteLong(summary + kSummaryTransmitAt,
+                  static_cast<std::uint32_t>(c.transmit * kTensOfHzPerKhz));
         const int tone = rec[record::kToneByte];
-        WriteWord(summary + 10,
+        WriteWord(summary + kSummaryToneAt,
                   static_cast<std::uint16_t>(IsToneIndex(tone) ? kToneTable[tone] : kToneWhenNone));
     }
     return ChannelCount(buffer);

@@ -1,6 +1,6 @@
 #pragma once
-// A channel summary entry of a merge source, as the merge reads it: the model-independent
-// description that every program of the file family writes for each channel.
+// A channel summary entry: the model-independent description of a channel that every program of
+// the file family writes at the start of a data block, and a merge reads from another's file.
 #include <cstdint>
 
 #include "files/radio_file_header.h"
@@ -18,14 +18,17 @@ inline constexpr int kSummaryMinus = 1;
 inline constexpr int kSummaryPlus = 2;
 
 // Frequencies in units of 10 Hz, the tone in tenths of a hertz.
+inline constexpr int kSummaryReceiveAt = 2;
+inline constexpr int kSummaryTransmitAt = 6;
+inline constexpr int kSummaryToneAt = 10;
 inline std::uint32_t SummaryReceive(const std::uint8_t* s) {
-    return ReadLong(s + 2);
+    return ReadLong(s + kSummaryReceiveAt);
 }
 inline std::uint32_t SummaryTransmit(const std::uint8_t* s) {
-    return ReadLong(s + 6);
+    return ReadLong(s + kSummaryTransmitAt);
 }
 inline int SummaryTone(const std::uint8_t* s) {
-    return ReadWord(s + 10);
+    return ReadWord(s + kSummaryToneAt);
 }
 inline int SummaryDuplex(const std::uint8_t* s) {
     return s[0] >> kSummaryDuplexShift & kSummaryDuplexMask;
