@@ -20,6 +20,7 @@
 #include "platform/qt/qt_channel_table.h"
 #include "qt_env.h"
 #include "radio/c640.h"
+#include "radio_fixtures.h"
 
 namespace {
 
@@ -174,13 +175,10 @@ TEST(ChannelTableContract, TheHeadlessTableBehavesAsTheQtTable) {
     EXPECT_EQ(Play(qt), expected);
 }
 
-class ChannelGridOnQt : public ::testing::Test {
+class ChannelGridOnQt : public RadioOnQt {
   protected:
     void SetUp() override {
-        TestHost();
-        radio = std::make_unique<C640>();
-        setTheRadio(radio.get());
-        radio->ResetData();
+        RadioOnQt::SetUp();
         CopyRadioToTransfer();
         grid = std::make_unique<ChannelGrid>(*radio);
         table = std::make_unique<qt::QtChannelTable>(nullptr, *grid);
@@ -188,14 +186,12 @@ class ChannelGridOnQt : public ::testing::Test {
     }
     void TearDown() override {
         table.reset();
-        QApplication::processEvents();
-        setTheRadio(nullptr);
+        RadioOnQt::TearDown();
     }
     std::string Cell(int position, int column) {
         return table->model().index(position, column).data().toString().toStdString();
     }
 
-    std::unique_ptr<C640> radio;
     std::unique_ptr<ChannelGrid> grid;
     std::unique_ptr<qt::QtChannelTable> table;
 };
