@@ -10,23 +10,20 @@
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
 #include "model/image_map.h"
-#include "platform/headless/headless_host.h"
-#include "radio/c640.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
 constexpr std::size_t kChoiceBytes = 2 + kImportDefinitionCount;
 
+// The fuzz radio, holding the new data set from the first input on.
 C640& Radio() {
-    static platform::HeadlessHost host;
-    static C640* radio = [] {
-        platform::setHost(&host);
-        auto* r = new C640;
-        setTheRadio(r);
-        r->ResetData();
+    static C640& radio = []() -> C640& {
+        C640& r = FuzzRadio();
+        r.ResetData();
         return r;
     }();
-    return *radio;
+    return radio;
 }
 
 }  // namespace
@@ -55,20 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string field;
         for (bool more = NextImportField(&line, field); more;
              more = NextImportField(nullptr, field))
-            if (field.size() > line.size()) __builtin_trap();
+            FuzzCheck(field.size() <= line.size(), "a field is no longer than its line");
         const ImportEntry entry = BuildImportEntry(radio, line);
-        if (entry.name.size() > kImportNameLength || entry.comment.size() > kImportCommentLength)
-            __builtin_trap();
+        FuzzCheck(
+            entry.name.size() <= kImportNameLength && entry.comment.size() <= kImportCommentLength,
+            "an entry's name and comment fit their fields");
         if (!radio.IsImportFrequencyValid(static_cast<Khz>(entry.rxFrequency))) continue;
         ImportListLine(entry);
         const int stored =
             channel < layout::kChannelCount ? radio.StoreImportedChannel(entry, channel) : 0;
-        if (stored && !entry.refusal.empty()) __builtin_trap();
+        FuzzCheck(!stored || entry.refusal.empty(), "a refused entry is not stored");
         if (stored) ++channel;
         const auto plan = PlanImportChannels({&entry}, 1 + data[3] % 200, layout::kChannelCount);
-        if (plan &&
-            (plan->size() != 1 || plan->front() < 0 || plan->front() >= layout::kChannelCount))
-            __builtin_trap();
+        FuzzCheck(!plan || (plan->size() == 1 && plan->front() >= 0 &&
+                            plan->front() < layout::kChannelCount),
+                  "a plan places the one entry on a channel");
     }
     radio.BuildChannelSummary(TransferBuffer);
     return 0;

@@ -14,12 +14,9 @@ namespace {
 using Block = std::vector<std::uint8_t>;
 
 Block NewDataSet() {
-    Block block(layout::kBlockSize);
-    WriteNewHeader(block.data());
-    FuzzRadio().LoadDefaultImage(ImageOf(block.data()));
+    Block block = FuzzNewDataSet();
     std::memcpy(block.data() + layout::kNameOffset, "CALL", 5);
     std::memcpy(block.data() + layout::kCommentOffset, "Club repeater", 14);
-    FuzzRadio().BuildChannelSummary(block.data());
     return block;
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <span>
 
-#include "files/radio_file_header.h"
 #include "files/radio_file_reader.h"
 #include "model/image_map.h"
 #include "support/fuzz_target.h"
@@ -12,13 +11,10 @@ namespace {
 
 using Block = std::vector<std::uint8_t>;
 
-// The data set the program starts with, as a standard file holds it.
+// The data set the program starts with, a comment in its first channel.
 Block NewDataSet() {
-    Block block(layout::kBlockSize);
-    WriteNewHeader(block.data());
-    FuzzRadio().LoadDefaultImage(ImageOf(block.data()));
+    Block block = FuzzNewDataSet();
     std::memcpy(block.data() + layout::kCommentOffset, "Repeater", 8);
-    FuzzRadio().BuildChannelSummary(block.data());
     return block;
 }
 

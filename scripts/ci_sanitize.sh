@@ -5,10 +5,7 @@
 # to a file of its own and is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DKVCLONE_SANITIZE=ON > /dev/null
-cmake --build build-asan -j "$(nproc)"
+bash scripts/build.sh build-asan -DCMAKE_CXX_COMPILER=clang++ -DKVCLONE_SANITIZE=ON
 
 reports="$PWD/build-asan/sanitizer-reports"
 rm -rf "$reports"

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "files/radio_file_header.h"
+#include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 
 namespace {
@@ -43,6 +45,14 @@ C640& FuzzRadio() {
         setTheRadio(&*radio);
     }
     return *radio;
+}
+
+std::vector<std::uint8_t> FuzzNewDataSet() {
+    std::vector<std::uint8_t> block(layout::kBlockSize);
+    WriteNewHeader(block.data());
+    FuzzRadio().LoadDefaultImage(ImageOf(block.data()));
+    FuzzRadio().BuildChannelSummary(block.data());
+    return block;
 }
 
 void FuzzCheck(bool holds, const char* property) {

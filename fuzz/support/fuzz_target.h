@@ -20,5 +20,8 @@ std::vector<FuzzSeed> FuzzSeeds();
 // target does with it reaches the disk or a screen.
 C640& FuzzRadio();
 
+// The data set the program starts with, as a standard file holds it.
+std::vector<std::uint8_t> FuzzNewDataSet();
+
 // Stops the run as a crash, so that libFuzzer keeps the input, when a property does not hold.
 void FuzzCheck(bool holds, const char* property);

@@ -1,7 +1,5 @@
 #include "exchange_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,16 +8,12 @@
 #include "exchange/exchange_commands.h"
 #include "model/image_map.h"
 #include "resources/dialogs.h"
+#include "support/test_folder.h"
 
 ExchangeTest::ExchangeTest() {
     radio->ResetData();
     std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("importexport-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = NewTestFolder("importexport-");
     ImportSettings& settings = importSettings();
     settings.fieldSeparator = ',';
     settings.textSeparator = '"';

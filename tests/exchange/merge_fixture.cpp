@@ -1,22 +1,14 @@
 #include "merge_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
+#include "support/test_folder.h"
 
-MergeTest::MergeTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("kvclone-merge-") + test->test_suite_name() + "-" + test->name() + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+MergeTest::MergeTest() : dir(NewTestFolder("kvclone-merge-")) {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});
     appWindows().main = ui.createMainWindow("KV640MainWin", "");
     radio->ResetData();
@@ -27,10 +19,7 @@ MergeTest::~MergeTest() {
 }
 
 std::string MergeTest::WriteFile(const std::string& name, const Bytes& bytes) const {
-    const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-    return path;
+    return WriteFileBytes(PathOf(name), bytes);
 }
 
 int MergeTest::Load(const std::string& path) {

@@ -1,21 +1,13 @@
 #include "files_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <fstream>
 
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
+#include "support/test_folder.h"
 
-FilesTest::FilesTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("kvclone-files-") + test->test_suite_name() + "-" + test->name() + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+FilesTest::FilesTest() : dir(NewTestFolder("kvclone-files-")) {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});
     appWindows().main = ui.createMainWindow("KV640MainWin", "");
 }
@@ -25,10 +17,7 @@ FilesTest::~FilesTest() {
 }
 
 std::string FilesTest::WriteFile(const std::string& name, const Bytes& bytes) const {
-    const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-    return path;
+    return WriteFileBytes(PathOf(name), bytes);
 }
 
 std::string FilesTest::WriteFile(const std::string& name, const std::string& text) const {

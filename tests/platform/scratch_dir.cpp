@@ -1,17 +1,11 @@
 #include "scratch_dir.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 
-ScratchDirTest::ScratchDirTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("kvclone-platform-") + test->test_suite_name() + "-" + test->name() + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+#include "support/test_folder.h"
+
+ScratchDirTest::ScratchDirTest() : dir(NewTestFolder("kvclone-platform-")) {
     platform::setHost(&ui);
 }
 

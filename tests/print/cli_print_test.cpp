@@ -3,25 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "support/cli_runner.h"
+#include "support/command_output.h"
 
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        out.append(chunk.data(), n);
-    ::pclose(pipe);
-    return out;
-}
 
 class CliPrintTest : public ::testing::Test {
   protected:
@@ -36,11 +24,11 @@ class CliPrintTest : public ::testing::Test {
     ~CliPrintTest() override { std::filesystem::remove_all(dir); }
 
     std::string PdfText(int page) const {
-        return Output("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                      std::to_string(page) + " '" + pdf + "' -");
+        return CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                             std::to_string(page) + " '" + pdf + "' -");
     }
     int PdfPages() const {
-        const std::string info = Output("pdfinfo '" + pdf + "'");
+        const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
         const auto at = info.find("Pages:");
         return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
     }
@@ -84,7 +72,8 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
         EXPECT_NE(text.find(" 1B 450.000   5.000"), std::string::npos);
         EXPECT_NE(text.find(kRule), std::string::npos);
     }
-    EXPECT_EQ(Output("pdfinfo '" + pdf + "' | grep '^Title:'"), "Title:           new.kvf\n");
+    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Title:'"),
+              "Title:           new.kvf\n");
 }
 
 TEST_F(CliPrintTest, APdfThatCannotBeWrittenIsReported) {

@@ -37,9 +37,7 @@ std::vector<std::string> AllTexts(const platform::PrintRecord& job) {
 class PrintListingTest : public RadioTest {
   protected:
     PrintListingTest() {
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
-        appWindows().main = window;
+        window = OpenMainWindow();
         platform::setPrinting(&printer);
         radio->ResetData();
         ui.whenShown("DlgPrinting", [this](platform::HeadlessDialog& d) { progress = &d; });

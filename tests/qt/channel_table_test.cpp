@@ -22,6 +22,7 @@
 #include "platform/qt/qt_channel_table.h"
 #include "qt_env.h"
 #include "radio/c640.h"
+#include "radio_fixtures.h"
 
 namespace {
 
@@ -200,13 +201,10 @@ TEST(ChannelTableOnQt, TheHelpWindowStaysUsableWhileTheTableRuns) {
     TestHost().destroyModeless(owner);
 }
 
-class ChannelGridOnQt : public ::testing::Test {
+class ChannelGridOnQt : public RadioOnQt {
   protected:
     void SetUp() override {
-        TestHost();
-        radio = std::make_unique<C640>();
-        setTheRadio(radio.get());
-        radio->ResetData();
+        RadioOnQt::SetUp();
         CopyRadioToTransfer();
         grid = std::make_unique<ChannelGrid>(*radio);
         table = std::make_unique<qt::QtChannelTable>(nullptr, *grid);
@@ -214,14 +212,12 @@ class ChannelGridOnQt : public ::testing::Test {
     }
     void TearDown() override {
         table.reset();
-        QApplication::processEvents();
-        setTheRadio(nullptr);
+        RadioOnQt::TearDown();
     }
     std::string Cell(int position, int column) {
         return table->model().index(position, column).data().toString().toStdString();
     }
 
-    std::unique_ptr<C640> radio;
     std::unique_ptr<ChannelGrid> grid;
     std::unique_ptr<qt::QtChannelTable> table;
 };

@@ -21,27 +21,23 @@
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"
 #include "radio/c640.h"
+#include "radio_fixtures.h"
 #include "resources/dialogs.h"
 
 namespace {
 
 using namespace platform;
 
-class ImportDialogsOnQt : public ::testing::Test {
+class ImportDialogsOnQt : public DialogOnQt {
   protected:
     void SetUp() override {
-        TestHost();
-        radio = std::make_unique<C640>();
-        setTheRadio(radio.get());
-        radio->ResetData();
+        DialogOnQt::SetUp();
         std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
         committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     }
     void TearDown() override {
-        if (dialog) TestHost().destroyModeless(dialog);
-        QApplication::processEvents();
+        DialogOnQt::TearDown();
         importSettings().file.close();
-        setTheRadio(nullptr);
     }
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
@@ -56,25 +52,6 @@ class ImportDialogsOnQt : public ::testing::Test {
         ASSERT_TRUE(s.file.open(path));
         s.lineCount = s.file.countLines();
     }
-    void Open(const DialogTemplate& resource, DialogProc procedure) {
-        dialog = static_cast<qt::QtDialog*>(
-            TestHost().createModeless(nullptr, resource, std::move(procedure), 0));
-        ASSERT_NE(dialog, nullptr);
-        widget = dialog->dialogWidget();
-        widget->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
-    }
-    template <class T>
-    T* child(int id) {
-        for (T* w : widget->findChildren<T*>())
-            if (dialog->idOf(w) == id) return w;
-        return nullptr;
-    }
-    void Save(const char* name) { SaveScreenshot(widget, name); }
-
-    std::unique_ptr<C640> radio;
-    qt::QtDialog* dialog = nullptr;
-    QWidget* widget = nullptr;
 };
 
 constexpr const char* kRepeaters =

@@ -23,25 +23,18 @@
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"
 #include "radio/c640.h"
+#include "radio_fixtures.h"
 #include "resources/dialogs.h"
 
 namespace {
 
 using namespace platform;
 
-class MemoryDialogsOnQt : public ::testing::Test {
+class MemoryDialogsOnQt : public DialogOnQt {
   protected:
     void SetUp() override {
-        TestHost();  // before the radio, which reads its settings from the host
-        radio = std::make_unique<C640>();
-        setTheRadio(radio.get());
-        radio->ResetData();
+        DialogOnQt::SetUp();
         offsetStepIndex = 0;
-    }
-    void TearDown() override {
-        if (dialog) TestHost().destroyModeless(dialog);
-        QApplication::processEvents();
-        setTheRadio(nullptr);
     }
 
     // A record of RadioBuffer, as "14 60 10 00 06 00 08 40", with its comment.
@@ -53,18 +46,7 @@ class MemoryDialogsOnQt : public ::testing::Test {
     }
     void Open(const DialogTemplate& resource, DialogProc procedure, std::intptr_t param) {
         std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
-        dialog = static_cast<qt::QtDialog*>(
-            TestHost().createModeless(nullptr, resource, std::move(procedure), param));
-        ASSERT_NE(dialog, nullptr);
-        widget = dialog->dialogWidget();
-        widget->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
-    }
-    template <class T>
-    T* child(int id) {
-        for (T* w : widget->findChildren<T*>())
-            if (dialog->idOf(w) == id) return w;
-        return nullptr;
+        DialogOnQt::Open(resource, std::move(procedure), param);
     }
     void Type(QWidget* target, const QString& text) {
         for (QChar c : text) {
@@ -72,11 +54,6 @@ class MemoryDialogsOnQt : public ::testing::Test {
             QApplication::sendEvent(target, &press);
         }
     }
-    void Save(const char* name) { SaveScreenshot(widget, name); }
-
-    std::unique_ptr<C640> radio;
-    qt::QtDialog* dialog = nullptr;
-    QWidget* widget = nullptr;
 };
 
 TEST_F(MemoryDialogsOnQt, LeavingTheReceiveFieldFillsTheOtherFields) {

@@ -2,8 +2,6 @@
 // of calls: the same answers, and the same pages reach the paper, or none.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "platform/headless/recording_printer.h"
 #include "platform/qt/qt_printer.h"
 #include "qt_env.h"
+#include "support/command_output.h"
 
 namespace {
 
@@ -138,22 +137,11 @@ Pages Delivered(const PrintRecord& record) {
     return pages;
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> chunk;
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        out.append(chunk.data(), n);
-    ::pclose(pipe);
-    return out;
-}
-
 // The words of each page of a PDF file, one line of text a line; none when there is no file.
 Pages Delivered(const std::string& pdf) {
     Pages pages;
     if (!std::filesystem::exists(pdf)) return pages;
-    std::istringstream text(Output("pdftotext -layout '" + pdf + "' -"));
+    std::istringstream text(CommandOutput("pdftotext -layout '" + pdf + "' -"));
     pages.emplace_back();
     for (std::string line; std::getline(text, line);) {
         while (!line.empty() && line.front() == '\f') {
@@ -215,7 +203,7 @@ TEST(PrinterContractPdf, TextStartsHalfAnInchInAndItsFontIsFixedPitch) {
         ASSERT_TRUE(job->endPage() && job->endDoc());
     }
     // pdftotext's boxes are in points from the sheet's top-left corner.
-    const std::string boxes = Output("pdftotext -bbox '" + pdf + "' -");
+    const std::string boxes = CommandOutput("pdftotext -bbox '" + pdf + "' -");
     const auto xMaxOf = [&](const std::string& word) {
         const auto at = boxes.rfind("<word", boxes.find(">" + word + "<"));
         const auto x = boxes.find("xMin=\"", at);

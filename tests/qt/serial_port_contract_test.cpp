@@ -15,6 +15,7 @@
 
 #include "platform/headless/scripted_serial_port.h"
 #include "platform/qt/qt_serial_port.h"
+#include "pseudo_terminal.h"
 #include "qt_env.h"
 
 namespace {
@@ -89,8 +90,8 @@ class PtyLink : public Link {
   public:
     PtyLink() {
         TestHost();
-        master_ = OpenMaster(device_);
-        spareMaster_ = OpenMaster(spareDevice_);
+        master_ = OpenPtyMaster(device_);
+        spareMaster_ = OpenPtyMaster(spareDevice_);
         keeper_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     }
     ~PtyLink() override {
@@ -105,18 +106,7 @@ class PtyLink : public Link {
     void send(const Bytes& bytes) override {
         ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
-    Bytes received(std::size_t count) override {
-        Bytes got;
-        for (int tries = 0; tries < 200 && got.size() < count; ++tries) {
-            std::uint8_t b[256];
-            const ssize_t n = ::read(master_, b, sizeof b);
-            if (n > 0)
-                got.insert(got.end(), b, b + n);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return got;
-    }
+    Bytes received(std::size_t count) override { return ReadFromMaster(master_, count); }
     LineSettings settingsSeen() override {
         termios tio{};
         if (::tcgetattr(master_, &tio) != 0) return {};
@@ -141,20 +131,6 @@ class PtyLink : public Link {
     }
 
   private:
-    // A new pseudo-terminal in raw mode: its master end, and the device a port opens.
-    static int OpenMaster(std::string& device) {
-        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ::grantpt(fd);
-        ::unlockpt(fd);
-        device = ::ptsname(fd);
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        termios raw{};
-        ::tcgetattr(fd, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(fd, TCSANOW, &raw);
-        return fd;
-    }
-
     int master_ = -1;
     std::string device_;
     int spareMaster_ = -1;

@@ -15,6 +15,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_serial_port.h"
+#include "pseudo_terminal.h"
 #include "transfer/serial_port.h"
 
 namespace {
@@ -34,23 +35,10 @@ class PtyTest : public ::testing::Test {
   protected:
     PtyTest() {
         NeedApplication();
-        master = OpenMaster(device);
+        master = OpenPtyMaster(device);
     }
     ~PtyTest() override { ::close(master); }
 
-    // A new pseudo-terminal: its master end, and the device the program opens.
-    static int OpenMaster(std::string& slave) {
-        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ::grantpt(fd);
-        ::unlockpt(fd);
-        slave = ::ptsname(fd);
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        termios raw{};
-        ::tcgetattr(fd, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(fd, TCSANOW, &raw);
-        return fd;
-    }
     // The far end goes away, as a USB cable does when it is unplugged.
     void Unplug() {
         ::close(master);
@@ -58,16 +46,7 @@ class PtyTest : public ::testing::Test {
     }
 
     std::vector<std::uint8_t> FromMaster(std::size_t count) {
-        std::vector<std::uint8_t> got;
-        for (int tries = 0; tries < 200 && got.size() < count; ++tries) {
-            std::uint8_t b[64];
-            const ssize_t n = ::read(master, b, sizeof b);
-            if (n > 0)
-                got.insert(got.end(), b, b + n);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return got;
+        return ReadFromMaster(master, count);
     }
     void ToMaster(const std::vector<std::uint8_t>& bytes) {
         ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
@@ -249,7 +228,7 @@ TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
 
     Unplug();
     std::string replugged;
-    master = OpenMaster(replugged);
+    master = OpenPtyMaster(replugged);
     std::remove(link.c_str());
     ASSERT_EQ(::symlink(replugged.c_str(), link.c_str()), 0);
 

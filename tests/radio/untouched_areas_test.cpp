@@ -37,8 +37,7 @@ class UntouchedAreasTest : public RadioTest {
         : dir(std::filesystem::temp_directory_path() /
               ("kvclone-untouched-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        appWindows().main = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        OpenMainWindow();
         appWindows().panel = ui.createModeless(appWindows().main, DlgMain, DLGPROCMAIN, 0);
     }
     ~UntouchedAreasTest() override { std::filesystem::remove_all(dir); }

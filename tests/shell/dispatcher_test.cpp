@@ -24,10 +24,8 @@ class CountingRadio : public C640 {
 class DispatcherTest : public RadioTest {
   protected:
     DispatcherTest() {
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        window = OpenMainWindow();
         setTheRadio(&counting);
-        appWindows().main = window;
     }
     CountingRadio counting;
     platform::MainWindow* window = nullptr;

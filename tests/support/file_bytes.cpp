@@ -10,6 +10,12 @@ Bytes ReadFileBytes(const std::filesystem::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string WriteFileBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    return path;
+}
+
 Bytes ImageIn(const Bytes& block) {
     constexpr auto kEnd = static_cast<std::size_t>(layout::kImageOffset + layout::kImageSize);
     if (block.size() < kEnd) return {};

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "model/image_map.h"
+#include "resources/menu.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ RadioTest::~RadioTest() {
     setTheRadio(nullptr);
     appWindows() = {};
     platform::setHost(nullptr);
+}
+
+platform::MainWindow* RadioTest::OpenMainWindow() {
+    ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
+    platform::MainWindow* window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+    appWindows().main = window;
+    return window;
 }
 
 std::string RadioTest::Hex(const std::uint8_t* bytes, int count) {

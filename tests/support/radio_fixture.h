@@ -15,6 +15,8 @@ class RadioTest : public ::testing::Test {
     RadioTest();
     ~RadioTest() override;
 
+    // The program's main window with its menu, made the main window of the program.
+    platform::MainWindow* OpenMainWindow();
     // Bytes of a block as "14 60 10 00", for comparing with a listing.
     static std::string Hex(const std::uint8_t* bytes, int count);
 

@@ -25,9 +25,7 @@ namespace {
 class SafetyStepsTest : public TransferTest {
   protected:
     SafetyStepsTest() {
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
-        appWindows().main = window;
+        window = OpenMainWindow();
         radio->ResetData();
         PlayTransfers(1);
     }

@@ -16,9 +16,7 @@ namespace {
 class TransferCommandTest : public TransferTest {
   protected:
     TransferCommandTest() {
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
-        appWindows().main = window;
+        window = OpenMainWindow();
         radio->ResetData();
     }
     platform::MainWindow* window = nullptr;

@@ -26,10 +26,8 @@ class UndoTest : public RadioTest {
   protected:
     UndoTest() : dir(std::filesystem::temp_directory_path() / ("kvclone-undo-" + Pid())) {
         std::filesystem::create_directories(dir);
-        ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM, WNDPROCMAIN});
-        ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
+        OpenMainWindow();
         window = ui.mainWindow();
-        appWindows().main = window;
         panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
         appWindows().panel = panel;
         radio->ResetData();

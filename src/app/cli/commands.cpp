@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
 
@@ -17,10 +18,18 @@ int Subcommands::runChosen() const {
     return 2;  // bad usage: no subcommand
 }
 
-bool LoadRadioFile(const std::string& file) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, file)) return false;
+bool ReadIntoRadioBuffer(const std::string& file) {
+    if (!theRadio().ReadRadioFile(nullptr, TransferBuffer, file)) return false;
     CopyTransferToRadio();
-    radio.BuildChannelSummary(RadioBuffer);
     return true;
+}
+
+bool LoadRadioFile(const std::string& file) {
+    if (!ReadIntoRadioBuffer(file)) return false;
+    theRadio().BuildChannelSummary(RadioBuffer);
+    return true;
+}
+
+int SaveRadioFile(const std::uint8_t* block, const std::string& file) {
+    return WriteRadioFile(theRadio(), nullptr, block, file, RadioFileForm::Standard) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // and says what runs when one of them is chosen. A run returns the process exit status: 0 done,
 // 1 failed.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ class Subcommands {
     std::vector<Entry> entries_;
 };
 
+// Reads a radio file of either form into RadioBuffer, its summary as the file holds it.
+bool ReadIntoRadioBuffer(const std::string& file);
 // Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
 bool LoadRadioFile(const std::string& file);
+// Writes block as a radio file of the standard form: the exit status, 0 written, 1 failed.
+int SaveRadioFile(const std::uint8_t* block, const std::string& file);
 
 void AddInfoCommand(Subcommands& commands);
 void AddNewCommand(Subcommands& commands);

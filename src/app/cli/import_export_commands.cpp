@@ -12,7 +12,6 @@
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
-#include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -157,9 +156,7 @@ int CmdImport(const ImportOptions& options) {
     if (!assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
     if (!placed || refused) return 1;
-    return WriteRadioFile(theRadio(), nullptr, RadioBuffer, options.out, RadioFileForm::Standard)
-               ? 0
-               : 1;
+    return SaveRadioFile(RadioBuffer, options.out);
 }
 
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the

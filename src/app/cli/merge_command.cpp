@@ -6,7 +6,6 @@
 #include <string>
 
 #include "commands.h"
-#include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -37,9 +36,7 @@ void SetBox(HeadlessDialog& d, int id, bool on) {
 
 // 0 merged and written, 1 refused or failed.
 int CmdMerge(const MergeOptions& options) {
-    CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
-    CopyTransferToRadio();
+    if (!ReadIntoRadioBuffer(options.file)) return 1;
 
     auto& ui = Ui();
     const std::string& source = options.source;
@@ -60,10 +57,9 @@ int CmdMerge(const MergeOptions& options) {
         merged = d.ended() && d.result() == 0;
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open
     });
-    radio.MergeFromFile();
+    theRadio().MergeFromFile();
     if (!merged) return 1;
-    return WriteRadioFile(radio, nullptr, RadioBuffer, options.out, RadioFileForm::Standard) ? 0
-                                                                                             : 1;
+    return SaveRadioFile(RadioBuffer, options.out);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands.h"
-#include "files/radio_file_writer.h"
 #include "model/channel_sort.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
@@ -27,8 +26,7 @@ int CmdSort(const SortOptions& options) {
     SortMemoryChannels(radio, block.data(), *SortKeyNamed(options.key));
     if (block != before) radio.ClearEditMark(block.data());  // a channel edit, as in the program
     radio.BuildChannelSummary(block.data());
-    return WriteRadioFile(radio, nullptr, block.data(), options.out, RadioFileForm::Standard) ? 0
-                                                                                              : 1;
+    return SaveRadioFile(block.data(), options.out);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "cli_host.h"
 #include "commands.h"
-#include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "platform/canvas.h"
@@ -230,10 +229,9 @@ int CmdRead(const TransferOptions& options) {
     if (!read) return 1;
     EndIfInterrupted();
     radio.BuildChannelSummary(RadioBuffer);
-    const bool saved =
-        WriteRadioFile(radio, nullptr, RadioBuffer, options.file, RadioFileForm::Standard);
+    const int status = SaveRadioFile(RadioBuffer, options.file);
     EndIfInterrupted();  // pressed while the file was saved: the save is whole, but it counts
-    return saved ? 0 : 1;
+    return status;
 }
 
 // Writes a radio file into the radio: refused (1) when the checks find a problem, unless forced;
@@ -241,8 +239,7 @@ int CmdRead(const TransferOptions& options) {
 int CmdWrite(const TransferOptions& options) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
-    if (!radio.ReadRadioFile(nullptr, TransferBuffer, options.file)) return 1;
-    CopyTransferToRadio();
+    if (!ReadIntoRadioBuffer(options.file)) return 1;
     if (!ChecksAllowWrite(radio, options.force)) return 1;
     if (!Prepare(options, "Time out waiting for Radio response", kStartCaption)) return 1;
     const bool written = SendRadioBuffer(radio, nullptr);

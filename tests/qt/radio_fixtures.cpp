@@ -1,0 +1,37 @@
+#include "radio_fixtures.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "qt_env.h"
+
+void RadioOnQt::SetUp() {
+    TestHost();  // before the radio, which reads its settings from the host
+    radio = std::make_unique<C640>();
+    setTheRadio(radio.get());
+    radio->ResetData();
+}
+
+void RadioOnQt::TearDown() {
+    QApplication::processEvents();
+    setTheRadio(nullptr);
+}
+
+void DialogOnQt::TearDown() {
+    if (dialog) TestHost().destroyModeless(dialog);
+    RadioOnQt::TearDown();
+}
+
+void DialogOnQt::Open(const platform::DialogTemplate& resource, platform::DialogProc procedure,
+                      std::intptr_t param) {
+    dialog = static_cast<platform::qt::QtDialog*>(
+        TestHost().createModeless(nullptr, resource, std::move(procedure), param));
+    ASSERT_NE(dialog, nullptr);
+    widget = dialog->dialogWidget();
+    widget->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == widget; }));
+}
+
+void DialogOnQt::Save(const char* name) {
+    SaveScreenshot(widget, name);
+}
