@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "files/radio_file_header.h"
+#include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -50,8 +51,8 @@ int CmdSummary(const std::string& file) {
     for (int index = 0; index < layout::kChannelCount; ++index) {
         const std::uint8_t* summary =
             RadioBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
-        std::cout << index << ' ' << int{summary[0]} << ' ' << ReadLong(summary + 2) << ' '
-                  << ReadLong(summary + 6) << ' ' << ReadWord(summary + 10) << '\n';
+        std::cout << index << ' ' << int{summary[0]} << ' ' << SummaryReceive(summary) << ' '
+                  << SummaryTransmit(summary) << ' ' << SummaryTone(summary) << '\n';
     }
     return 0;
 }
