@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_support.h"
 
 namespace platform::qt {
@@ -97,7 +98,7 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted || !printer->isValid()) return nullptr;
+    if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
     // The program prints every copy itself, each from its first page.
     const int chosen = printer->copyCount();
     printer->setCopyCount(1);
@@ -144,7 +145,7 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
     layout->addWidget(view);
     const QRect screen = dialog.screen()->availableGeometry();
     dialog.resize(std::min(720, screen.width()), std::min(860, screen.height() * 9 / 10));
-    return dialog.exec() == QDialog::Accepted;
+    return ExecBesideHelp(dialog) == QDialog::Accepted;
 }
 
 namespace {
