@@ -1,10 +1,12 @@
 #pragma once
 // One line of an import file read into channel values, and the lenient readers of its fields.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/image_map.h"
 #include "radio/radio.h"
 
 // Duplex as an import line says it; split means the second frequency is a transmit frequency.
@@ -66,6 +68,17 @@ std::int64_t LeadingNumber(const std::string& text);
 // the others take the free channels in turn from the start on. Nothing when they do not fit.
 std::optional<std::vector<int>> PlanImportChannels(const std::vector<const ImportEntry*>& entries,
                                                    std::int64_t start, int channelCount);
+
+// A channel as the radio holds it: its record and its decode-tone index.
+struct StoredChannel {
+    std::array<std::uint8_t, layout::kRecordSize> record{};
+    int decodeTone = 0;
+};
+// The record and decode tone of an entry on a frequency the radio can tune: the duplex and offset
+// it asks for (simplex with the band's standard offset where the radio cannot hold its offset),
+// its tones from the table (the nearest, and 88.5 Hz for none), FM unless AM is asked for or is
+// the band's.
+StoredChannel ChannelOfEntry(CRadio& radio, const ImportEntry& entry);
 
 // The entry as the "Select Frequency" list shows it: receive MHz, duplex mark, tone, name and
 // comment, separated by tabs.

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <string>
 
+#include "exchange/exchange_text.h"
 #include "exchange/merge_source.h"
+#include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -29,6 +31,12 @@ int ChannelNumber(const std::string& text) {
     const char* end = text.data() + last + 1;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return error == std::errc{} && stop == end && value >= 0 ? value : 0;
+}
+
+std::string RefusedLine(int sourceChannel, const std::string& reason) {
+    const std::uint32_t rx = SummaryReceive(theRadio().MergeSourceRecord(sourceChannel));
+    return "Channel " + std::to_string(sourceChannel) + ", " + TensOfHertzText(rx) +
+           " MHz: " + reason;
 }
 
 void Report(const std::string& text, platform::Icon icon) {
@@ -135,10 +143,21 @@ std::intptr_t DLGPROCMERGEMEM(platform::Dialog& dialog, const platform::Message&
     return 0;
 }
 
+// Counts the candidates and lists the channels that pass the filters but that the radio cannot
+// hold.
 int CRadio::CountMergeSelection(platform::Dialog& dialog) {
     int selected = 0;
-    if (const MergeSourceFile* source = mergeSource())
-        for (int n = 1; n <= source->header.channelCount; ++n) selected += IsMergeCandidate(n);
+    dialog.setRedraw(IdcMergeRefused, false);
+    dialog.clearItems(IdcMergeRefused);
+    const MergeSourceFile* source = mergeSource();
+    for (int n = 1; source && n <= source->header.channelCount; ++n) {
+        if (!PassesMergeFilters(*this, n)) continue;
+        if (const std::string reason = MergeRefusal(*this, n); !reason.empty())
+            dialog.addItem(IdcMergeRefused, RefusedLine(n, reason));
+        else
+            ++selected;
+    }
+    dialog.setRedraw(IdcMergeRefused, true);
     mergeOptions().selected = selected;
     dialog.setText(IdcMergeSelected, std::to_string(selected));
     return selected;

@@ -189,12 +189,17 @@ int CRadio::IsMergeableChannel(int sourceChannel) {
     return InBands(kRadioBands, SummaryReceive(s));
 }
 
-int CRadio::IsMergeCandidate(int sourceChannel) {
-    if (!IsMergeableChannel(sourceChannel)) return 0;
-    if (options.hamOnly && !InBands(kHamBands, SummaryReceive(MergeSourceRecord(sourceChannel))))
-        return 0;
+bool PassesMergeFilters(CRadio& radio, int sourceChannel) {
+    if (!radio.IsMergeableChannel(sourceChannel)) return false;
+    if (options.hamOnly &&
+        !InBands(kHamBands, SummaryReceive(radio.MergeSourceRecord(sourceChannel))))
+        return false;
     if (options.useKey && !options.upperKey.empty())
-        return Upper(SearchedComment(MergeSourceComment(sourceChannel))).find(options.upperKey) !=
-               std::string::npos;
-    return 1;
+        return Upper(SearchedComment(radio.MergeSourceComment(sourceChannel)))
+                   .find(options.upperKey) != std::string::npos;
+    return true;
+}
+
+int CRadio::IsMergeCandidate(int sourceChannel) {
+    return PassesMergeFilters(*this, sourceChannel) && MergeRefusal(*this, sourceChannel).empty();
 }

@@ -53,6 +53,8 @@ int CmdMerge(const MergeOptions& options) {
                   << "\nAvailable memories: " << d.text(IdcMergeAvailable)
                   << "\nSelected: " << d.text(IdcMergeSelected)
                   << "\nStarting memory channel: " << d.text(IdcMergeStart) << '\n';
+        for (int i = 0; i < d.itemCount(IdcMergeRefused); ++i)
+            std::cerr << "Not merged: " << d.itemText(IdcMergeRefused, i) << '\n';
         ui.click(d, platform::IDOK);
         merged = d.ended() && d.result() == 0;
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open
