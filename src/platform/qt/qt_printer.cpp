@@ -95,10 +95,13 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setCopyCount(copies);
     printer->setCollateCopies(true);
+    if (!lastPdfFile_.empty()) printer->setOutputFileName(QString::fromStdString(lastPdfFile_));
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
     if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        lastPdfFile_ = printer->outputFileName().toStdString();
     // The program prints every copy itself, each from its first page.
     const int chosen = printer->copyCount();
     printer->setCopyCount(1);
