@@ -63,12 +63,33 @@ class PrinterJob : public PrintJob {
         if (!painter_.begin(&printer_)) return false;
         painter_.setFont(font_);
         painter_.setPen(Qt::black);
-        ascent_ = QFontMetrics(font_, &printer_).ascent();
+        const QFontMetrics metrics(font_, &printer_);
+        ascent_ = metrics.ascent();
+        cell_ = metrics.horizontalAdvance(QLatin1Char('0'));
+        space_ = metrics.horizontalAdvance(QLatin1Char(' '));
         return true;
     }
     bool beginPage(int pageNumber) override { return pageNumber == 1 || printer_.newPage(); }
+    // Each word at the column of its first character, as a fixed-pitch font places it, yet never
+    // over the word before it: the listing's columns line up in whatever font the system gives,
+    // also where it has no fixed-pitch font (then "TSql" is wider than "T   ").
     void drawText(int x, int y, const std::string& text) override {
-        painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
+        const QString line = ControlTextToQt(text);
+        const QFontMetrics metrics(font_, &printer_);
+        int free = x;  // where the word before ends, with a blank after it
+        for (qsizetype start = 0; start < line.size();) {
+            if (line[start] == ' ') {
+                ++start;
+                continue;
+            }
+            qsizetype end = line.indexOf(' ', start);
+            if (end < 0) end = line.size();
+            const QString word = line.mid(start, end - start);
+            const int at = std::max(x + static_cast<int>(start) * cell_, free);
+            painter_.drawText(QPoint(at, y + ascent_), word);
+            free = at + metrics.horizontalAdvance(word) + space_;
+            start = end;
+        }
     }
     bool finishPage() override { return true; }
     bool finishDocument() override {
@@ -87,6 +108,8 @@ class PrinterJob : public PrintJob {
     QFont font_;
     QPainter painter_;
     int ascent_ = 0;
+    int cell_ = 0;   // the width of a column: a digit's
+    int space_ = 0;  // the least gap between two words
 };
 
 }  // namespace
