@@ -5,9 +5,7 @@
 #include <charconv>
 #include <string>
 
-#include "exchange/exchange_text.h"
 #include "exchange/merge_source.h"
-#include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -34,9 +32,7 @@ int ChannelNumber(const std::string& text) {
 }
 
 std::string RefusedLine(int sourceChannel, const std::string& reason) {
-    const std::uint32_t rx = SummaryReceive(theRadio().MergeSourceRecord(sourceChannel));
-    return "Channel " + std::to_string(sourceChannel) + ", " + TensOfHertzText(rx) +
-           " MHz: " + reason;
+    return "Channel " + std::to_string(sourceChannel) + ": " + reason;
 }
 
 void Report(const std::string& text, platform::Icon icon) {

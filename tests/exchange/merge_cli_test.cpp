@@ -56,7 +56,8 @@ TEST_F(MergeCliTest, ListsTheChannelsTheRadioCannotHold) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Selected: 1\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.err,
-              "Not merged: Channel 2, 146.520 MHz: an offset of 300.000 MHz is not possible\n");
+              "Not merged, the radio cannot hold them:\n"
+              "  Channel 2: an offset of 300.000 MHz is not possible\n");
     const Bytes out = ReadFileBytes(PathOf("out.kvf"));
     EXPECT_EQ(Name(out.data(), 29), "GOOD");
     EXPECT_FALSE(radio->IsChannelUsed(out.data(), 30));

@@ -125,12 +125,12 @@ TEST_F(MergeDialogTest, ListsTheChannelsTheRadioCannotHoldAndMergesTheOthers) {
         EXPECT_EQ(d.text(IdcMergeAvailable), "3");
         EXPECT_EQ(d.text(IdcMergeSelected), "1");
         EXPECT_EQ(lines(d),
-                  "Channel 2, 146.520 MHz: an offset of 300.000 MHz is not possible\n"
-                  "Channel 3, 446.001 MHz: 446.001 MHz is off the radio's 5 and 12.5 kHz steps\n");
+                  "Channel 2: an offset of 300.000 MHz is not possible\n"
+                  "Channel 3: 446.001 MHz is off the radio's 5 and 12.5 kHz steps\n");
         ui.type(d, IdcMergeKey, "club");
         ui.click(d, IdcMergeUseKey);
         EXPECT_EQ(d.text(IdcMergeSelected), "0");
-        EXPECT_EQ(lines(d), "Channel 2, 146.520 MHz: an offset of 300.000 MHz is not possible\n");
+        EXPECT_EQ(lines(d), "Channel 2: an offset of 300.000 MHz is not possible\n");
         ui.click(d, IdcMergeUseKey);
         d.setText(IdcMergeStart, "30");
         ui.click(d, platform::IDOK);
