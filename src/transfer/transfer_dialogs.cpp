@@ -111,15 +111,17 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
     return written;
 }
 
-bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
+bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
+                             BackupKind kind) {
     if (!ReadFromRadio(radio, owner, image)) return false;
-    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image);
+    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image, kind);
     return true;
 }
 
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
-    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer))) return false;
+    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer), BackupKind::Read))
+        return false;
     CopyTransferToRadio();
     StampReceivedHeader(RadioBuffer);
     return true;
