@@ -257,7 +257,7 @@ SaveResult saveAsNewFile(Folder& folder, const std::function<std::string(int)>& 
     }
     if (!file) return SaveResult::CannotCreate;
     reason = WriteWhole(*file, bytes, count, [] { return true; });
-    for (int k = 0; !reason; ++k) {
+    for (int k = 0; !reason && k < kNameAttempts; ++k) {
         savedName = nameFor(k);
         reason = folder.renameNew(temporaryName, savedName);
         if (!reason) {
@@ -265,8 +265,9 @@ SaveResult saveAsNewFile(Folder& folder, const std::function<std::string(int)>& 
             removeLeftovers(folder, fileSystem().userId());
             return SaveResult::Saved;
         }
-        if (reason != std::errc::file_exists || k >= kNameAttempts) break;
+        if (reason == std::errc::file_exists) reason.clear();
     }
+    if (!reason) reason = std::make_error_code(std::errc::file_exists);
     folder.remove(temporaryName);
     return SaveResult::WriteFailed;
 }
