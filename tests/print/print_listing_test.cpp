@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/image_map.h"
-#include "platform/headless/recording_printer.h"
+#include "platform/stand_ins/recording_printer.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "shell/commands.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"

@@ -10,7 +10,7 @@
 #include "files/backups.h"
 #include "model/image_map.h"
 #include "platform/folders.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "resources/menu.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"

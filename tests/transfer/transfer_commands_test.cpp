@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "resources/menu.h"
 #include "shell/commands.h"

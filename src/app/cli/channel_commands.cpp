@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "commands.h"
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"

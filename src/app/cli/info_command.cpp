@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "files/radio_file_reader.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
