@@ -6,7 +6,7 @@
 #include <regex>
 #include <tuple>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
 #include "platform/clock.h"

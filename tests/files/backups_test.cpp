@@ -13,8 +13,8 @@
 #include "files_fixture.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
-#include "platform/headless/faulty_file_system.h"
-#include "platform/headless/manual_clock.h"
+#include "platform/stand_ins/faulty_file_system.h"
+#include "platform/stand_ins/manual_clock.h"
 
 namespace {
 

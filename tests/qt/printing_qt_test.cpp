@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_printer.h"
 #include "print/print_listing.h"

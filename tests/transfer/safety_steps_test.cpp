@@ -9,10 +9,10 @@
 
 #include "files/backups.h"
 #include "model/image_map.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "support/file_bytes.h"
 #include "transfer/checked_send.h"
 #include "transfer/safety_options.h"

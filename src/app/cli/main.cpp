@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "cli_host.h"
-#include "commands.h"
 #include "platform/console.h"
+#include "subcommands.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"
