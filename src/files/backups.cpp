@@ -6,8 +6,8 @@
 #include <regex>
 #include <tuple>
 
-#include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/atomic_save.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"

@@ -29,7 +29,7 @@ std::string BackupRadioImage(CRadio& radio, platform::Window* owner, const std::
                              BackupKind kind);
 
 struct BackupEntry {
-    std::string name;             // file name in the backup folder
+    std::string name;  // file name in the backup folder
     BackupKind kind = BackupKind::Read;
     int programmedChannels = -1;  // -1 when the file cannot be read
 };

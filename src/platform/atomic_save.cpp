@@ -145,9 +145,8 @@ std::optional<SaveResult> SaveThroughTemporary(FileSystem& files, const std::str
         return std::nullopt;
     }
     // Writing clears the set-id bits: they are given again once the bytes are in.
-    reason = WriteWhole(*temporary.file, bytes, count, [&] {
-        return !replacing || temporary.file->setMode(old.mode);
-    });
+    reason = WriteWhole(*temporary.file, bytes, count,
+                        [&] { return !replacing || temporary.file->setMode(old.mode); });
     if (!reason) {
         reason = files.replace(temporary.path, target);
         if (!reason) {

@@ -32,8 +32,8 @@ bool StandardErrorIsTerminal() {
 
 std::error_code CloseStandardOutput() {
     errno = 0;
-    const bool flushed = static_cast<bool>(std::cout.flush()) && std::fflush(stdout) == 0 &&
-                         !std::ferror(stdout);
+    const bool flushed =
+        static_cast<bool>(std::cout.flush()) && std::fflush(stdout) == 0 && !std::ferror(stdout);
     const int flushError = errno;
     errno = 0;
     const bool closed = std::fclose(stdout) == 0;

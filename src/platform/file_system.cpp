@@ -112,8 +112,7 @@ int FlagsFor(OpenMode mode) {
 
 FileStatus StatusOf(const struct stat& s) {
     const std::int64_t age = static_cast<std::int64_t>(std::time(nullptr)) - s.st_mtime;
-    return {KindOf(s.st_mode), static_cast<unsigned>(s.st_mode & 07777), s.st_uid, s.st_gid,
-            age};
+    return {KindOf(s.st_mode), static_cast<unsigned>(s.st_mode & 07777), s.st_uid, s.st_gid, age};
 }
 
 // Whether an open file is of the kind its mode asks for; a FIFO opened to read is made to
@@ -169,7 +168,8 @@ class DescriptorFolder : public Folder {
             error = LastError();
             return nullptr;
         }
-        const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | kNoInherit);
+        const int fd =
+            ::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | kNoInherit);
         if (fd < 0) {
             error = LastError();
             return nullptr;
@@ -179,8 +179,8 @@ class DescriptorFolder : public Folder {
     }
     std::unique_ptr<OpenFile> createPrivate(const std::string& name,
                                             std::error_code& error) override {
-        const int fd = ::openat(fd_, name.c_str(), FlagsFor(OpenMode::CreateNew) | kNoInherit,
-                                kPrivateFile);
+        const int fd =
+            ::openat(fd_, name.c_str(), FlagsFor(OpenMode::CreateNew) | kNoInherit, kPrivateFile);
         if (fd < 0) {
             error = LastError();
             return nullptr;
@@ -199,8 +199,12 @@ class DescriptorFolder : public Folder {
         ::unlinkat(fd_, from.c_str(), 0);
         return {};
     }
-    void remove(const std::string& name) override { ::unlinkat(fd_, name.c_str(), 0); }
-    bool sync() override { return ::fsync(fd_) == 0; }
+    void remove(const std::string& name) override {
+        ::unlinkat(fd_, name.c_str(), 0);
+    }
+    bool sync() override {
+        return ::fsync(fd_) == 0;
+    }
 
   private:
     int fd_;
@@ -454,7 +458,7 @@ std::unique_ptr<OpenFile> StandardFileSystem::open(const std::string& path, Open
         error = std::make_error_code(std::errc::invalid_argument);
         return nullptr;
     }
-    const char* how = reading                        ? "rb"
+    const char* how = reading                         ? "rb"
                       : mode == OpenMode::CreateNew   ? "wbx"
                       : mode == OpenMode::WriteDevice ? "wb"
                                                       : "r+b";

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "files/backups.h"
-#include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "radio/c640.h"

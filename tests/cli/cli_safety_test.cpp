@@ -89,8 +89,7 @@ TEST_F(CliSafetyTest, EveryReadLeavesABackupThatBackupsLists) {
     int listed = 0;
     for (const auto& entry : fs::directory_iterator(backups)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_NE(list.out.find("  " + name + "  read  4 programmed channels\n"),
-                  std::string::npos)
+        EXPECT_NE(list.out.find("  " + name + "  read  4 programmed channels\n"), std::string::npos)
             << list.out;
         EXPECT_EQ(ImageIn(ReadFileBytes(entry.path())), ImageIn(ReadFileBytes(dir / "one.kvf")));
         ++listed;

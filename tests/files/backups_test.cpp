@@ -104,9 +104,9 @@ TEST_F(BackupsTest, ListingOrderIsTimeOrder) {
     firstName = fs::path(Backup()).filename().string();
     for (const std::string suffix : {"-10", "-2", "_03"}) Touch(Stamp() + suffix + ".kvf");
     Touch("2026-12-25_235959.kvf");
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"2026-12-25_235959.kvf", firstName,
-                                                  Stamp() + "-2.kvf", Stamp() + "_03.kvf",
-                                                  Stamp() + "-10.kvf"}));
+    EXPECT_EQ(Listed(),
+              (std::vector<std::string>{"2026-12-25_235959.kvf", firstName, Stamp() + "-2.kvf",
+                                        Stamp() + "_03.kvf", Stamp() + "-10.kvf"}));
     EXPECT_EQ(fs::path(Backup()).filename(), Stamp() + "_02.kvf");
 }
 
@@ -132,8 +132,9 @@ TEST_F(BackupsTest, ReadBacksAreKeptApartFromReads) {
     std::string problem;
     const std::vector<BackupEntry> entries = ListBackups(*radio, problem);
     ASSERT_EQ(entries.size(), 2 * kBackupsKept);
-    const auto reads = std::count_if(entries.begin(), entries.end(),
-                                     [](const BackupEntry& e) { return e.kind == BackupKind::Read; });
+    const auto reads = std::count_if(entries.begin(), entries.end(), [](const BackupEntry& e) {
+        return e.kind == BackupKind::Read;
+    });
     EXPECT_EQ(reads, static_cast<long>(kBackupsKept));
     for (const BackupEntry& e : entries)
         EXPECT_EQ(e.name.starts_with("verify-"), e.kind == BackupKind::ReadBack) << e.name;

@@ -336,10 +336,11 @@ TEST_F(AtomicSaveTest, OldLeftoversOfKilledSavesAreRemovedAtTheNextSave) {
     const auto old = [&](const std::string& name) {
         fs::last_write_time(PathOf(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
     };
-    for (const char* name : {".kvclone-abc123", ".kvclone-new456", ".kvclone-abc", ".kvclone-ab_123",
-                             "kvclone-abc123"})
+    for (const char* name : {".kvclone-abc123", ".kvclone-new456", ".kvclone-abc",
+                             ".kvclone-ab_123", "kvclone-abc123"})
         WriteFile(name, "left");
-    for (const char* name : {".kvclone-abc123", ".kvclone-abc", ".kvclone-ab_123", "kvclone-abc123"})
+    for (const char* name :
+         {".kvclone-abc123", ".kvclone-abc", ".kvclone-ab_123", "kvclone-abc123"})
         old(name);
     fs::create_symlink("radio.kvf", dir / ".kvclone-lnk123");
     if (::geteuid() == 0) {
@@ -348,7 +349,7 @@ TEST_F(AtomicSaveTest, OldLeftoversOfKilledSavesAreRemovedAtTheNextSave) {
         ASSERT_EQ(::chown(PathOf(".kvclone-oth123").c_str(), 4242, 4242), 0);
     }
     EXPECT_EQ(Save(PathOf("radio.kvf"), "new"), SaveResult::Saved);
-    std::vector<std::string> kept = {".kvclone-ab_123", ".kvclone-abc", ".kvclone-lnk123",
+    std::vector<std::string> kept = {".kvclone-ab_123", ".kvclone-abc",   ".kvclone-lnk123",
                                      ".kvclone-new456", "kvclone-abc123", "radio.kvf"};
     if (::geteuid() == 0) kept.insert(kept.begin() + 4, ".kvclone-oth123");
     EXPECT_EQ(Entries(), kept);

@@ -165,7 +165,8 @@ const std::vector<Case>& Cases() {
          [](auto& f, auto& b) {
              std::error_code error;
              const bool device = f.open("/dev/null", OpenMode::WriteDevice, error) != nullptr;
-             return std::to_string(device) + " " + OpenAndRead(f, b + "link", OpenMode::WriteDevice);
+             return std::to_string(device) + " " +
+                    OpenAndRead(f, b + "link", OpenMode::WriteDevice);
          },
          "1 open: " + Message(std::errc::invalid_argument)},
         {"a folder held open",

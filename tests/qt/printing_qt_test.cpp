@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include "platform/stand_ins/faulty_file_system.h"
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "print/print_listing.h"
 #include "qt_env.h"
 #include "radio/c640.h"
@@ -69,9 +69,7 @@ TEST(PrintingOnQt, APdfThatCannotBeSavedKeepsTheEarlierOneAndSaysWhy) {
     const auto list = radio.PrintChannels();
     ASSERT_NE(list, nullptr);
     const std::string pdf = std::string(TestTempDir()) + "/earlier.pdf";
-    {
-        std::ofstream(pdf) << "%PDF-1.4 earlier";
-    }
+    { std::ofstream(pdf) << "%PDF-1.4 earlier"; }
     host.messages.clear();
     {
         platform::FaultyFileSystem disk;

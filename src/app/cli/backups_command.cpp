@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "subcommands.h"
 #include "files/backups.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -14,14 +14,15 @@ int CmdBackups() {
     std::string problem;
     const std::vector<BackupEntry> entries = ListBackups(theRadio(), problem);
     if (!problem.empty()) {
-        std::cerr << "Cannot read the backups folder:\n" << BackupFolder() << '\n' << problem << '\n';
+        std::cerr << "Cannot read the backups folder:\n"
+                  << BackupFolder() << '\n'
+                  << problem << '\n';
         return 1;
     }
     std::cout << BackupFolder() << '\n';
     if (entries.empty()) std::cout << "  no backups\n";
     for (const BackupEntry& entry : entries) {
-        std::cout << "  " << entry.name << "  " << kKindTexts[static_cast<int>(entry.kind)]
-                  << "  ";
+        std::cout << "  " << entry.name << "  " << kKindTexts[static_cast<int>(entry.kind)] << "  ";
         if (entry.programmedChannels < 0)
             std::cout << "cannot be read\n";
         else

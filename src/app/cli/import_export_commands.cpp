@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "subcommands.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
@@ -17,6 +16,7 @@
 #include "platform/headless/headless_windows.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -174,7 +174,8 @@ void AddExportCommand(Subcommands& commands) {
     auto* exportCmd = commands.add("export", "write the programmed memory channels as CSV",
                                    [options] { return CmdExport(*options); });
     exportCmd->add_option("FILE", options->file, "radio file")->required();
-    exportCmd->add_option("OUT", options->out, "comma-delimited file to write (- for standard output)")
+    exportCmd
+        ->add_option("OUT", options->out, "comma-delimited file to write (- for standard output)")
         ->required();
     exportCmd
         ->add_option("--layout", options->layout,

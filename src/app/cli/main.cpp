@@ -4,10 +4,10 @@
 
 #include "cli_host.h"
 #include "platform/console.h"
-#include "subcommands.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"
+#include "subcommands.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "subcommands.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_printer.h"
 #include "print/print_listing.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ void AddPrintCommand(Subcommands& commands) {
     print->add_option("FILE", options->file, "radio file")->required();
     auto* asText = print->add_flag("--text", options->text,
                                    "the listing as text on standard output (the default)");
-    auto* asPdf = print->add_option("--pdf", options->pdf, "write the pages to this PDF file (- for standard output)");
+    auto* asPdf = print->add_option("--pdf", options->pdf,
+                                    "write the pages to this PDF file (- for standard output)");
     asText->excludes(asPdf);
     print->add_option("--copies", options->copies, "copies in the PDF, each from page 1")
         ->check(CLI::Range(1, 999))
