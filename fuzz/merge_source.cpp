@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "support/fuzz_target.h"

@@ -183,9 +183,9 @@ const char* CRadio::MergeSourceComment(int sourceChannel) {
     return reinterpret_cast<const char*>(Entry(h.commentOffset, h.commentSize, sourceChannel));
 }
 
-int CRadio::IsMergeableChannel(int sourceChannel) {
+bool CRadio::IsMergeableChannel(int sourceChannel) {
     const std::uint8_t* s = MergeSourceRecord(sourceChannel);
-    if (!s || !(s[0] & kSummaryProgrammed)) return 0;
+    if (!s || !(s[0] & kSummaryProgrammed)) return false;
     return InBands(kRadioBands, SummaryReceive(s));
 }
 
@@ -200,6 +200,6 @@ bool PassesMergeFilters(CRadio& radio, int sourceChannel) {
     return true;
 }
 
-int CRadio::IsMergeCandidate(int sourceChannel) {
+bool CRadio::IsMergeCandidate(int sourceChannel) {
     return PassesMergeFilters(*this, sourceChannel) && MergeRefusal(*this, sourceChannel).empty();
 }
