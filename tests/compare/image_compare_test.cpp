@@ -69,7 +69,7 @@ TEST_F(CompareTest, EveryFieldIsNamedInPlainWords) {
          [](std::uint8_t* im, std::uint8_t*) { im[8 + 7] |= 0x10; },
          {"Channel 2: programmed yes (receive 440.000 MHz, duplex simplex, offset 5.000 MHz, "
           "transmit 440.000 MHz, tone mode off, encode tone 88.5 Hz, decode tone 88.5 Hz, "
-          "skip no, modulation FM) -> no"}},
+          "skip no, modulation FM, name (none), comment (none)) -> no"}},
         {"scan edge comment and name",
          [](std::uint8_t*, std::uint8_t* bl) {
              std::strcpy(reinterpret_cast<char*>(bl) + 5224 + 32 * 159, "Top");
@@ -141,17 +141,13 @@ TEST_F(CompareTest, AChannelProgrammedOnOneSideListsItsFields) {
     std::memcpy(rec, fields, 8);
     imageB()[1520 + 9] = 12;
     std::strcpy(reinterpret_cast<char*>(b.data()) + 4104 + 7 * 9, "RPT");
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "Channel 10: programmed no -> yes (receive 146.940 MHz, duplex minus, "
-                           "offset 0.600 MHz, transmit 146.340 MHz, tone mode TSql, encode tone "
-                           "100.0 Hz, decode tone 100.0 Hz, skip no, modulation FM)",
-                           "Channel 10: name (none) -> \"RPT\"",
-                       }));
+    const std::string programmed =
+        "yes (receive 146.940 MHz, duplex minus, offset 0.600 MHz, transmit 146.340 MHz, tone "
+        "mode TSql, encode tone 100.0 Hz, decode tone 100.0 Hz, skip no, modulation FM, name "
+        "\"RPT\", comment (none))";
+    EXPECT_EQ(lines(), std::vector<std::string>{"Channel 10: programmed no -> " + programmed});
     std::swap(a, b);
-    EXPECT_EQ(lines().front(),
-              "Channel 10: programmed yes (receive 146.940 MHz, duplex minus, "
-              "offset 0.600 MHz, transmit 146.340 MHz, tone mode TSql, encode "
-              "tone 100.0 Hz, decode tone 100.0 Hz, skip no, modulation FM) -> no");
+    EXPECT_EQ(lines(), std::vector<std::string>{"Channel 10: programmed " + programmed + " -> no"});
 }
 
 TEST_F(CompareTest, TheDifferingChannelsAreNamedOnceEach) {
