@@ -70,7 +70,7 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
     EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " " + PathOf("gone.csv") + " --out " +
                   PathOf("new.kvf")),
               1);
-    EXPECT_EQ(errors, "File error: Error opening file: gone.csv\n");
+    EXPECT_EQ(errors, "File error: Error opening file: gone.csv\nThe file does not exist.\n");
     EXPECT_EQ(Import("--lines 1 --all"), 2);
 }
 

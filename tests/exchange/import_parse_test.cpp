@@ -6,12 +6,9 @@
 namespace {
 
 std::vector<std::string> Split(const std::string& line, char field = ',', char text = '"') {
-    importSettings().fieldSeparator = field;
-    importSettings().textSeparator = text;
+    ImportLineCursor cursor(line, {field, text});
     std::vector<std::string> fields;
-    std::string f;
-    for (bool more = NextImportField(&line, f); more; more = NextImportField(nullptr, f))
-        fields.push_back(f);
+    for (std::string f; NextImportField(cursor, f);) fields.push_back(f);
     return fields;
 }
 
@@ -62,9 +59,8 @@ TEST(ImportHeader, AssignsColumnsByNameAndAlternateNameInAnyCaseButUntrimmed) {
         {"rx frequency, Comment,,Name,NAME", {1, 0, 0, 0, 0, 0, 0, 0, 5, 0}},
     };
     for (const Case& c : cases) {
-        Split("");  // default separators
         ImportFieldMap map{};
-        AssignColumnsFromHeader(c.header, map);
+        AssignColumnsFromHeader(c.header, {}, map);
         EXPECT_EQ(map, c.map) << c.header;
     }
 }
@@ -76,7 +72,13 @@ TEST(ImportDefinitions, AreNamedByTheirButtonsWithOrWithoutTheAmpersand) {
     EXPECT_EQ(ImportDefinitionNamed("Frequency"), -1);
 }
 
-class ImportParseTest : public ExchangeTest {};
+class ImportParseTest : public ExchangeTest {
+  protected:
+    // The line read by the separators and the map of the import settings.
+    static ImportEntry Read(const std::string& line) {
+        return BuildImportEntry(line, {importSettings().separators(), importSettings().fieldMap});
+    }
+};
 
 TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
     const std::pair<const char*, std::uint32_t> cases[] = {
@@ -97,7 +99,7 @@ TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
         {"99999999999999999", 0},
     };
     for (const auto& [text, khz] : cases)
-        EXPECT_EQ(ParseImportFrequency(*radio, text), khz) << text;
+        EXPECT_EQ(ParseImportFrequency(text), khz) << text;
 }
 
 TEST(ImportTones, ReadHertzWithOrWithoutTheDecimal) {
@@ -121,7 +123,7 @@ TEST(ImportDuplex, MarkersAreReadFromTheFirstCharacter) {
 }
 
 TEST_F(ImportParseTest, ALineWithoutDefinitionsGivesHighPowerAndTheDefaultOffset) {
-    const ImportEntry e = BuildImportEntry(*radio, "146.52,147.12,Home");
+    const ImportEntry e = Read("146.52,147.12,Home");
     EXPECT_EQ(e.rxFrequency, 0u);
     EXPECT_EQ(e.secondFrequency, 600u);
     EXPECT_EQ(e.duplex, ImportSimplex);
@@ -153,7 +155,7 @@ TEST_F(ImportParseTest, TheTransmitFrequencyGivesDirectionAndOffset) {
         {"146.520,S", ImportSplit, 600},
     };
     for (const Case& c : cases) {
-        const ImportEntry e = BuildImportEntry(*radio, c.line);
+        const ImportEntry e = Read(c.line);
         EXPECT_EQ(e.duplex, c.duplex) << c.line;
         EXPECT_EQ(e.secondFrequency, c.second) << c.line;
     }
@@ -182,7 +184,7 @@ TEST_F(ImportParseTest, TonesAndTheirModes) {
              {DefCtcssEnable, c.toneColumn ? 2 : 0},
              {DefEncFreq, 3},
              {DefDecFreq, 4}});
-        const ImportEntry e = BuildImportEntry(*radio, c.line);
+        const ImportEntry e = Read(c.line);
         EXPECT_EQ(e.toneMode, c.mode) << c.line;
         EXPECT_EQ(e.encodeTone, c.encode) << c.line;
         EXPECT_EQ(e.decodeTone, c.decode) << c.line;
@@ -191,20 +193,20 @@ TEST_F(ImportParseTest, TonesAndTheirModes) {
 
 TEST_F(ImportParseTest, NamesCommentsPowerAndSkip) {
     Map({{DefName, 1}, {DefComment, 2}, {DefTxPower, 3}, {DefSkip, 4}});
-    const ImportEntry e = BuildImportEntry(
-        *radio, "W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
-    EXPECT_EQ(e.name, "W1AW-REPT");
+    const ImportEntry e = Read(
+        "W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
+    EXPECT_EQ(e.name, "W1AW-R");  // what the name slot holds
     EXPECT_EQ(e.comment, "Newington, CT: forty characters");
     EXPECT_EQ(e.power, PowerLow);
     EXPECT_EQ(e.skip, 1);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,medium,no").power, PowerMid);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,medium,no").skip, 0);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,X").power, PowerHigh);
+    EXPECT_EQ(Read(",,medium,no").power, PowerMid);
+    EXPECT_EQ(Read(",,medium,no").skip, 0);
+    EXPECT_EQ(Read(",,X").power, PowerHigh);
 }
 
 TEST_F(ImportParseTest, LaterColumnsOverrideEarlierOnes) {
     Map({{DefOffset, 1}, {DefTxFreq, 2}, {DefRcvFreq, 3}});
-    const ImportEntry e = BuildImportEntry(*radio, "-,+,146.52");
+    const ImportEntry e = Read("-,+,146.52");
     EXPECT_EQ(e.duplex, ImportPlus);
 }
 
@@ -218,24 +220,24 @@ TEST_F(ImportFileTest, LinesAreReadWholeHoweverLongAndHoweverMany) {
     const std::string longLine = "146.520," + std::string(1000, 'x');
     WriteFile("many.csv", longLine + "\r\n" + std::string(70000, '\n') + "last");
     ImportFile file;
-    ASSERT_TRUE(file.open(PathOf("many.csv")));
+    ASSERT_TRUE(file.open(PathOf("many.csv"), false).empty());
     EXPECT_EQ(file.countLines(), 70002u);
     std::string line;
     ASSERT_TRUE(file.readLine(line));
-    EXPECT_EQ(line, longLine + "\r");
+    EXPECT_EQ(line, longLine);
     std::size_t read = 1;
     while (file.readLine(line)) ++read;
     EXPECT_EQ(read, 70002u);
     EXPECT_EQ(line, "last");
     file.rewind();
     ASSERT_TRUE(file.readLine(line));
-    EXPECT_EQ(line.size(), longLine.size() + 1);
+    EXPECT_EQ(line.size(), longLine.size());
 }
 
 TEST_F(ImportFileTest, ANulByteEndsTheTextOfItsLine) {
     WriteFile("nul.csv", std::string("146.52,a\0b,c\n146.53\n", 20));
     ImportFile file;
-    ASSERT_TRUE(file.open(PathOf("nul.csv")));
+    ASSERT_TRUE(file.open(PathOf("nul.csv"), false).empty());
     std::string line;
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line, "146.52,a");
