@@ -343,15 +343,21 @@ std::uint32_t ParseImportFrequency(const std::string& text) {
     return ReadImportFrequency(text, false).khz;
 }
 
-// Digits after the first are collected up to nine, with any "." among them skipped. A number
-// beyond 16 bits is no tone (6553.5 Hz is far above any CTCSS tone), so it reads as none.
+// Digits after the first are collected up to nine, with any "." among them skipped; of the digits
+// after a point only the tenths count, so that a spreadsheet's "88.50" is 88.5 Hz, not 885.0. A
+// number beyond 16 bits is no tone (6553.5 Hz is far above any CTCSS tone), so it reads as none.
 std::uint16_t ImportToneNumber(const std::string& text, bool decimalComma) {
     std::uint32_t value = 0;
     std::size_t digits = 0;
+    int fractionDigits = -1;  // -1 before the point
     for (const char c : text) {
         const bool point = c == '.' || (decimalComma && c == ',');
-        if (!IsDigit(c) && (point || digits == 0)) continue;
+        if (!IsDigit(c) && (point || digits == 0)) {
+            if (point && digits > 0 && fractionDigits < 0) fractionDigits = 0;
+            continue;
+        }
         if (!IsDigit(c)) break;
+        if (fractionDigits >= 0 && fractionDigits++ >= 1) continue;
         if (digits++ < kToneDigits) value = value * 10 + static_cast<std::uint32_t>(c - '0');
     }
     if (value > std::numeric_limits<std::uint16_t>::max()) return 0;

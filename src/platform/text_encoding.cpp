@@ -21,6 +21,8 @@ constexpr std::array<char32_t, 32> kWindows1252High{
     0,        U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
     U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', 0,        U'\u017E', U'\u0178'};
 
+// Typographic double quotes become apostrophes: a straight double quote would enclose text in
+// the file's fields where the writer meant none.
 // The plain letter of each character from U+0100 to U+017F (Latin Extended-A).
 constexpr std::string_view kExtendedALetters =
     "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSs"
@@ -35,8 +37,8 @@ constexpr std::array<Plain, 26> kPlainForms{{
     {U'\u0132', "IJ"},  {U'\u0133', "ij"}, {U'\u0152', "OE"}, {U'\u0153', "oe"},
     {U'\u0192', "f"},   {U'\u02C6', "^"},  {U'\u02DC', "~"},  {U'\u2013', "-"},
     {U'\u2014', "-"},   {U'\u2015', "-"},  {U'\u2212', "-"},  {U'\u2018', "'"},
-    {U'\u2019', "'"},   {U'\u201A', "'"},  {U'\u201C', "\""}, {U'\u201D', "\""},
-    {U'\u201E', "\""},  {U'\u2020', "+"},  {U'\u2021', "+"},  {U'\u2022', "*"},
+    {U'\u2019', "'"},   {U'\u201A', "'"},  {U'\u201C', "'"},  {U'\u201D', "'"},
+    {U'\u201E', "'"},  {U'\u2020', "+"},  {U'\u2021', "+"},  {U'\u2022', "*"},
     {U'\u2026', "..."}, {U'\u2030', "%"},  {U'\u2039', "<"},  {U'\u203A', ">"},
     {U'\u20AC', "EUR"}, {U'\u2122', "TM"},
 }};

@@ -15,8 +15,8 @@ enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 }
 TextEncoding DetectTextEncoding(std::string_view bytes);
 
 // A file's bytes as program text, without the byte-order mark. A character Latin-1 lacks takes
-// its plain letter or sign where there is an obvious one (Ł as L, the typographic quotes and
-// dashes as ' " -, the euro sign as EUR), otherwise "?". Line ends and tabs are kept.
+// its plain letter or sign where there is an obvious one (Ł as L, the typographic quotes as ',
+// the dashes as -, the euro sign as EUR), otherwise "?". Line ends and tabs are kept.
 std::string ToProgramText(std::string_view bytes, TextEncoding encoding);
 
 // Program text as UTF-8, for a terminal or a file that wants UTF-8.
