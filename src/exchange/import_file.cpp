@@ -47,6 +47,10 @@ std::string ImportFile::open(const std::string& path, bool pipesAllowed) {
                " MB, the most an import file may be.";
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     text_ = platform::ToProgramText(raw, platform::DetectTextEncoding(raw));
+    if (countLines() > kImportLineLimit) {
+        close();
+        return "It has more than 1,048,576 lines, the most an import file may have.";
+    }
     return "";
 }
 

@@ -93,6 +93,14 @@ TEST_F(ImportFileReadingTest, NoInputIsReadBeyondTheLimit) {
               "It is larger than 64 MB, the most an import file may be.");
     std::filesystem::resize_file(PathOf("big.csv"), kImportFileLimit);
     EXPECT_EQ(OpenProblem(PathOf("big.csv"), false), "");
+    // Short lines would make more entries than the memory holds.
+    std::string lines;
+    for (std::size_t n = 0; n < kImportLineLimit; ++n) lines += "1\n";
+    WriteFile("many.csv", lines);
+    EXPECT_EQ(OpenProblem(PathOf("many.csv"), false), "");
+    WriteFile("many.csv", lines + "1");
+    EXPECT_EQ(OpenProblem(PathOf("many.csv"), false),
+              "It has more than 1,048,576 lines, the most an import file may have.");
 }
 
 }  // namespace
