@@ -164,9 +164,9 @@ bool RecogniseCommonLayout(ImportSettings& settings) {
     std::string first;
     const bool read = settings.file.readLine(first);
     settings.file.rewind();
-    const auto named = read ? MapCommonLayoutHeader(first, settings.separators(),
-                                                    settings.commonLayoutForced)
-                            : std::nullopt;
+    const auto named =
+        read ? MapCommonLayoutHeader(first, settings.separators(), settings.commonLayoutForced)
+             : std::nullopt;
     if (named) {
         settings.firstLineHeaders = true;
         settings.commonColumns = *named;
@@ -187,8 +187,8 @@ ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line,
     entry.channel =
         static_cast<int>(std::clamp<std::int64_t>(LeadingNumber(values[ColLocation]), 0, INT_MAX));
     entry.rxFrequency = ParseImportFrequency(values[ColFrequency]);
-    entry.name = values[ColName].substr(0, kImportNameLength);
-    entry.comment = values[ColComment].substr(0, kImportCommentLength);
+    entry.name = PrintableImportText(values[ColName], kImportNameLength);
+    entry.comment = PrintableImportText(values[ColComment], kImportCommentLength);
     entry.skip = Is(values[ColSkip], "S") ? 1 : 0;
     // The first reason found is the one given.
     const std::string reasons[] = {

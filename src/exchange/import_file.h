@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-// The most an import file may be and hold. A channel list of a million lines of 60 characters (and a header line)
-// fits; a device that never ends (/dev/zero) or a file that is no list at all stops there, and
-// the lines read into entries and list lines can never fill the memory.
+// The most an import file may be and hold. A channel list of a million lines of 60 characters (and
+// a header line) fits; a device that never ends (/dev/zero) or a file that is no list at all stops
+// there, and the lines read into entries and list lines can never fill the memory.
 inline constexpr std::size_t kImportFileLimit = 64u << 20;
 inline constexpr std::size_t kImportLineLimit = 1u << 20;  // 1,048,576: a million and a header
 

@@ -48,7 +48,7 @@ ImportEntry BuildImportEntry(const std::string& line, const ImportReading& readi
 
 // A frequency field read: the kHz, and what the text says after the number.
 struct ImportFrequency {
-    std::uint32_t khz = 0;   // 0 when nothing can be read
+    std::uint32_t khz = 0;      // 0 when nothing can be read
     int shift = ImportSimplex;  // "145.230-": the repeater shift written after the frequency
     int modulation = ModulationByBand;  // "146.52 FM"
     bool understood = true;  // false when something follows the number that is none of these
@@ -66,6 +66,10 @@ int DuplexMarkerCode(const std::string& text);
 // A CTCSS tone in tenths of a hertz from text such as "88.5", "Tone 71.9" or "100" (and "88,5"
 // when a decimal comma is allowed); 0 for none.
 std::uint16_t ImportToneNumber(const std::string& text, bool decimalComma = false);
+
+// The first length characters of a name or comment field, a control character (a tab inside
+// quotes) a blank: the slots hold printable text.
+std::string PrintableImportText(const std::string& field, std::size_t length);
 
 // The leading signed decimal number of a text, as atol reads it (leading blanks skipped, 0 when
 // there is none), held within 64 bits so that no text can overflow it.

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr std::size_t kFrequencyTextLength = 17;
-constexpr std::size_t kFractionDigits = 3;         // a fraction of MHz is read to the kHz
-constexpr std::int64_t kLargestMegahertz = 9999;   // above, with no fraction: kHz
+constexpr std::size_t kFractionDigits = 3;        // a fraction of MHz is read to the kHz
+constexpr std::int64_t kLargestMegahertz = 9999;  // above, with no fraction: kHz
 constexpr std::size_t kToneDigits = 9;
 constexpr std::uint32_t kWholeHertzBelow = 670;  // a tone number below 67.0 Hz is whole hertz
 constexpr std::uint32_t kUhfFrom = 280000;       // default offsets: 600 kHz below, 5 MHz above
@@ -164,16 +164,6 @@ int TxFieldMarker(const std::string& field) {
     return rest == std::string::npos ? code : ImportSimplex;
 }
 
-// Names and comments hold printable text: a control character (a tab inside quotes) is a blank.
-std::string PrintableText(const std::string& field, std::size_t length) {
-    std::string text = field.substr(0, length);
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || (code >= 0x7f && code < 0xa0)) c = ' ';
-    }
-    return text;
-}
-
 // What a line says beyond the fields' own values, settled at the line's end.
 struct LineState {
     bool decimalComma = false;
@@ -237,11 +227,11 @@ void ReadField(int definition, const std::string& field, ImportEntry& entry, Lin
             if (IsStandardTone(entry.decodeTone)) entry.toneMode = ImportToneSquelch;
             break;
         case DefName:
-            entry.name = PrintableText(field, kImportNameLength);
+            entry.name = PrintableImportText(field, kImportNameLength);
             entry.storeName = true;
             break;
         case DefComment:
-            entry.comment = PrintableText(field, kImportCommentLength);
+            entry.comment = PrintableImportText(field, kImportCommentLength);
             break;
     }
 }
@@ -271,6 +261,15 @@ void DeriveAtLineEnd(ImportEntry& entry, const LineState& line) {
 }
 
 }  // namespace
+
+std::string PrintableImportText(const std::string& field, std::size_t length) {
+    std::string text = field.substr(0, length);
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0)) c = ' ';
+    }
+    return text;
+}
 
 std::int64_t LeadingNumber(const std::string& text) {
     std::string_view rest(text);
@@ -334,8 +333,8 @@ ImportFrequency ReadImportFrequency(const std::string& text, bool decimalComma) 
     if (thousandths == 0 && whole > kLargestMegahertz) khz = true;
     const std::int64_t value = khz ? whole : whole * 1000 + thousandths;
     // A number too large for a frequency is no frequency.
-    read.khz = value > std::numeric_limits<std::uint32_t>::max() ? 0
-                                                                 : static_cast<std::uint32_t>(value);
+    read.khz =
+        value > std::numeric_limits<std::uint32_t>::max() ? 0 : static_cast<std::uint32_t>(value);
     return read;
 }
 

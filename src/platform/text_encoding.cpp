@@ -16,16 +16,17 @@ constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 // Windows-1252 from 0x80 to 0x9F; 0 for its five unassigned codes.
 constexpr std::array<char32_t, 32> kWindows1252High{
-    U'\u20AC', 0,        U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
-    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', 0,        U'\u017D', 0,
-    0,        U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
-    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', 0,        U'\u017E', U'\u0178'};
+    U'\u20AC', 0,         U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', 0,         U'\u017D', 0,
+    0,         U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', 0,         U'\u017E', U'\u0178'};
 
 // Typographic double quotes become apostrophes: a straight double quote would enclose text in
 // the file's fields where the writer meant none.
 // The plain letter of each character from U+0100 to U+017F (Latin Extended-A).
 constexpr std::string_view kExtendedALetters =
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSs"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSs"
+    "Ss"
     "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
 static_assert(kExtendedALetters.size() == 0x80);
 
@@ -34,13 +35,12 @@ struct Plain {
     const char* text;
 };
 constexpr std::array<Plain, 26> kPlainForms{{
-    {U'\u0132', "IJ"},  {U'\u0133', "ij"}, {U'\u0152', "OE"}, {U'\u0153', "oe"},
-    {U'\u0192', "f"},   {U'\u02C6', "^"},  {U'\u02DC', "~"},  {U'\u2013', "-"},
-    {U'\u2014', "-"},   {U'\u2015', "-"},  {U'\u2212', "-"},  {U'\u2018', "'"},
-    {U'\u2019', "'"},   {U'\u201A', "'"},  {U'\u201C', "'"},  {U'\u201D', "'"},
-    {U'\u201E', "'"},  {U'\u2020', "+"},  {U'\u2021', "+"},  {U'\u2022', "*"},
-    {U'\u2026', "..."}, {U'\u2030', "%"},  {U'\u2039', "<"},  {U'\u203A', ">"},
-    {U'\u20AC', "EUR"}, {U'\u2122', "TM"},
+    {U'\u0132', "IJ"},  {U'\u0133', "ij"}, {U'\u0152', "OE"}, {U'\u0153', "oe"}, {U'\u0192', "f"},
+    {U'\u02C6', "^"},   {U'\u02DC', "~"},  {U'\u2013', "-"},  {U'\u2014', "-"},  {U'\u2015', "-"},
+    {U'\u2212', "-"},   {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"},  {U'\u201C', "'"},
+    {U'\u201D', "'"},   {U'\u201E', "'"},  {U'\u2020', "+"},  {U'\u2021', "+"},  {U'\u2022', "*"},
+    {U'\u2026', "..."}, {U'\u2030', "%"},  {U'\u2039', "<"},  {U'\u203A', ">"},  {U'\u20AC', "EUR"},
+    {U'\u2122', "TM"},
 }};
 
 void AppendProgramCharacter(char32_t c, std::string& out) {
@@ -138,7 +138,8 @@ std::string ToProgramText(std::string_view bytes, TextEncoding encoding) {
             out.reserve(bytes.size());
             for (const char b : bytes) {
                 const auto code = static_cast<unsigned char>(b);
-                const char32_t c = code >= 0x80 && code < 0xA0 ? kWindows1252High[code - 0x80] : code;
+                const char32_t c =
+                    code >= 0x80 && code < 0xA0 ? kWindows1252High[code - 0x80] : code;
                 AppendProgramCharacter(c == 0 ? kReplacement : c, out);
             }
             return out;

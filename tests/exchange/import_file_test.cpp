@@ -49,14 +49,31 @@ TEST_F(ImportFileReadingTest, LfCrLfAndALoneCrEachEndALine) {
 // Program text is Latin-1: what Latin-1 has is kept, what it lacks takes a plain form.
 TEST_F(ImportFileReadingTest, EachEncodingIsReadIntoTheProgramsText) {
     const std::pair<std::string, std::string> cases[] = {
-        {"\xEF\xBB\xBFLocation,Name", "Location,Name"},             // UTF-8 byte-order mark
-        {"Caf\xC3\xA9 \xC3\x9F \xC2\xB1", "Caf\xE9 \xDF \xB1"},      // UTF-8: é ß ±
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x80\x9CK\xE2\x80\x9D \xE2\x82\xAC", "L\xF3" "dz 'K' EUR"},
-        {"\xD0\x9C\xD0\xB8\xD1\x80", "???"},                        // Cyrillic has no plain form
-        {"Caf\xE9 \x93K\x94 \x80", "Caf\xE9 'K' EUR"},              // Windows-1252
-        {"\xFF\xFE" "1\0" "4\0" "6\0" "\xE9\0" "\n\0" "x\0"s, "146\xE9"},  // UTF-16 little-endian
-        {"\xFE\xFF\0" "A\0" "\xE9\0" "\n\0" "B"s, "A\xE9"},                // UTF-16 big-endian
-        {"\xFF\xFE" "=\xD8\x01\xDE", "?"},                                // a surrogate pair
+        {"\xEF\xBB\xBFLocation,Name", "Location,Name"},          // UTF-8 byte-order mark
+        {"Caf\xC3\xA9 \xC3\x9F \xC2\xB1", "Caf\xE9 \xDF \xB1"},  // UTF-8: é ß ±
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE2\x80\x9CK\xE2\x80\x9D \xE2\x82\xAC",
+         "L\xF3"
+         "dz 'K' EUR"},
+        {"\xD0\x9C\xD0\xB8\xD1\x80", "???"},            // Cyrillic has no plain form
+        {"Caf\xE9 \x93K\x94 \x80", "Caf\xE9 'K' EUR"},  // Windows-1252
+        {"\xFF\xFE"
+         "1\0"
+         "4\0"
+         "6\0"
+         "\xE9\0"
+         "\n\0"
+         "x\0"s,
+         "146\xE9"},  // UTF-16 little-endian
+        {"\xFE\xFF\0"
+         "A\0"
+         "\xE9\0"
+         "\n\0"
+         "B"s,
+         "A\xE9"},  // UTF-16 big-endian
+        {"\xFF\xFE"
+         "=\xD8\x01\xDE",
+         "?"},  // a surrogate pair
     };
     for (const auto& [bytes, first] : cases) {
         const Lines lines = LinesOf(bytes);
@@ -66,7 +83,8 @@ TEST_F(ImportFileReadingTest, EachEncodingIsReadIntoTheProgramsText) {
 }
 
 TEST(ProgramText, IsWrittenForATerminalAsUtf8) {
-    EXPECT_EQ(platform::ProgramTextToUtf8("146.520\t\xB1\tCaf\xE9"), "146.520\t\xC2\xB1\tCaf\xC3\xA9");
+    EXPECT_EQ(platform::ProgramTextToUtf8("146.520\t\xB1\tCaf\xE9"),
+              "146.520\t\xC2\xB1\tCaf\xC3\xA9");
 }
 
 TEST_F(ImportFileReadingTest, WhatCannotBeReadSaysWhy) {

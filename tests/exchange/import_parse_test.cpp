@@ -98,16 +98,17 @@ TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
         {"146.-5", 0},
         {"99999999999999999", 0},
     };
-    for (const auto& [text, khz] : cases)
-        EXPECT_EQ(ParseImportFrequency(text), khz) << text;
+    for (const auto& [text, khz] : cases) EXPECT_EQ(ParseImportFrequency(text), khz) << text;
 }
 
 TEST(ImportTones, ReadHertzWithOrWithoutTheDecimal) {
     const std::pair<const char*, int> cases[] = {
-        {"88.5", 885},    {"88.5 Hz", 885},   {"88", 880},         {"100", 1000}, {"100.0", 1000},
-        {"67.0", 670},    {"Tone 71.9", 719}, {"254.1", 2541},     {"", 0},       {"1.0.0", 100},
-        {"65535", 65535}, {"65536", 0},       {"123456789012", 0}, {"88.50", 885},
-        {"100.0000", 1000}, {"254.15", 2541},
+        {"88.5", 885},       {"88.5 Hz", 885}, {"88", 880},
+        {"100", 1000},       {"100.0", 1000},  {"67.0", 670},
+        {"Tone 71.9", 719},  {"254.1", 2541},  {"", 0},
+        {"1.0.0", 100},      {"65535", 65535}, {"65536", 0},
+        {"123456789012", 0}, {"88.50", 885},   {"100.0000", 1000},
+        {"254.15", 2541},
     };
     for (const auto& [text, tenths] : cases) EXPECT_EQ(ImportToneNumber(text), tenths) << text;
 }
@@ -194,8 +195,8 @@ TEST_F(ImportParseTest, TonesAndTheirModes) {
 
 TEST_F(ImportParseTest, NamesCommentsPowerAndSkip) {
     Map({{DefName, 1}, {DefComment, 2}, {DefTxPower, 3}, {DefSkip, 4}});
-    const ImportEntry e = Read(
-        "W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
+    const ImportEntry e =
+        Read("W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
     EXPECT_EQ(e.name, "W1AW-R");  // what the name slot holds
     EXPECT_EQ(e.comment, "Newington, CT: forty characters");
     EXPECT_EQ(e.power, PowerLow);
@@ -311,12 +312,12 @@ TEST_F(ImportReadersTest, ADecimalCommaIsReadWhenTheFieldSeparatorIsNoComma) {
 TEST_F(ImportReadersTest, CtcssEnableReadsTheRadiosCodesAndTheWordsPeopleWrite) {
     Map({{DefRcvFreq, 1}, {DefCtcssEnable, 2}, {DefEncFreq, 3}});
     const std::pair<const char*, int> enabled[] = {
-        {"1", ImportToneEncode}, {"2", ImportToneSquelch}, {"E", ImportToneEncode},
-        {"ED", ImportToneSquelch}, {"DCS", ImportToneNone}, {"0", ImportToneNone},
-        {"", ImportToneNone},   {"Y", ImportToneEncode},   {"yes", ImportToneEncode},
-        {"t", ImportToneEncode}, {"Tone", ImportToneEncode}, {"tsql", ImportToneSquelch},
-        {"TSQL", ImportToneSquelch}, {"On", ImportToneEncode}, {"TRUE", ImportToneEncode},
-        {"no", ImportToneNone},  {"Off", ImportToneNone},
+        {"1", ImportToneEncode},     {"2", ImportToneSquelch},   {"E", ImportToneEncode},
+        {"ED", ImportToneSquelch},   {"DCS", ImportToneNone},    {"0", ImportToneNone},
+        {"", ImportToneNone},        {"Y", ImportToneEncode},    {"yes", ImportToneEncode},
+        {"t", ImportToneEncode},     {"Tone", ImportToneEncode}, {"tsql", ImportToneSquelch},
+        {"TSQL", ImportToneSquelch}, {"On", ImportToneEncode},   {"TRUE", ImportToneEncode},
+        {"no", ImportToneNone},      {"Off", ImportToneNone},
     };
     for (const auto& [value, mode] : enabled) {
         const ImportEntry e = Read(std::string("146.52,") + value + ",88.5");
@@ -331,8 +332,8 @@ TEST_F(ImportReadersTest, CtcssEnableReadsTheRadiosCodesAndTheWordsPeopleWrite) 
 
 TEST(ImportHeader, ButtonLabelsAndTheGridsHeadingsNameTheirColumns) {
     ImportFieldMap map{};
-    AssignColumnsFromHeader("Rcv Freq,tx freq,Tone Mode,Encode Tone,Decode Tone,Duplex,Name",
-                            {}, map);
+    AssignColumnsFromHeader("Rcv Freq,tx freq,Tone Mode,Encode Tone,Decode Tone,Duplex,Name", {},
+                            map);
     EXPECT_EQ(map, (ImportFieldMap{1, 2, 6, 3, 0, 0, 4, 5, 7, 0}));
     map = {};
     AssignColumnsFromHeader("Channel\tReceive\tTransmit\tSkip\tFM/AM\tComment", {'\t', '"'}, map);

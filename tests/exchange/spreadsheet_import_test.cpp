@@ -66,10 +66,16 @@ TEST_F(SpreadsheetImportTest, EverySavedFormImportsTheSameChannels) {
 
 TEST_F(SpreadsheetImportTest, CharactersLatin1LacksTakeTheirPlainForms) {
     ASSERT_EQ(ImportSheet("repeaters-utf8.csv", kForms[0], ""), 0) << errors;
-    EXPECT_NE(out.find("\tL\xC3\xB3" "dz, 'Rynek'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\tL\xC3\xB3"
+                       "dz, 'Rynek'\n"),
+              std::string::npos)
+        << out;
     // Calc itself wrote "?" for what Windows-1252 lacks.
     ASSERT_EQ(ImportSheet("repeaters-cp1252-semicolon.csv", kForms[0], "--field-sep \";\""), 0);
-    EXPECT_NE(out.find("\t?\xC3\xB3" "d?, 'Rynek'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\t?\xC3\xB3"
+                       "d?, 'Rynek'\n"),
+              std::string::npos)
+        << out;
 }
 
 // The byte-order mark hid the first header name, so the Location column was lost and the scan

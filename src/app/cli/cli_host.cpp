@@ -36,8 +36,8 @@ CliHost::CliHost() : iniProfile_(platform::IniProfile::defaultPath()) {
     modulePathValue = platform::RunningProgramPath();
     onMessage = [this](const platform::ShownMessage& m) {
         if (std::exchange(progressShown_, false)) std::cerr << '\n';
-        std::cerr << (m.caption.empty() ? "" : m.caption + ": ") << platform::ProgramTextToUtf8(m.text)
-                  << '\n';
+        std::cerr << (m.caption.empty() ? "" : m.caption + ": ")
+                  << platform::ProgramTextToUtf8(m.text) << '\n';
     };
 }
 
