@@ -26,9 +26,17 @@ class KeepStepFlags {
     int offset_;
 };
 
+// Where the user mends a channel's values: each problem says it, so nobody has to search.
+std::string WhereFixed(int index) {
+    if (index >= 0) return "; fix it in Memory > View or Memory > Grid";
+    return index == CallVhf || index == CallUhf ? "; fix it in Memory > Call"
+                                                : "; fix it in Memory > VFO";
+}
+
 void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std::uint8_t* rec,
                   int decodeTone, std::vector<std::string>& problems) {
     const std::string place = ChannelPlace(radio, block, index) + ": ";
+    const std::size_t before = problems.size();
     const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
     if (!radio.CheckFrequency(rx))
         problems.push_back(place + "receive " + MhzText(rx) + " is not a valid frequency");
@@ -41,6 +49,7 @@ void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std
     if (!IsToneIndex(decodeTone))
         problems.push_back(place + "decode tone index " + std::to_string(decodeTone) +
                            " is outside the tone table");
+    for (std::size_t k = before; k < problems.size(); ++k) problems[k] += WhereFixed(index);
 }
 
 }  // namespace
@@ -52,7 +61,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
     auto used = [&](int i) {
         return !(image[layout::kRecordSize * i + record::kFlagsByte] & record::kBlankBit);
     };
-    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it");
+    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it; program it in "
+                           "Memory > View or Memory > Grid");
     for (int i = 0; i < layout::kChannelCount; ++i)
         if (used(i))
             CheckChannel(radio, block, i, image + layout::kRecordSize * i,
@@ -66,7 +76,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
         for (char& c : id)
             if (c < ' ' || c > '~') c = '?';
         problems.push_back("Model identification \"" + id + "\" is not " + radio.modelCode +
-                           ", the code of this radio");
+                           ", the code of this radio; get the data from the radio "
+                           "(Radio > Get Data From) or open a file of this radio");
     }
     return problems;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "files/backups.h"
+#include "files/new_data.h"
 #include "files/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
@@ -101,14 +102,19 @@ bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) 
     return platform::host().runModal(owner, DlgWrite, DLGPROCREAD, 0) == 0;
 }
 
+bool WriteImage(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
+    TransferSession session(radio, image);
+    return platform::host().runModal(owner, DlgWrite, DLGPROCWRITE, 0) == 0;
+}
+
+void ShowWriteDone(platform::Window* owner) {
+    platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
+}
+
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
-    bool written = false;
-    {
-        TransferSession session(radio, image);
-        written = platform::host().runModal(owner, DlgWrite, DLGPROCWRITE, 0) == 0;
-    }
-    if (written) platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
-    return written;
+    if (!WriteImage(radio, owner, image)) return false;
+    ShowWriteDone(owner);
+    return true;
 }
 
 bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
@@ -118,16 +124,17 @@ bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_
 }
 
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
-    CopyRadioToTransfer();
+    WriteNewDataSet(radio, TransferBuffer);
     if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer))) return false;
+    StampReceivedHeader(TransferBuffer);
     CopyTransferToRadio();
-    StampReceivedHeader(RadioBuffer);
+    TakeReceivedData(radio);
     return true;
 }
 
 bool SendRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
-    return WriteToRadio(radio, owner, ImageOf(TransferBuffer));
+    return WriteImage(radio, owner, ImageOf(TransferBuffer));
 }
 
 std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message) {

@@ -10,13 +10,18 @@
 // Clone the radio's image into (or out of) the 1984 bytes at image. True on success.
 bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+// The two halves of WriteToRadio: the write dialog alone, and the completion dialog that tells
+// the user to remove the cable (shown after a read-back that still needs it).
+bool WriteImage(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+void ShowWriteDone(platform::Window* owner);
 // A read as ReadFromRadio makes it, whose image is then kept in the backups folder when the
 // Options menu says so, before anything changes it.
 bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 
 // The data set's side of a clone, shared by the menu commands and the console: a read lands in
-// TransferBuffer and only a complete one replaces RadioBuffer, stamped as data from the radio;
-// a write sends a copy of RadioBuffer. True on success.
+// a new data set in TransferBuffer, and only a complete one replaces the data, its file name and
+// its history (TakeReceivedData), stamped as data from the radio;
+// a write sends a copy of RadioBuffer, without the completion dialog. True on success.
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner);
 bool SendRadioBuffer(CRadio& radio, platform::Window* owner);
 

@@ -223,7 +223,6 @@ int CmdRead(const TransferOptions& options) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!Prepare(options, "Receive Timeout", kQuestionCaption)) return 1;
-    radio.ResetData();
     const bool read = ReceiveIntoRadioBuffer(radio, nullptr);
     ClosePort();
     if (!read) return 1;
@@ -245,6 +244,7 @@ int CmdWrite(const TransferOptions& options) {
     const bool written = SendRadioBuffer(radio, nullptr);
     EndIfInterrupted();
     const bool verified = !written || !options.verify || Verify(radio, options);
+    if (written) ShowWriteDone(nullptr);  // after the read-back, which needs the cable
     ClosePort();
     EndIfInterrupted();
     return written && verified ? 0 : 1;
