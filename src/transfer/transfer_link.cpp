@@ -27,10 +27,17 @@ struct StartState {
     bool cableMissingShown = false;
 } start;
 
+// A wait for a byte blocks on the port for this long at most, then lets the platform paint the
+// windows and take Cancel before it waits again.
+constexpr int kByteWaitSliceMs = 50;
+
+enum class Wait { ForByte, ForRoom };
+
 // Repeats the step on the port until it succeeds, the deadline has passed, the dialog has
 // ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
+// Between tries it sleeps on the port until a byte comes, or pauses while the port has no room.
 template <class Step>
-bool InTime(Step step) {
+bool InTime(Wait wait, Step step) {
     platform::Clock& clock = platform::clock();
     const std::int64_t begin = clock.calendarSeconds();
     for (;;) {
@@ -39,7 +46,10 @@ bool InTime(Step step) {
         if (step(*port)) return true;
         if (start.stopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds) return false;
         waitingForByte = true;
-        clock.pause();
+        if (wait == Wait::ForByte && !port->waitForBytes(kByteWaitSliceMs))
+            platform::runEventPump();
+        else if (wait == Wait::ForRoom)
+            clock.pause();
         waitingForByte = false;
     }
 }
@@ -62,7 +72,7 @@ int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
         std::uint8_t byte = 0;
         if (!ReadByteInTime(byte)) {
             if (StartSequence::stopped()) return 1;
-            ShowStartMessage(dialog, "Time out waiting for Radio response");
+            ShowStartMessage(dialog, kNoRadioResponse);
             EndOnFailedArm(radio, dialog);
             return 1;
         }
@@ -108,7 +118,8 @@ bool WaitingForByte() {
 }
 
 bool ReadByteInTime(std::uint8_t& byte) {
-    return InTime([&](platform::SerialPort& port) { return port.read(&byte, 1) == 1; });
+    return InTime(Wait::ForByte,
+                  [&](platform::SerialPort& port) { return port.read(&byte, 1) == 1; });
 }
 
 // A port that never takes a byte gets the same deadline as a missing echo, rather than
@@ -118,7 +129,8 @@ bool SendWithEcho(const std::uint8_t* frame, int size, bool flushFirst) {
     if (!port) return false;
     if (flushFirst) port->clear(platform::SerialQueue::Transmit);
     for (int i = 0; i < size; ++i)
-        if (!InTime([&](platform::SerialPort& p) { return p.write(frame + i, 1) == 1; }))
+        if (!InTime(Wait::ForRoom,
+                    [&](platform::SerialPort& p) { return p.write(frame + i, 1) == 1; }))
             return false;
     for (int i = 0; i < size; ++i) {
         std::uint8_t echo = 0;

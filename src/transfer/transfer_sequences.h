@@ -23,6 +23,7 @@ inline constexpr const char* kStartCaption = "Commication Error";
 inline constexpr const char* kQuestionCaption = "Communications Error";
 inline constexpr const char* kCableMissing =
     "INFO: Cloning Cable is not connected to the currently selected port";
+inline constexpr const char* kNoRadioResponse = "Time out waiting for Radio response";
 
 // The open port, or nullptr when there is none.
 platform::SerialPort* TransferPort();
