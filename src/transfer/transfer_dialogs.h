@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "radio/radio.h"
+#include "transfer/clone_session.h"
 
 // Clone the radio's image into (or out of) the 1984 bytes at image. True on success.
 bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
@@ -25,7 +26,10 @@ bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner);
 bool SendRadioBuffer(CRadio& radio, platform::Window* owner);
 
-// Each ends with 0 for success (OK in the completion dialog) and -1 otherwise.
-std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message);
-std::intptr_t DLGPROCWRITE(platform::Dialog& dialog, const platform::Message& message);
+// Each ends with 0 for success (OK in the completion dialog) and -1 otherwise. The transfer
+// dialogs run on the session their entry operation made for them.
+std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
+                          const platform::Message& message);
+std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
+                           const platform::Message& message);
 std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message& message);

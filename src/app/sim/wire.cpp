@@ -73,7 +73,8 @@ class Line {
             echo_.insert(echo_.end(), piece.bytes.begin(), piece.bytes.end());
             return;
         }
-        queue_.push_back({{piece.bytes.begin(), piece.bytes.end()}, in_.free,
+        queue_.push_back({{piece.bytes.begin(), piece.bytes.end()},
+                          in_.free,
                           std::chrono::milliseconds(piece.pauseMs)});
     }
 
@@ -89,7 +90,10 @@ class Line {
         while (!queue_.empty()) {
             auto& piece = queue_.front();
             if (!piece.begun) {
-                out_.begin(std::max(piece.answers, out_.free) + piece.pause);
+                // A pause counts from when the piece before it was really written.
+                const auto after =
+                    piece.pause.count() > 0 ? std::max(out_.free, lastWritten_) : out_.free;
+                out_.begin(std::max(piece.answers, after) + piece.pause);
                 piece.begun = true;
             }
             const int n = out_.allowed(
@@ -101,6 +105,7 @@ class Line {
             out_.passed(static_cast<int>(sent));
             piece.bytes.erase(piece.bytes.begin(), piece.bytes.begin() + sent);
             if (!piece.bytes.empty()) break;
+            lastWritten_ = now;
             queue_.pop_front();
         }
     }
@@ -125,6 +130,7 @@ class Line {
     std::deque<Outgoing> queue_;
     std::deque<std::uint8_t> echo_;
     Clock::time_point lastInput_ = Clock::now();
+    Clock::time_point lastWritten_{};
     std::uint8_t buffer_[256];
 };
 
