@@ -3,10 +3,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/folders.h"
 
 namespace {
@@ -28,7 +29,8 @@ std::string NewReceivedName(const CRadio& radio) {
                              platform::LocalTimeText(platform::clock().calendarSeconds(), "%Y-%m-%d");
     std::string name = stem + ".kvf";
     for (int n = 2; n <= kMostNamesADay; ++n) {
-        if (!platform::FileExists((std::filesystem::path(radio.dataDir) / name).string())) break;
+        const std::string path = (std::filesystem::path(radio.dataDir) / name).string();
+        if (platform::fileSystem().status(path).kind == platform::FileKind::Missing) break;
         name = stem + " (" + std::to_string(n) + ").kvf";
     }
     return name;

@@ -3,6 +3,7 @@
 // "DlgWriteDone" after a good write.
 #include <cstdint>
 
+#include "files/backups.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "radio/radio.h"
@@ -15,9 +16,10 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 // the user to remove the cable (shown after a read-back that still needs it).
 bool WriteImage(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 void ShowWriteDone(platform::Window* owner);
-// A read as ReadFromRadio makes it, whose image is then kept in the backups folder when the
-// Options menu says so, before anything changes it.
-bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+// A read as ReadFromRadio makes it, whose image is then kept in the backups folder as a backup
+// of the kind when the Options menu says so, before anything changes it.
+bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
+                             BackupKind kind);
 
 // The data set's side of a clone, shared by the menu commands and the console: a read lands in
 // a new data set in TransferBuffer, and only a complete one replaces the data, its file name and
