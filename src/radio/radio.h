@@ -11,7 +11,7 @@
 #include "platform/window.h"
 
 struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
-struct ImportEntry;   // one parsed line of an import file (exchange/)
+struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
 class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
