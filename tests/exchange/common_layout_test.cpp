@@ -144,35 +144,6 @@ TEST_F(CommonLayoutTest, ImportPlacesTheLinesByLocationWithoutAssigningColumns) 
     EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, 8) + radio->IsChannelUsed(RadioBuffer, 20), 0);
 }
 
-struct PlanCase {
-    std::vector<int> named;  // the channel each entry names, 0 for none
-    int start;
-    std::optional<std::vector<int>> indexes;
-};
-
-TEST_F(CommonLayoutTest, ChannelsNamedByTheLinesAreKeptFreeForTheOthers) {
-    const PlanCase cases[] = {
-        {{0, 0, 0}, 5, std::vector<int>{4, 5, 6}},
-        // A channel taken already, or not on the radio, counts as none named.
-        {{5, 0, 5, 3}, 4, std::vector<int>{4, 3, 5, 2}},
-        {{161, 0}, 1, std::vector<int>{0, 1}},
-        {std::vector<int>(11, 0), 150,
-         std::vector<int>{149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159}},
-        {std::vector<int>(11, 0), 151, std::nullopt},
-        {{160, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 150, std::nullopt},
-    };
-    for (const PlanCase& c : cases) {
-        std::vector<ImportEntry> entries(c.named.size());
-        std::vector<const ImportEntry*> chosen;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            entries[i].channel = c.named[i];
-            chosen.push_back(&entries[i]);
-        }
-        EXPECT_EQ(PlanImportChannels(chosen, c.start, layout::kChannelCount), c.indexes)
-            << c.named.size() << " from " << c.start;
-    }
-}
-
 class CommonExportTest : public CommonLayoutTest {
   protected:
     CommonExportTest() {

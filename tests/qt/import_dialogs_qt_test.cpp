@@ -39,6 +39,12 @@ class ImportDialogsOnQt : public DialogOnQt {
         DialogOnQt::TearDown();
         importSettings().file.close();
     }
+    void OpenSelectList() {
+        Open(DlgSelectList, [this](Dialog& d, const Message& m) {
+            return DLGPROCSELECTLIST(selection, d, m);
+        });
+    }
+    ImportSelection selection;
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
@@ -62,7 +68,8 @@ constexpr const char* kRepeaters =
     "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
 
 TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
-    Open(DlgImport, DLGPROCIMPORT);
+    ImportFileChoice choice;
+    Open(DlgImport, [&choice](Dialog& d, const Message& m) { return DLGPROCIMPORT(choice, d, m); });
     dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
     Save("import.png");
 }
@@ -86,9 +93,9 @@ TEST_F(ImportDialogsOnQt, AColumnPickedInTheListTakesADefinitionButton) {
 
 TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStops) {
     UseFile(kRepeaters, true);
-    Open(DlgSelectList, DLGPROCSELECTLIST);
-    QListWidget* lines = child<QListWidget>(IdcImportLines);
-    ASSERT_EQ(lines->count(), 4);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
+    ASSERT_EQ(dialog->itemCount(IdcImportLines), 4);
     ClickLine(lines, 0, Qt::NoModifier);
     ClickLine(lines, 2, Qt::ShiftModifier);
     ClickLine(lines, 1, Qt::ControlModifier);
@@ -111,12 +118,12 @@ TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {
     committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     QElapsedTimer clock;
     clock.start();
-    Open(DlgSelectList, DLGPROCSELECTLIST);
-    QListWidget* lines = child<QListWidget>(IdcImportLines);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
     lines->scrollToBottom();
     QApplication::processEvents();
     const auto opened = clock.elapsed();
-    EXPECT_EQ(lines->count(), 100000);
+    EXPECT_EQ(dialog->itemCount(IdcImportLines), 100000);
     EXPECT_EQ(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
     clock.restart();
     for (int step = 0; step < 50; ++step) {
