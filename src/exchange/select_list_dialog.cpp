@@ -62,6 +62,8 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
         return false;
     }
     while (settings.file.readLine(line)) {
+        // A blank line (a spreadsheet's empty row, the end of a file) holds no channel.
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (selection.lines.size() == kImportListCapacity) {
             ++selection.unlisted;
             continue;
@@ -178,8 +180,7 @@ std::string Summary(CRadio& radio, const ImportSelection& selection, std::vector
     const std::size_t refused = selection.lines.size() - selection.lines.importableCount() +
                                 selection.unlisted + (selection.chosen.size() - stored.size());
     if (refused > 0)
-        text += "\n" + Plural(refused, "line was", "lines were") +
-                " not imported: the radio cannot hold them.";
+        text += "\nNot imported: " + Plural(refused, "line", "lines") + " the radio cannot hold.";
     return text;
 }
 

@@ -32,22 +32,27 @@ TEST_F(CliExchangeTest, ExportWritesTheProgrammedChannels) {
 TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
     ASSERT_EQ(Import("--headers"), 0) << errors;
     EXPECT_EQ(out,
-              "147.000\t+\t100.0\tW1AW\tNewington, CT\n"
-              "146.940\t-\t     \tK1ABC\tHartford\n"
-              "446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+              "3\t147.000\t+\t100.0\tW1AW\tNewington, CT\n"
+              "4\t146.940\t-\t     \tK1ABC\tHartford\n"
+              "5\t446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+    EXPECT_EQ(errors,
+              "line 3: 224.500 not imported: receive frequency outside the radio's bands\n"
+              "Import: Stored 3 channels: 3-5.\nNot imported: 1 line the radio cannot hold.\n");
     EXPECT_EQ(Listed(3), "3  147.000+ 100.0T      Newington, CT");
     EXPECT_EQ(Listed(5).substr(0, 11), "5  446.000-");
 }
 
 TEST_F(CliExchangeTest, MapStartAndLinesChooseWhatGoesWhere) {
-    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,3"), 0) << errors;
+    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,4 --overwrite"), 0) << errors;
     EXPECT_EQ(Listed(150), "150 147.000+ 100.0T      W1AW");
     EXPECT_EQ(Listed(151).substr(0, 11), "1A 446.000-");
     ASSERT_EQ(Import("--map \"rcv freq=1\" --map \"Tx Freq=2\" --lines 2-3 --start 10"), 0)
         << errors;
-    EXPECT_EQ(out.substr(0, 8), "147.000\t");  // the header line reads as no frequency
-    EXPECT_EQ(Listed(10).substr(0, 12), "10 146.940- ");
-    EXPECT_EQ(Listed(11).substr(0, 12), "11 446.000- ");
+    // The header line reads as no frequency: line 1, listed as not imported.
+    EXPECT_EQ(errors.substr(0, 38), "line 1: 0.000 not imported: no receive");
+    EXPECT_EQ(out.substr(0, 11), "10\t147.000\t");
+    EXPECT_EQ(Listed(10).substr(0, 12), "10 147.000+ ");
+    EXPECT_EQ(Listed(11).substr(0, 12), "11 146.940- ");
 }
 
 TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
@@ -56,15 +61,17 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
         std::string message;
     } cases[] = {
         {"--headers --start 0", "Import Error: Starting channel cannot be less than one.\n"},
-        {"--headers --start 159", "Import Error: Too many frequencies are selected.\n"},
+        {"--headers --start 159", "Import Error: Cannot fit selected memories.\n"},
+        {"--headers --start 159 --overwrite", "Import Error: Too many frequencies are selected.\n"},
         {"--headers --map \"Frequency=1\"", "--map: \"Frequency=1\" names no definition\n"},
         {"--headers --map \"Name=9\"", "--map: the sample line has no column \"9\" (5 columns)\n"},
-        {"--headers --lines 2-4", "--lines: line 4 is not in the list of 3\n"},
+        {"--headers --lines 2-5", "--lines: line 5 is not in the list of 4\n"},
+        {"--headers --lines 3", "Import: No lines were selected, so nothing was imported.\n"},
         {"--headers --lines 0", "--lines: \"0\" is no line range\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Import(c.options), 1) << c.options;
-        EXPECT_TRUE(errors.starts_with(c.message)) << c.options << ": " << errors;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.options << ": " << errors;
         EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf"))) << c.options;
     }
     EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " " + PathOf("gone.csv") + " --out " +
