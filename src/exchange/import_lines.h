@@ -14,6 +14,7 @@ class ImportLines {
   public:
     // Keeps the entry; one whose refusal is empty is a line the radio can hold.
     void add(const ImportEntry& entry);
+    void reserve(std::size_t lines) { lines_.reserve(lines); }
     std::size_t size() const { return lines_.size(); }
     ImportEntry entry(std::size_t line) const;
     bool isImportable(std::size_t line) const { return lines_[line].reason == kNoReason; }

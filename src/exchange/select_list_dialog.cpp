@@ -37,9 +37,9 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
 // Why a line the readers let through is still one the radio cannot hold.
 std::string RefusalOf(CRadio& radio, const ImportEntry& entry) {
     if (!entry.refusal.empty()) return entry.refusal;
-    if (entry.rxFrequency == 0) return "no receive frequency";
+    if (entry.rxFrequency == 0) return "no frequency";
     if (!radio.IsImportFrequencyValid(static_cast<Khz>(entry.rxFrequency)))
-        return "receive frequency outside the radio's bands";
+        return "outside the radio's bands";
     return "";
 }
 
@@ -61,6 +61,7 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
              "File error", platform::Icon::None);
         return false;
     }
+    selection.lines.reserve(std::min(settings.lineCount, kImportListCapacity));
     while (settings.file.readLine(line)) {
         // A blank line (a spreadsheet's empty row, the end of a file) holds no channel.
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -36,7 +36,7 @@ TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
               "4\t146.940\t-\t     \tK1ABC\tHartford\n"
               "5\t446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
     EXPECT_EQ(errors,
-              "line 3: 224.500 not imported: receive frequency outside the radio's bands\n"
+              "line 3: 224.500 not imported: outside the radio's bands\n"
               "Import: Stored 3 channels: 3-5.\nNot imported: 1 line the radio cannot hold.\n");
     EXPECT_EQ(Listed(3), "3  147.000+ 100.0T      Newington, CT");
     EXPECT_EQ(Listed(5).substr(0, 11), "5  446.000-");
@@ -49,7 +49,7 @@ TEST_F(CliExchangeTest, MapStartAndLinesChooseWhatGoesWhere) {
     ASSERT_EQ(Import("--map \"rcv freq=1\" --map \"Tx Freq=2\" --lines 2-3 --start 10"), 0)
         << errors;
     // The header line reads as no frequency: line 1, listed as not imported.
-    EXPECT_EQ(errors.substr(0, 38), "line 1: 0.000 not imported: no receive");
+    EXPECT_EQ(errors.substr(0, 40), "line 1: 0.000 not imported: no frequency");
     EXPECT_EQ(out.substr(0, 11), "10\t147.000\t");
     EXPECT_EQ(Listed(10).substr(0, 12), "10 147.000+ ");
     EXPECT_EQ(Listed(11).substr(0, 12), "11 146.940- ");

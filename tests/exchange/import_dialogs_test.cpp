@@ -293,8 +293,7 @@ TEST_F(SelectFrequencyTest, ListsEveryLineAndThoseTheRadioCannotHoldCannotBeSele
         EXPECT_EQ(d.caption(), "Import Data - list.csv");
         EXPECT_EQ(Items(d, IdcImportLines),
                   (Lines{"\t146.520\t \t     \t\tHome",
-                         "\t175.000\t \t     \t\tnot imported: receive frequency outside the "
-                         "radio's bands",
+                         "\t175.000\t \t     \t\tnot imported: outside the radio's bands",
                          "\t446.012\t \t     \t\tUHF"}));
         EXPECT_EQ(d.text(IdcInListCount), "3");
         EXPECT_EQ(d.text(IdcAvailableCount), "40");  // the empty channels 11 to 50
@@ -456,7 +455,7 @@ TEST_F(SelectFrequencyTest, AFileOfAnyNumberOfLinesIsListedWhole) {
            [&](HeadlessDialog& d) {
                // Blank lines hold no channel and are passed over.
                EXPECT_EQ(d.itemCount(IdcImportLines), 3);
-               EXPECT_NE(d.itemText(IdcImportLines, 2).find("not imported: no receive frequency"),
+               EXPECT_NE(d.itemText(IdcImportLines, 2).find("not imported: no frequency"),
                          std::string::npos);
                d.selectItems(IdcImportLines, 1, 1, true);
                ui.type(d, IdcStartingMemory, "5");

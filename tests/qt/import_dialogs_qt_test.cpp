@@ -107,6 +107,26 @@ TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStop
     EXPECT_EQ(dialog->text(IdcSelectedCount), "2");  // the procedure's own changes report nothing
 }
 
+// A line the radio cannot hold stays unselected whatever the mouse does, and each chosen line
+// shows its channel as the selection changes.
+TEST_F(ImportDialogsOnQt, ALineTheRadioCannotHoldIsNeverSelected) {
+    UseFile(std::string(kRepeaters) + "224.500,222.900,,X,out of band\r\n146.580,,,,Last\r\n", true);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
+    ASSERT_EQ(dialog->itemCount(IdcImportLines), 6);
+    ClickLine(lines, 4, Qt::NoModifier);
+    EXPECT_TRUE(dialog->selectedItems(IdcImportLines).empty());
+    ClickLine(lines, 3, Qt::NoModifier);
+    ClickLine(lines, 5, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->selectedItems(IdcImportLines), (std::vector<int>{3, 5}));
+    EXPECT_EQ(dialog->text(IdcSelectedCount), "2");
+    const std::string start = dialog->text(IdcStartingMemory);
+    EXPECT_EQ(dialog->itemText(IdcImportLines, 5).substr(0, start.size() + 1),
+              std::to_string(std::stoi(start) + 1) + "\t");
+    EXPECT_EQ(dialog->itemText(IdcImportLines, 4).substr(0, 9), "\t224.500\t");
+    Save("select_list_refused.png");
+}
+
 // How long the dialog takes to open with 100,000 lines is reported, not judged: timing is for
 // the benchmarks. The list must hold them all and scroll to the last.
 TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {

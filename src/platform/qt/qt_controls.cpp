@@ -150,9 +150,12 @@ int LineModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LineModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_ || !lineText_)
+    // The tooltip shows a line too long for the list whole, its tabs as gaps.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() ||
+        index.row() >= count_ || !lineText_)
         return {};
-    return ControlTextToQt(lineText_(index.row()));
+    const QString text = ControlTextToQt(lineText_(index.row()));
+    return role == Qt::ToolTipRole ? QString(text).replace('\t', QStringLiteral("   ")) : text;
 }
 
 LineListWidget::LineListWidget(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
