@@ -98,7 +98,8 @@ void BM_SelectFrequencyMillionLines(benchmark::State& state) {
     state.counters["bytes_per_line_peak"] = peak * 1024 / kLines;
     state.counters["kb_kept_after_close"] = after;
 }
-BENCHMARK(BM_SelectFrequencyMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One iteration a run: memory a run gave back to the allocator would hide what the next one takes.
+BENCHMARK(BM_SelectFrequencyMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The readers alone on the same lines: what of the dialog's time is reading the file.
 void BM_ReadMillionLines(benchmark::State& state) {
