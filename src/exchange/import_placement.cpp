@@ -102,7 +102,7 @@ std::vector<int> PlanImportChannels(const std::vector<int>& namedChannels, std::
     return channels;
 }
 
-int CRadio::IsImportFrequencyValid(Khz frequency) {
+bool CRadio::IsImportFrequencyValid(Khz frequency) {
     return CheckFrequency(frequency);
 }
 
