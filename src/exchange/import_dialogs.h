@@ -17,6 +17,7 @@ inline constexpr std::size_t kImportListCapacity = 2'000'000;
 // that everything the lines took is given back when the wizard ends.
 struct ImportSelection {
     ImportLines lines;              // every line read, the header line excepted
+    std::size_t capacity = kImportListCapacity;  // the most lines listed
     std::size_t unlisted = 0;       // lines past what the list holds
     std::vector<bool> usedChannels;  // the channels that hold data when the dialog opens
     std::vector<int> chosen;        // the selected lines the radio can hold, ascending

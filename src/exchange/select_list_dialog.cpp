@@ -61,11 +61,11 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
              "File error", platform::Icon::None);
         return false;
     }
-    selection.lines.reserve(std::min(settings.lineCount, kImportListCapacity));
+    selection.lines.reserve(std::min(settings.lineCount, selection.capacity));
     while (settings.file.readLine(line)) {
         // A blank line (a spreadsheet's empty row, the end of a file) holds no channel.
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        if (selection.lines.size() == kImportListCapacity) {
+        if (selection.lines.size() >= selection.capacity) {
             ++selection.unlisted;
             continue;
         }
@@ -157,10 +157,10 @@ void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     Replan(dialog, selection);
     if (selection.unlisted > 0)
         Tell(dialog,
-             platform::formatText("The file has more lines than the list can hold. The %s "
-                                  "after line %s are not imported.",
-                                  {Plural(selection.unlisted, "line", "lines"),
-                                   std::to_string(kImportListCapacity)}),
+             platform::formatText("The file has more lines than the list holds: the first %s "
+                                  "are listed, and the %s after them are not imported.",
+                                  {std::to_string(selection.capacity),
+                                   Plural(selection.unlisted, "line", "lines")}),
              "Import", platform::Icon::Exclamation);
 }
 
@@ -179,9 +179,12 @@ std::string Summary(CRadio& radio, const ImportSelection& selection, std::vector
     std::string text = "Stored " + Plural(stored.size(), "channel", "channels");
     text += stored.empty() ? "." : ": " + channels + ".";
     const std::size_t refused = selection.lines.size() - selection.lines.importableCount() +
-                                selection.unlisted + (selection.chosen.size() - stored.size());
+                                (selection.chosen.size() - stored.size());
     if (refused > 0)
         text += "\nNot imported: " + Plural(refused, "line", "lines") + " the radio cannot hold.";
+    if (selection.unlisted > 0)
+        text += "\nNot imported: " + Plural(selection.unlisted, "line", "lines") +
+                " past what the list holds.";
     return text;
 }
 

@@ -81,4 +81,15 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
     EXPECT_EQ(Import("--lines 1 --all"), 2);
 }
 
+TEST_F(CliExchangeTest, AFileOfLinesTheRadioCannotHoldImportsNothingAndExits1) {
+    WriteFile("far.csv", "224.500,out of band\r\n29.600,ten metres\r\n");
+    EXPECT_EQ(CliExchangeFixture::Import("far.csv", "--map \"Rcv Freq=1\""), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(errors,
+              "line 1: 224.500 not imported: outside the radio's bands\n"
+              "line 2: 29.600 not imported: outside the radio's bands\n"
+              "Import: No lines were selected, so nothing was imported.\n");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf")));
+}
+
 }  // namespace

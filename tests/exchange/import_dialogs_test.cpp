@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "exchange/exchange_commands.h"
+#include "exchange/import_dialogs.h"
 #include "exchange_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
@@ -462,6 +463,36 @@ TEST_F(SelectFrequencyTest, AFileOfAnyNumberOfLinesIsListedWhole) {
                ui.click(d, IDOK);
            });
     EXPECT_EQ(CommentOf(5), "last");
+}
+
+// The list's limit, made small: the lines past it are counted, said once and not imported.
+TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
+    WriteFile("list.csv", Numbered(5));
+    ImportSettings& settings = importSettings();
+    settings.fileName = "list.csv";
+    ASSERT_TRUE(settings.file.open(PathOf("list.csv")));
+    settings.lineCount = settings.file.countLines();
+    Map({{DefRcvFreq, 1}, {DefComment, 2}});
+    ImportSelection selection;
+    selection.capacity = 3;
+    ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
+        EXPECT_EQ(d.itemCount(IdcImportLines), 3);
+        EXPECT_EQ(d.text(IdcInListCount), "3");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "The file has more lines than the list holds: the first 3 are listed, and the "
+                  "2 lines after them are not imported.");
+        ui.click(d, IdcSelectAll);
+        ui.type(d, IdcStartingMemory, "1");
+        ui.click(d, IDOK);
+    });
+    ui.runModal(nullptr, DlgSelectList,
+                [&](platform::Dialog& d, const platform::Message& m) {
+                    return DLGPROCSELECTLIST(selection, d, m);
+                },
+                0);
+    EXPECT_EQ(ui.messages.back().text,
+              "Stored 3 channels: 1-3.\nNot imported: 2 lines past what the list holds.");
 }
 
 }  // namespace
