@@ -8,8 +8,8 @@
 
 #include "exchange/common_layout.h"
 #include "exchange/import_entry.h"
-#include "exchange/import_placement.h"
 #include "exchange/import_fields.h"
+#include "exchange/import_placement.h"
 #include "model/image_map.h"
 #include "support/fuzz_target.h"
 

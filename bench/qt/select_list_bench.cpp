@@ -43,9 +43,9 @@ std::string WriteRepeaterFile() {
     for (int i = 0; i < kLines; ++i) {
         const int rx = (i % 4 == 0) ? 442000 + 5 * (i % 1600) : 145000 + 5 * (i % 400);
         const int tx = rx + ((i % 4 == 0) ? 5000 : (i % 3 == 0 ? -600 : 600));
-        out << rx / 1000 << '.' << rx % 1000 / 100 << rx % 100 / 10 << rx % 10 << ','
-            << tx / 1000 << '.' << tx % 1000 / 100 << tx % 100 / 10 << tx % 10 << ','
-            << 67 + i % 50 << ".0,W" << i % 10 << "ABC,\"Town " << i << ", State\"\r\n";
+        out << rx / 1000 << '.' << rx % 1000 / 100 << rx % 100 / 10 << rx % 10 << ',' << tx / 1000
+            << '.' << tx % 1000 / 100 << tx % 100 / 10 << tx % 10 << ',' << 67 + i % 50 << ".0,W"
+            << i % 10 << "ABC,\"Town " << i << ", State\"\r\n";
     }
     return path.string();
 }

@@ -16,12 +16,12 @@ inline constexpr std::size_t kImportListCapacity = 2'000'000;
 // What "Select Frequency" holds while it is open; the import owns one for the dialog's life, so
 // that everything the lines took is given back when the wizard ends.
 struct ImportSelection {
-    ImportLines lines;              // every line read, the header line excepted
+    ImportLines lines;                           // every line read, the header line excepted
     std::size_t capacity = kImportListCapacity;  // the most lines listed
-    std::size_t unlisted = 0;       // lines past what the list holds
+    std::size_t unlisted = 0;                    // lines past what the list holds
     std::vector<bool> usedChannels;  // the channels that hold data when the dialog opens
-    std::vector<int> chosen;        // the selected lines the radio can hold, ascending
-    std::vector<int> plan;          // the channel index each chosen line goes to, or kNoChannel
+    std::vector<int> chosen;         // the selected lines the radio can hold, ascending
+    std::vector<int> plan;           // the channel index each chosen line goes to, or kNoChannel
 };
 
 // The Import dialog's own state while it is open.
@@ -30,7 +30,7 @@ struct ImportFileChoice {
 };
 
 std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, platform::Dialog& dialog,
-                           const platform::Message& message);
+                            const platform::Message& message);
 std::intptr_t DLGPROCIMPORTLIST(platform::Dialog& dialog, const platform::Message& message);
 std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, platform::Dialog& dialog,
                                 const platform::Message& message);

@@ -1,11 +1,12 @@
 // Where imported entries go: the free-channel searches, and the KV-640's way of turning an
 // entry into a memory channel.
+#include "exchange/import_placement.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "exchange/import_entry.h"
-#include "exchange/import_placement.h"
 #include "model/channel_record.h"
 #include "model/frequency_fields.h"
 #include "model/image_map.h"

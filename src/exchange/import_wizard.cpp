@@ -289,14 +289,14 @@ void ImportChosenFile(ImportSettings& settings) {
     settings.lineCount = settings.file.countLines();
     settings.file.rewind();
     if (RecogniseCommonLayout(settings) ||
-        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1)
-    {
+        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1) {
         ImportSelection selection;
-        host.runModal(main, DlgSelectList,
-                      [&selection](Dialog& d, const platform::Message& m) {
-                          return DLGPROCSELECTLIST(selection, d, m);
-                      },
-                      0);
+        host.runModal(
+            main, DlgSelectList,
+            [&selection](Dialog& d, const platform::Message& m) {
+                return DLGPROCSELECTLIST(selection, d, m);
+            },
+            0);
     }
     settings.file.close();
 }
@@ -304,7 +304,7 @@ void ImportChosenFile(ImportSettings& settings) {
 }  // namespace
 
 std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
-                           const platform::Message& message) {
+                            const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         StartImportDialog(dialog);
         return 1;

@@ -129,7 +129,8 @@ std::string ShownLine(CRadio& radio, const ImportSelection& selection, int line)
     std::string channel;
     const auto chosen = std::lower_bound(selection.chosen.begin(), selection.chosen.end(), line);
     if (chosen != selection.chosen.end() && *chosen == line) {
-        const int index = selection.plan[static_cast<std::size_t>(chosen - selection.chosen.begin())];
+        const int index =
+            selection.plan[static_cast<std::size_t>(chosen - selection.chosen.begin())];
         channel = index == kNoChannel ? "-" : radio.ChannelLabel(TransferBuffer, index);
     }
     return channel + "\t" + ImportListLine(selection.lines.entry(static_cast<std::size_t>(line)));
@@ -157,10 +158,10 @@ void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     Replan(dialog, selection);
     if (selection.unlisted > 0)
         Tell(dialog,
-             platform::formatText("The file has more lines than the list holds: the first %s "
-                                  "are listed, and the %s after them are not imported.",
-                                  {std::to_string(selection.capacity),
-                                   Plural(selection.unlisted, "line", "lines")}),
+             platform::formatText(
+                 "The file has more lines than the list holds: the first %s "
+                 "are listed, and the %s after them are not imported.",
+                 {std::to_string(selection.capacity), Plural(selection.unlisted, "line", "lines")}),
              "Import", platform::Icon::Exclamation);
 }
 
@@ -217,8 +218,10 @@ void Place(Dialog& dialog, ImportSelection& selection) {
     std::vector<int> stored;
     for (std::size_t i = 0; i < selection.chosen.size(); ++i) {
         radio.importFirstPending = 1;
-        const ImportEntry entry = selection.lines.entry(static_cast<std::size_t>(selection.chosen[i]));
-        if (radio.StoreImportedChannel(entry, selection.plan[i])) stored.push_back(selection.plan[i]);
+        const ImportEntry entry =
+            selection.lines.entry(static_cast<std::size_t>(selection.chosen[i]));
+        if (radio.StoreImportedChannel(entry, selection.plan[i]))
+            stored.push_back(selection.plan[i]);
     }
     radio.BuildChannelSummary(TransferBuffer);
     radio.modified = 1;

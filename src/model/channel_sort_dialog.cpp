@@ -6,8 +6,8 @@
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
-#include "resources/help_contexts.h"
 #include "resources/dialogs.h"
+#include "resources/help_contexts.h"
 
 namespace {
 

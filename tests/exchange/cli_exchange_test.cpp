@@ -43,7 +43,8 @@ TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
 }
 
 TEST_F(CliExchangeTest, MapStartAndLinesChooseWhatGoesWhere) {
-    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,4 --overwrite"), 0) << errors;
+    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,4 --overwrite"), 0)
+        << errors;
     EXPECT_EQ(Listed(150), "150 147.000+ 100.0T      W1AW");
     EXPECT_EQ(Listed(151).substr(0, 11), "1A 446.000-");
     ASSERT_EQ(Import("--map \"rcv freq=1\" --map \"Tx Freq=2\" --lines 2-3 --start 10"), 0)

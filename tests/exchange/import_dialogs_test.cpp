@@ -1,7 +1,8 @@
+#include "exchange/import_dialogs.h"
+
 #include <cstring>
 
 #include "exchange/exchange_commands.h"
-#include "exchange/import_dialogs.h"
 #include "exchange_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
@@ -486,11 +487,12 @@ TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
         ui.type(d, IdcStartingMemory, "1");
         ui.click(d, IDOK);
     });
-    ui.runModal(nullptr, DlgSelectList,
-                [&](platform::Dialog& d, const platform::Message& m) {
-                    return DLGPROCSELECTLIST(selection, d, m);
-                },
-                0);
+    ui.runModal(
+        nullptr, DlgSelectList,
+        [&](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCSELECTLIST(selection, d, m);
+        },
+        0);
     EXPECT_EQ(ui.messages.back().text,
               "Stored 3 channels: 1-3.\nNot imported: 2 lines past what the list holds.");
 }

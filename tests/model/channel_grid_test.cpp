@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "memory_dialogs_fixture.h"
-#include "resources/help_contexts.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"
+#include "resources/help_contexts.h"
 
 namespace {
 

@@ -40,9 +40,8 @@ class ImportDialogsOnQt : public DialogOnQt {
         importSettings().file.close();
     }
     void OpenSelectList() {
-        Open(DlgSelectList, [this](Dialog& d, const Message& m) {
-            return DLGPROCSELECTLIST(selection, d, m);
-        });
+        Open(DlgSelectList,
+             [this](Dialog& d, const Message& m) { return DLGPROCSELECTLIST(selection, d, m); });
     }
     ImportSelection selection;
     // Opens the import file as the Import command does before its second dialog.
@@ -110,7 +109,8 @@ TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStop
 // A line the radio cannot hold stays unselected whatever the mouse does, and each chosen line
 // shows its channel as the selection changes.
 TEST_F(ImportDialogsOnQt, ALineTheRadioCannotHoldIsNeverSelected) {
-    UseFile(std::string(kRepeaters) + "224.500,222.900,,X,out of band\r\n146.580,,,,Last\r\n", true);
+    UseFile(std::string(kRepeaters) + "224.500,222.900,,X,out of band\r\n146.580,,,,Last\r\n",
+            true);
     OpenSelectList();
     QListView* lines = child<QListView>(IdcImportLines);
     ASSERT_EQ(dialog->itemCount(IdcImportLines), 6);
