@@ -50,6 +50,13 @@ std::vector<bool> UsedChannels(CRadio& radio, const std::uint8_t* buffer) {
     return used;
 }
 
+// The list lets go of the selection's lines before the selection goes, whatever the window
+// still draws while it closes.
+void End(Dialog& dialog, std::intptr_t result) {
+    dialog.setLines(IdcImportLines, 0, {});
+    dialog.end(result);
+}
+
 // Reads every line after the header into the selection; false when the header cannot be read.
 bool ReadLines(Dialog& dialog, ImportSelection& selection) {
     CRadio& radio = theRadio();
@@ -149,7 +156,7 @@ void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
         if (!ReadLines(dialog, selection)) return;
     } catch (const std::bad_alloc&) {
         Tell(dialog, "Out of Memory", "ERROR", platform::Icon::None);
-        dialog.end(-1);
+        End(dialog, -1);
         return;
     }
     dialog.setLines(IdcImportLines, static_cast<int>(selection.lines.size()),
@@ -202,7 +209,7 @@ void Place(Dialog& dialog, ImportSelection& selection) {
     if (selection.chosen.empty()) {
         Tell(dialog, "No lines were selected, so nothing was imported.", "Import",
              platform::Icon::Information);
-        dialog.end(-1);
+        End(dialog, -1);
         return;
     }
     if (std::ranges::count(selection.plan, kNoChannel) > 0) {
@@ -226,7 +233,7 @@ void Place(Dialog& dialog, ImportSelection& selection) {
     radio.BuildChannelSummary(TransferBuffer);
     radio.modified = 1;
     Tell(dialog, Summary(radio, selection, stored), "Import", platform::Icon::Information);
-    dialog.end(1);
+    End(dialog, 1);
 }
 
 }  // namespace
@@ -279,7 +286,7 @@ std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, Dialog& dialog,
             Place(dialog, selection);
             return 1;
         case platform::IDCANCEL:
-            dialog.end(-1);
+            End(dialog, -1);
             return 1;
     }
     return 0;
