@@ -57,9 +57,9 @@ void OpenImportFile(const std::string& path) {
     s.fieldSeparator = ',';
     s.textSeparator = '"';
     s.firstLineHeaders = true;
-    s.file.open(path);
+    s.file.open(path, false);
     s.lineCount = s.file.countLines();
-    committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+    s.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
 }
 
 void BM_SelectFrequencyMillionLines(benchmark::State& state) {
@@ -111,7 +111,7 @@ void BM_ReadMillionLines(benchmark::State& state) {
         ImportSettings& s = importSettings();
         std::string line;
         s.file.readLine(line);
-        while (s.file.readLine(line)) benchmark::DoNotOptimize(BuildImportEntry(theRadio(), line));
+        while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine(theRadio(), line, s));
         s.file.close();
     }
     std::filesystem::remove(path);

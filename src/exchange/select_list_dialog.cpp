@@ -76,7 +76,7 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
             ++selection.unlisted;
             continue;
         }
-        ImportEntry entry = BuildImportEntry(radio, line);
+        ImportEntry entry = ReadImportLine(radio, line, settings);
         entry.refusal = RefusalOf(radio, entry);
         selection.lines.add(entry);
     }

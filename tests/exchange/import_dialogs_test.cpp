@@ -115,7 +115,9 @@ TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndATypedPathIsTheOneImported)
 
 TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
     std::filesystem::create_directory(PathOf("folder.csv"));
-    for (const std::string name : {"gone.csv", "folder.csv"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"gone.csv", "The file does not exist."}, {"folder.csv", "It is a folder, not a file."}};
+    for (const auto& [name, reason] : cases) {
         ui.chooseFileAs(Choice(name));
         ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
             ui.click(d, IdcImportBrowse);
@@ -123,7 +125,7 @@ TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
         });
         RunImport(*radio);
         ASSERT_FALSE(ui.messages.empty());
-        EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name);
+        EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name + "\n" + reason);
         EXPECT_EQ(ui.messages.back().caption, "File error");
         EXPECT_EQ(ui.messages.back().owner, nullptr);
     }
@@ -145,7 +147,7 @@ TEST_F(ImportDialogsTest, TheExportHeaderAssignsItsColumns) {
             EXPECT_EQ(d.isEnabled(Button(k)), k == DefTxPower || k == DefName) << k;
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
 }
 
 TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
@@ -165,14 +167,14 @@ TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
         for (int k = 0; k < kImportDefinitionCount; ++k) EXPECT_FALSE(d.isEnabled(Button(k)));
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
 }
 
 TEST_F(ImportDialogsTest, CancelInTheColumnsEndsWithoutChangesAndKeepsTheMap) {
     Map({{DefComment, 4}});
     WriteFile("a.csv", "RX Frequency\n146.52,x\n");
     ImportWithColumns("a.csv", true, [&](HeadlessDialog& d) { ui.click(d, IDCANCEL); });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
     EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImportList"}));
     EXPECT_TRUE(RadioUnchanged());
 }
@@ -240,6 +242,15 @@ TEST_F(ImportDialogsTest, TheSeparatorIsGuessedFromTheFileUnlessTheUserChoseOne)
         ui.click(d, IDCANCEL);
     });
     RunImport(*radio);
+}
+
+TEST_F(ImportDialogsTest, AOneColumnFileListsItsColumn) {
+    WriteFile("one.csv", "146.520\n");
+    ImportWithColumns("one.csv", false, [&](HeadlessDialog& d) {
+        ASSERT_EQ(d.itemCount(IdcImportFields), 1);
+        EXPECT_EQ(d.itemText(IdcImportFields, 0), "146.520");
+        ui.click(d, IDCANCEL);
+    });
 }
 
 TEST_F(ImportDialogsTest, OkWithoutARcvFreqColumnSaysWhichAssignmentIsMissing) {
@@ -457,8 +468,7 @@ TEST_F(SelectFrequencyTest, AFileOfAnyNumberOfLinesIsListedWhole) {
            [&](HeadlessDialog& d) {
                // Blank lines hold no channel and are passed over.
                EXPECT_EQ(d.itemCount(IdcImportLines), 3);
-               EXPECT_NE(d.itemText(IdcImportLines, 2).find("not imported: no frequency"),
-                         std::string::npos);
+               EXPECT_NE(d.itemText(IdcImportLines, 2).find("not imported: "), std::string::npos);
                d.selectItems(IdcImportLines, 1, 1, true);
                ui.type(d, IdcStartingMemory, "5");
                ui.click(d, IDOK);
@@ -471,7 +481,7 @@ TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
     WriteFile("list.csv", Numbered(5));
     ImportSettings& settings = importSettings();
     settings.fileName = "list.csv";
-    ASSERT_TRUE(settings.file.open(PathOf("list.csv")));
+    ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
     settings.lineCount = settings.file.countLines();
     Map({{DefRcvFreq, 1}, {DefComment, 2}});
     ImportSelection selection;

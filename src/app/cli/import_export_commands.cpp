@@ -15,6 +15,7 @@
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "subcommands.h"
@@ -103,6 +104,16 @@ bool MapColumn(HeadlessDialog& d, const std::string& map) {
     return true;
 }
 
+// Without a receive frequency no line could be imported: say which assignment is missing.
+bool HasReceiveColumn(HeadlessDialog& d) {
+    for (int column = 0; column < d.itemCount(IdcDefinitions); ++column)
+        if (d.itemText(IdcDefinitions, column) == kImportDefinitions[DefRcvFreq].primaryName)
+            return true;
+    return Refuse(
+        "No column is assigned to Rcv Freq: name it \"RX Frequency\" in a header line read with "
+        "--headers, or give --map \"Rcv Freq=N\"");
+}
+
 // Prints the listed lines, each after the channel it goes to: those the radio can hold on standard
 // output, the others with their reason on standard error.
 void PrintListedLines(const HeadlessDialog& d) {
@@ -111,13 +122,13 @@ void PrintListedLines(const HeadlessDialog& d) {
         const std::string text = d.itemText(IdcImportLines, line);
         const std::size_t reason = text.rfind(kRefused);
         if (reason == std::string::npos) {
-            std::cout << text << '\n';
+            std::cout << platform::ProgramTextToUtf8(text) << '\n';
             continue;
         }
         const std::size_t frequency = text.find('\t') + 1;
         std::cerr << "line " << line + 1 << ": "
                   << text.substr(frequency, text.find('\t', frequency) - frequency) << " "
-                  << text.substr(reason) << '\n';
+                  << platform::ProgramTextToUtf8(text.substr(reason)) << '\n';
     }
 }
 
@@ -133,6 +144,7 @@ int CmdImport(const ImportOptions& options) {
     bool placed = false;
     bool refused = false;
     bool assigned = false;
+    bool listed = false;
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -148,14 +160,15 @@ int CmdImport(const ImportOptions& options) {
                 ui.click(d, platform::IDCANCEL);
                 return;
             }
-        ui.click(d, platform::IDOK);
-        // Without a column for the frequency the dialog says what is missing and stays open.
-        if (!d.ended()) {
+        if (!HasReceiveColumn(d)) {
             refused = true;
             ui.click(d, platform::IDCANCEL);
+            return;
         }
+        ui.click(d, platform::IDOK);
     });
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
+        listed = true;
         const int count = d.itemCount(IdcImportLines);
         std::set<int> chosen;
         // Counts left empty: the dialog could not read the file.
@@ -178,8 +191,10 @@ int CmdImport(const ImportOptions& options) {
         if (!placed) ui.click(d, platform::IDCANCEL);
     });
     importSettings().commonLayoutForced = options.layout == "common";
+    importSettings().readsPipes = true;
     RunImport(theRadio());
-    if (!assigned && !options.maps.empty())
+    // The lines were listed without the columns being assigned: the common layout named them.
+    if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
     if (!placed || refused) return 1;
     return SaveRadioFile(RadioBuffer, options.out);
