@@ -112,6 +112,7 @@ enum MergeMemControl : int {
     IdcMergeHamOnly = 106,
     IdcMergeStart = 107,
     IdcMergeOverwrite = 108,
+    IdcMergeRefused = 109,  // the candidates the radio cannot hold, with the reasons
     IdcMergeHelp = 998,
 };
 
