@@ -123,7 +123,8 @@ TEST_F(ExportTest, ExportedChannelsImportAsTheyWere) {
     for (int index = 0; index < layout::kChannelCount; ++index)
         radio->SetChannelUsed(RadioBuffer, index, 0);
     Import("round.csv", true, TakeAllFrom(1));
-    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Stored 8 channels: 1-8.");
     for (std::size_t k = 0; k < before.size(); ++k) {
         const int index = static_cast<int>(k);
         const DecodedChannel c =

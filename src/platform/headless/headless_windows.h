@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     std::vector<std::string> items;
+    int lineCount = 0;  // of a LinesOnDemand list, whose lines come from lineText
+    std::function<std::string(int)> lineText;
     int selection = kNoSelection;
     std::set<int> selectedLines;  // of a MultiSelect list
     int topIndex = 0;
@@ -86,6 +89,8 @@ class HeadlessDialog : public Dialog {
     void flash(int id) override { ++control(id).flashes; }
     std::vector<int> selectedItems(int id) const override;
     void selectItems(int id, int first, int last, bool selected) override;
+    void setLines(int id, int count, std::function<std::string(int)> lineText) override;
+    void linesChanged(int id) override { ++control(id).redraws; }
     void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }

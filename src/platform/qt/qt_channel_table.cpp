@@ -41,6 +41,7 @@ std::vector<ActionButton> ActionButtons() {
         {TableAction::Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
         {TableAction::MoveUp, "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
         {TableAction::MoveDown, "Move D&own", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {TableAction::Help, "&Help", QKeySequence::HelpContents},
     };
 }
 

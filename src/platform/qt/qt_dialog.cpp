@@ -210,7 +210,11 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
         case ControlKind::ListBox: {
-            auto* list = new ListBoxWidget(parent);
+            QListView* list = nullptr;
+            if (c.style & LinesOnDemand)
+                list = new LineListWidget(parent);
+            else
+                list = new ListBoxWidget(parent);
             if (c.style & MultiSelect) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
             if (!c.tabStops.empty()) {
                 std::vector<int> stops;
@@ -251,6 +255,12 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
                          [notify] { notify(Notify::DoubleClicked); });
         // The selection, not the current line: focus alone makes a line current.
         QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
+                         [notify] { notify(Notify::SelectionChanged); });
+    }
+    if (auto* lines = dynamic_cast<LineListWidget*>(w)) {
+        QObject::connect(lines, &QAbstractItemView::doubleClicked, widget_,
+                         [notify] { notify(Notify::DoubleClicked); });
+        QObject::connect(lines->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -458,20 +468,21 @@ void QtDialog::clearItems(int id) {
     Quiet quiet(*this);
     QWidget* w = control(id);
     if (auto* list = qobject_cast<QListWidget*>(w)) list->clear();
+    if (auto* lines = dynamic_cast<LineListWidget*>(w)) lines->lines().setLines(0, {});
     if (auto* combo = qobject_cast<QComboBox*>(w)) combo->clear();
 }
 
 int QtDialog::itemCount(int id) const {
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) return list->count();
+    if (auto* list = qobject_cast<QListView*>(w)) return list->model()->rowCount();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->count();
     return 0;
 }
 
 std::string QtDialog::itemText(int id, int index) const {
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w); list && list->item(index))
-        return ControlTextFromQt(list->item(index)->text());
+    if (auto* list = qobject_cast<QListView*>(w); list && index >= 0 && index < itemCount(id))
+        return ControlTextFromQt(list->model()->index(index, 0).data().toString());
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && index >= 0 && index < combo->count())
         return ControlTextFromQt(combo->itemText(index));
     return "";
@@ -481,6 +492,7 @@ int QtDialog::selection(int id) const {
     QWidget* w = control(id);
     if (auto* list = dynamic_cast<ListBoxWidget*>(w)) return list->selectedRow();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
+    if (const std::vector<int> lines = selectedItems(id); !lines.empty()) return lines.front();
     return kNoSelection;
 }
 
@@ -494,27 +506,38 @@ void QtDialog::setSelection(int id, int index) {
 
 std::vector<int> QtDialog::selectedItems(int id) const {
     std::vector<int> lines;
-    if (auto* list = qobject_cast<QListWidget*>(control(id)))
-        for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-            lines.push_back(index.row());
+    // By ranges: Select All over a million lines is one range, not a million indexes.
+    if (auto* list = qobject_cast<QListView*>(control(id)))
+        for (const QItemSelectionRange& range : list->selectionModel()->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row) lines.push_back(row);
     std::sort(lines.begin(), lines.end());
     return lines;
 }
 
 void QtDialog::selectItems(int id, int first, int last, bool selected) {
     Quiet quiet(*this);
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return;
     first = std::max(first, 0);
-    last = std::min(last, list->count() - 1);
+    last = std::min(last, itemCount(id) - 1);
     if (first > last) return;
     const QItemSelection range(list->model()->index(first, 0), list->model()->index(last, 0));
     list->selectionModel()->select(
         range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
+void QtDialog::setLines(int id, int count, std::function<std::string(int)> lineText) {
+    Quiet quiet(*this);
+    if (auto* lines = dynamic_cast<LineListWidget*>(control(id)))
+        lines->lines().setLines(count, std::move(lineText));
+}
+
+void QtDialog::linesChanged(int id) {
+    if (auto* lines = dynamic_cast<LineListWidget*>(control(id))) lines->lines().linesChanged();
+}
+
 int QtDialog::topIndex(int id) const {
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return 0;
     list->doItemsLayout();  // the scroll range follows the items only once they are laid out
     return list->verticalScrollBar()->value();
@@ -522,7 +545,7 @@ int QtDialog::topIndex(int id) const {
 
 void QtDialog::setTopIndex(int id, int index) {
     Quiet quiet(*this);
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return;
     list->doItemsLayout();
     list->verticalScrollBar()->setValue(index);

@@ -93,6 +93,8 @@ class QtDialog : public Dialog, public WidgetHolder {
     void flash(int id) override;
     std::vector<int> selectedItems(int id) const override;
     void selectItems(int id, int first, int last, bool selected) override;
+    void setLines(int id, int count, std::function<std::string(int)> lineText) override;
+    void linesChanged(int id) override;
     void startTimer(int timerId, int milliseconds) override;
     void stopTimer(int timerId) override;
     void post(const Message& message) override;
