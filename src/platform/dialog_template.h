@@ -31,6 +31,7 @@ enum ControlStyle : std::uint32_t {
     RightAligned = 1u << 5,
     Centered = 1u << 6,
     MultiSelect = 1u << 7,  // a list whose lines are selected in any number (click, Shift, Ctrl)
+    Meter = 1u << 8,        // an owner-drawn bar showing how far a task has gone (setMeter)
 };
 
 struct ControlTemplate {

@@ -75,6 +75,10 @@ QtMainWindow::~QtMainWindow() {
     delete widget_.data();
 }
 
+int QtMainWindow::minimumClientWidth() const {
+    return widget_ ? widget_->menuBar()->sizeHint().width() : 0;
+}
+
 bool QtMainWindow::deliver(const WindowMessage& message) {
     if (destroyed_ || !class_.procedure) return false;
     return class_.procedure(*this, message);

@@ -37,6 +37,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
 
     QWidget* widget() const override { return widget_; }
     QWidget* clientWidget() const override { return client_; }
+    int minimumClientWidth() const override;
 
     Window* parent() const override { return nullptr; }
     void setCaption(const std::string& text) override;
