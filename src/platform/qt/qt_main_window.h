@@ -73,7 +73,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     std::map<int, QPointer<QAction>> actions_;  // the menu items by command id
 };
 
-// The program's icon, drawn here so that no image file has to travel with the program.
+// The program's icon, the SVG of packaging/ built into the program.
 QIcon MainIcon();
 
 }  // namespace platform::qt
