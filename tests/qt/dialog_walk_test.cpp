@@ -32,7 +32,7 @@
 #include "resources/dialogs.h"
 #include "resources/dlg_compare.h"
 #include "shell/about_box.h"
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 
