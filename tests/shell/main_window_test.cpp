@@ -42,9 +42,10 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
     EXPECT_TRUE(ui.messages.empty());  // no port configured: no message about it
 }
 
-TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
+// Bringing the running copy forward is what was asked for: a success.
+TEST_F(ProgramTest, SecondCopyStopsWithoutAWindowAndSucceeds) {
     ui.anotherInstanceRuns = true;
-    EXPECT_EQ(RunProgram(), -1);
+    EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(ui.mainWindow(), nullptr);
     EXPECT_TRUE(ui.shownDialogs.empty());
 }

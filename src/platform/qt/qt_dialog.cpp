@@ -320,11 +320,8 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
             }
             return list;
         }
-        case ControlKind::DropDownList: {
-            auto* combo = new QComboBox(parent);
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its need follows its items
-            return combo;
-        }
+        case ControlKind::DropDownList:
+            return new QComboBox(parent);
         case ControlKind::UpDown:
             return new SpinnerWidget(parent, [this, id = c.id](ScrollCode code) {
                 deliver(VerticalScroll{id, code, 0});

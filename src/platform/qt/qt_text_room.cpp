@@ -44,6 +44,19 @@ QSize ForEdit(QLineEdit& e) {
                           contents);
 }
 
+// The widest item in the field beside the arrow.
+QSize ForList(QComboBox& c) {
+    int widest = 0;
+    for (int i = 0; i < c.count(); ++i)
+        widest = std::max(widest, TextSize(c, c.itemText(i)).width());
+    if (widest == 0) return {};
+    QStyleOptionComboBox option;
+    option.initFrom(&c);
+    const QRect field =
+        c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c);
+    return {widest + c.width() - field.width() + 1, 0};  // one more for the rounding of the growth
+}
+
 // A word-wrapped label may take more lines only where it has the height for them.
 QSize ForLabel(QLabel& l) {
     if (l.text().isEmpty()) return {};
@@ -71,8 +84,7 @@ QSize RoomForText(QWidget& control) {
     if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control))
         return {control.sizeHint().width(), control.fontMetrics().height()};
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) return ForEdit(*edit);
-    if (auto* combo = qobject_cast<QComboBox*>(&control))
-        return {combo->count() ? combo->sizeHint().width() : 0, 0};
+    if (auto* combo = qobject_cast<QComboBox*>(&control)) return ForList(*combo);
     if (auto* box = qobject_cast<QGroupBox*>(&control))
         return {box->title().isEmpty() ? 0 : box->minimumSizeHint().width(), 0};
     if (auto* label = qobject_cast<QLabel*>(&control)) return ForLabel(*label);
