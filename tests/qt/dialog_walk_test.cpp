@@ -15,7 +15,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cstring>
-
 #include <map>
 #include <optional>
 
@@ -24,10 +23,10 @@
 #include "files/compare_dialog.h"
 #include "model/channel_sort_dialog.h"
 #include "model/edit_memory.h"
+#include "model/image_map.h"
 #include "model/memory_list.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"
-#include "model/image_map.h"
 #include "radio_fixtures.h"
 #include "resources/dialogs.h"
 #include "resources/dlg_compare.h"
@@ -179,8 +178,7 @@ TEST_F(DialogWalk, ControlsAreNamedByTheirLabelsAndGroups) {
 }
 
 TEST_F(DialogWalk, TheTransferBarIsAProgressBarWithItsValue) {
-    auto* dialog =
-        static_cast<qt::QtDialog*>(TestHost().createModeless(main, DlgWrite, Inert, 0));
+    auto* dialog = static_cast<qt::QtDialog*>(TestHost().createModeless(main, DlgWrite, Inert, 0));
     QWidget* bar = nullptr;
     for (QWidget* w : dialog->dialogWidget()->findChildren<QWidget*>())
         if (dialog->idOf(w) == IdcProgressBar) bar = w;
@@ -219,13 +217,15 @@ std::optional<std::string> CutText(QWidget* w) {
         QStyleOptionButton o;
         o.initFrom(b);
         o.text = b->text();
-        return cut(b->text(), b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width());
+        return cut(b->text(),
+                   b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width());
     }
     if (auto* b = qobject_cast<QCheckBox*>(w)) {
         QStyleOptionButton o;
         o.initFrom(b);
         o.text = b->text();
-        return cut(b->text(), b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b).width());
+        return cut(b->text(),
+                   b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b).width());
     }
     if (auto* b = qobject_cast<QRadioButton*>(w)) {
         QStyleOptionButton o;
@@ -238,7 +238,9 @@ std::optional<std::string> CutText(QWidget* w) {
         QStyleOptionComboBox o;
         o.initFrom(c);
         const int room =
-            c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+            c->style()
+                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c)
+                .width();
         for (int i = 0; i < c->count(); ++i)
             if (auto found = cut(c->itemText(i), room)) return found;
         return std::nullopt;
@@ -289,8 +291,8 @@ TEST_F(DialogWalk, NoControlCutsItsTextUnderAnyStyleOrFontSize) {
             Walk([&](const std::string& name, qt::QtDialog& dialog) {
                 for (QWidget* w : ControlsOf(dialog))
                     if (auto what = CutText(w))
-                        cut.push_back(std::string(style) + " " + std::to_string(points) +
-                                      "pt " + name + ": " + *what);
+                        cut.push_back(std::string(style) + " " + std::to_string(points) + "pt " +
+                                      name + ": " + *what);
             });
         }
     }

@@ -26,14 +26,13 @@ constexpr char kChildVariable[] = "KVCLONE_WAYLAND_CHILD";
 constexpr char kSocket[] = "kvclone-smoke";
 
 // The menu items whose dialogs are opened, by their words without "&" and "...".
-const char* const kItems[] = {"View", "Sort Channels", "VHF", "Auto Dial", "Comm Port Setup",
+const char* const kItems[] = {"View",  "Sort Channels", "VHF", "Auto Dial", "Comm Port Setup",
                               "About", "Open"};
 
 QAction* Item(QMenuBar* bar, const QString& words) {
     for (QMenu* menu : bar->findChildren<QMenu*>())
         for (QAction* a : menu->actions())
-            if (QString(a->text()).remove('&').remove("...").section('\t', 0, 0) == words)
-                return a;
+            if (QString(a->text()).remove('&').remove("...").section('\t', 0, 0) == words) return a;
     return nullptr;
 }
 
@@ -80,7 +79,8 @@ class WaylandSmoke : public ::testing::Test {
     void SetUp() override {
         TestHost();
         const QString weston = QStandardPaths::findExecutable("weston");
-        if (weston.isEmpty()) GTEST_SKIP() << "weston is not installed (scripts/setup.sh installs it)";
+        if (weston.isEmpty())
+            GTEST_SKIP() << "weston is not installed (scripts/setup.sh installs it)";
         runtime = dir.filePath("runtime");
         QDir().mkpath(runtime);
         ::chmod(QFile::encodeName(runtime).constData(), 0700);
@@ -100,7 +100,11 @@ class WaylandSmoke : public ::testing::Test {
                                   "--idle-time=0", "--width=1280", "--height=1024"});
         const QString socket = runtime + "/" + kSocket;
         if (!compositor.waitForStarted() ||
-            !WaitFor([&] { return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning; }, 10000) ||
+            !WaitFor(
+                [&] {
+                    return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning;
+                },
+                10000) ||
             compositor.state() != QProcess::Running)
             GTEST_SKIP() << "weston cannot start here: "
                          << compositor.readAllStandardError().right(400).toStdString();
@@ -147,8 +151,9 @@ TEST_F(WaylandSmoke, TheRealProgramStartsAndASecondCopyRaisesIt) {
     QProcessEnvironment secondEnv = env;
     secondEnv.insert("XDG_ACTIVATION_TOKEN", "kvclone-smoke-token");
     second.setProcessEnvironment(secondEnv);
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(platform::qt::InstanceServerName("KV640MainWin")); },
-                        10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return QFileInfo::exists(platform::qt::InstanceServerName("KV640MainWin")); },
+                10000));
     second.start(KVCLONE_BINARY_DIR "/kvclone", {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);

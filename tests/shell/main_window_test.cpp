@@ -1,5 +1,3 @@
-#include "shell/main_window_procedures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
+#include "shell/main_window_procedures.h"
 #include "shell/program.h"
 #include "support/radio_fixture.h"
 

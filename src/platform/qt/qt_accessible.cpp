@@ -99,7 +99,7 @@ class Namer {
         }));
         const auto above = nearest(i, Among::Labels, [](const Box& me, const Box& label) {
             return ColumnsOverlap(me, label) && label.bottom <= me.top + 2 ? me.top - label.bottom
-                                                                          : -1;
+                                                                           : -1;
         });
         if (left && above) return Spoken(texts_[*above]) + " " + Spoken(texts_[*left]);
         if (left) return Spoken(texts_[*left]);

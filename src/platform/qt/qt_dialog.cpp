@@ -21,9 +21,9 @@
 #include "platform/main_window.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_controls.h"
-#include "platform/qt/qt_text_room.h"
 #include "platform/qt/qt_tab_order.h"
 #include "platform/qt/qt_tab_stops.h"
+#include "platform/qt/qt_text_room.h"
 
 namespace platform::qt {
 
@@ -227,8 +227,9 @@ void QtDialog::fitToContents() {
         int growX = growX_, growY = growY_;
         auto demand = [](int needed, int has, int grow) {
             return needed > has && has > 0
-                       ? std::max(grow, static_cast<int>((static_cast<long long>(needed) * grow +
-                                                          has - 1) / has))
+                       ? std::max(grow,
+                                  static_cast<int>(
+                                      (static_cast<long long>(needed) * grow + has - 1) / has))
                        : grow;
         };
         for (const auto& [c, w] : controls_) {
@@ -240,8 +241,8 @@ void QtDialog::fitToContents() {
         // A panel is as wide as its window's menu bar needs.
         auto* holder = dynamic_cast<WidgetHolder*>(owner_);
         if (resource_.child && holder)
-            growX = std::max(growX,
-                             demand(holder->minimumClientWidth(), widget_->width() - 2 * b, growX_));
+            growX = std::max(
+                growX, demand(holder->minimumClientWidth(), widget_->width() - 2 * b, growX_));
         if (growX == growX_ && growY == growY_) break;
         growX_ = growX;
         growY_ = growY;

@@ -23,8 +23,9 @@ QString FilterText(const FileFilter& filter) {
     return description + " (" + patterns + ")";
 }
 
-// Qt's own dialog in the detail view, its size, type and date columns as wide as what they show, in a dialog wide
-// enough for them beside the places list and a long name, and never larger than the screen.
+// Qt's own dialog in the detail view, its size, type and date columns as wide as what they show, in
+// a dialog wide enough for them beside the places list and a long name, and never larger than the
+// screen.
 void ShowEveryColumn(QFileDialog& dialog) {
     dialog.setViewMode(QFileDialog::Detail);
     if (auto* list = dialog.findChild<QTreeView*>("treeView"))

@@ -124,8 +124,8 @@ void InstanceServer::listen(const std::string& className, QWidget* mainWindow) {
                 if (!socket->canReadLine() && socket->bytesAvailable() < kLongestLine) return;
                 const QByteArray line = socket->readLine(kLongestLine).trimmed();
                 const QByteArray token = line.mid(sizeof kRaise);
-                if (!line.startsWith(kRaise) || (line.size() > int{sizeof kRaise} - 1 &&
-                                                 line[sizeof kRaise - 1] != ' '))
+                if (!line.startsWith(kRaise) ||
+                    (line.size() > int{sizeof kRaise} - 1 && line[sizeof kRaise - 1] != ' '))
                     return socket->disconnectFromServer();
                 RaiseAll(window, token);
                 socket->write(kRaised);

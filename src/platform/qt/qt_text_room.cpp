@@ -40,8 +40,8 @@ QSize ForEdit(QLineEdit& e) {
                                ->subElementRect(QStyle::SE_LineEditContents, &option, &e)
                                .marginsRemoved(margins)
                                .adjusted(2, 0, -3, 0);
-    return AroundContents(e, QSize(e.fontMetrics().horizontalAdvance(e.text()), e.fontMetrics().height()),
-                          contents);
+    return AroundContents(
+        e, QSize(e.fontMetrics().horizontalAdvance(e.text()), e.fontMetrics().height()), contents);
 }
 
 // The widest item in the field beside the arrow.
