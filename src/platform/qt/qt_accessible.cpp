@@ -1,5 +1,6 @@
 #include "platform/qt/qt_accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -199,9 +200,20 @@ class NamedListAccessible : public QAccessibleWidget {
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+        if (t == QAccessible::Value) return combo()->currentText();
         return QAccessibleWidget::text(t);
     }
+    // Its one child is the list of choices, whose selected line a reader speaks as the value.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+
+  private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
 QAccessibleInterface* ProgramKinds(const QString&, QObject* object) {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
@@ -321,8 +322,16 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
             }
             return list;
         }
-        case ControlKind::DropDownList:
-            return new QComboBox(parent);
+        case ControlKind::DropDownList: {
+            auto* combo = new QComboBox(parent);
+            // The list of choices holds the choice selected while closed too, where a screen
+            // reader looks for the list's value.
+            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+                combo->view()->selectionModel()->setCurrentIndex(
+                    combo->model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
+            });
+            return combo;
+        }
         case ControlKind::UpDown:
             return new SpinnerWidget(parent, [this, id = c.id](ScrollCode code) {
                 deliver(VerticalScroll{id, code, 0});
