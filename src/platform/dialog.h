@@ -30,6 +30,8 @@ class Dialog : public Window {
     virtual void show(int id, bool visible) = 0;
     virtual void focusControl(int id) = 0;  // an edit field gets its whole text selected
     virtual void redraw(int id) = 0;        // repaint an owner-drawn control
+    // How far the task a Meter control shows has gone, 0 to 100, for assistive technology.
+    virtual void setMeter(int id, int percent) = 0;
 
     virtual int addItem(int id, const std::string& text) = 0;  // returns the new index
     virtual void insertItem(int id, int index, const std::string& text) = 0;

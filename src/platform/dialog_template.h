@@ -32,6 +32,7 @@ enum ControlStyle : std::uint32_t {
     Centered = 1u << 6,
     MultiSelect = 1u << 7,    // a list whose lines are selected in any number (click, Shift, Ctrl)
     LinesOnDemand = 1u << 8,  // a list whose lines the procedure supplies as they are shown
+    Meter = 1u << 9,          // an owner-drawn bar showing how far a task has gone (setMeter)
 };
 
 struct ControlTemplate {

@@ -18,6 +18,22 @@ Rect PainterCanvas::bounds() const {
     return ToRect(bounds_);
 }
 
+Color PainterCanvas::systemColor(SystemColor role) const {
+    static constexpr std::pair<SystemColor, QPalette::ColorRole> kRoles[] = {
+        {SystemColor::Window, QPalette::Base},
+        {SystemColor::WindowText, QPalette::Text},
+        {SystemColor::Highlight, QPalette::Highlight},
+        {SystemColor::HighlightText, QPalette::HighlightedText},
+    };
+    for (auto [mine, qt] : kRoles)
+        if (mine == role) {
+            const QColor c = palette_.color(QPalette::Active, qt);
+            return {static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
+                    static_cast<unsigned char>(c.blue())};
+        }
+    return Canvas::systemColor(role);
+}
+
 void PainterCanvas::fillRect(const Rect& r, Color c) {
     painter_.fillRect(ToQRect(r), ToQColor(c));
 }
@@ -55,7 +71,7 @@ void PainterCanvas::invertRect(const Rect& r) {
 
 void OwnerDrawWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterCanvas canvas(painter, rect());
+    PainterCanvas canvas(painter, rect(), palette());
     draw_(canvas);
 }
 

@@ -16,8 +16,10 @@ namespace platform::qt {
 // A Canvas that paints with a QPainter on a widget, in the widget's pixels.
 class PainterCanvas : public Canvas {
   public:
-    PainterCanvas(QPainter& painter, const QRect& bounds) : painter_(painter), bounds_(bounds) {}
+    PainterCanvas(QPainter& painter, const QRect& bounds, const QPalette& palette)
+        : painter_(painter), bounds_(bounds), palette_(palette) {}
     Rect bounds() const override;
+    Color systemColor(SystemColor role) const override;
     void fillRect(const Rect& r, Color c) override;
     void frameRect(const Rect& r, Color c) override;
     void drawCenteredText(const Rect& r, const std::string& text, Color c) override;
@@ -28,7 +30,11 @@ class PainterCanvas : public Canvas {
   private:
     QPainter& painter_;
     QRect bounds_;
+    const QPalette& palette_;
 };
+
+// The property of an owner-drawn meter that holds its percentage, for assistive technology.
+inline constexpr char kMeterValue[] = "meterValue";
 
 // Painted by the dialog procedure: every paint delivers DrawItem with a canvas on the widget.
 class OwnerDrawWidget : public QWidget {

@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/ini_profile.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_channel_table.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
@@ -109,6 +110,7 @@ struct QtHost::State {
 QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
     // The windows close when their procedures say so, never on their own.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleKinds();
     QApplication::setWindowIcon(MainIcon());
     platform::setSerialPortFactory(platform::qt::createQtSerialPort);
     platform::setSerialDeviceLister(platform::qt::listQtSerialDevices);
@@ -161,7 +163,9 @@ std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, Di
     QtDialog dialog(owner, resource, std::move(procedure), true);
     QWidget* ownerWidget = OwnerWidget(owner);
     dialog.build(ownerWidget);
-    if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
+    const bool focusFirst = dialog.deliver(InitDialog{param});
+    dialog.fitToContents();
+    if (focusFirst) dialog.setDefaultFocus();
     if (!dialog.ended()) {
         ExecBesideHelp(*dialog.dialogWidget());
         GiveFocusBack(ownerWidget, dialog.dialogWidget());
@@ -185,7 +189,9 @@ Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, Di
         std::make_unique<QtDialog>(owner, resource, std::move(procedure), false));
     QtDialog* d = dialog.get();
     d->build(parent);
-    if (d->deliver(InitDialog{param})) d->setDefaultFocus();
+    const bool focusFirst = d->deliver(InitDialog{param});
+    d->fitToContents();
+    if (focusFirst) d->setDefaultFocus();
     if (!d->ended() && d->dialogWidget()) d->dialogWidget()->show();
     return d;
 }
