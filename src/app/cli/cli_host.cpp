@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/text.h"
 
 // The settings, with one port mapped to a device of the command line; nothing is written for it.
@@ -76,4 +77,9 @@ platform::Answer CliHost::messageBox(platform::Window* owner, const std::string&
         answer(retry ? platform::Answer::Retry : platform::Answer::Cancel);
     }
     return HeadlessHost::messageBox(owner, text, caption, icon, buttons);
+}
+
+std::vector<std::uint8_t> CliHost::encodePicture(const platform::Picture& picture,
+                                                 platform::PictureFormat format) {
+    return platform::qt::EncodePicture(picture, format);
 }
