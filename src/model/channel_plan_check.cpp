@@ -82,9 +82,8 @@ std::optional<std::string> ToneModeOff(const CheckContext&, const PlanChannel& c
     if (c.duplex == DuplexSimplex || c.toneMode != ToneOff || c.toneIndex == kDefaultToneIndex ||
         !IsToneIndex(c.toneIndex))
         return std::nullopt;
-    const int tone = kToneTable[c.toneIndex];
-    return "repeater channel with the tone " + std::to_string(tone / 10) + "." +
-           std::to_string(tone % 10) + " Hz set and the tone mode off";
+    return "repeater channel with the tone " + ToneValueText(kToneTable[c.toneIndex]) +
+           " Hz set and the tone mode off";
 }
 
 std::optional<std::string> TransmitOnSatellites(const CheckContext& ctx, const PlanChannel& c) {

@@ -1,7 +1,5 @@
 #include "model/plan_channels.h"
 
-#include <cstdio>
-
 #include "model/channel_record.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
@@ -30,11 +28,8 @@ namespace {
 
 std::string ToneInWords(const PlanChannel& c) {
     if (c.toneMode == ToneOff || !IsToneIndex(c.toneIndex)) return "no tone";
-    char text[40];
-    const int tone = kToneTable[c.toneIndex];
-    std::snprintf(text, sizeof text, "tone %d.%d Hz %s", tone / 10, tone % 10,
-                  c.toneMode == ToneSquelch ? "squelch" : "encode");
-    return text;
+    return "tone " + ToneValueText(kToneTable[c.toneIndex]) + " Hz " +
+           (c.toneMode == ToneSquelch ? "squelch" : "encode");
 }
 
 }  // namespace

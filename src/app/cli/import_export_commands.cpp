@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "json_output.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
@@ -34,6 +35,7 @@ struct ImportOptions {
     std::string lines;              // "1,3,5-9" as numbered in the list; empty for all
     bool all = false;               // --all, which says what no --lines says
     std::string layout = "auto";    // "common" reads the common channel-list layout
+    bool json = false;
 };
 
 struct ExportOptions {
@@ -113,6 +115,7 @@ int CmdImport(const ImportOptions& options) {
     bool placed = false;
     bool refused = false;
     bool assigned = false;
+    std::vector<std::string> listed;  // the lines of the Select Frequency list
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -132,8 +135,9 @@ int CmdImport(const ImportOptions& options) {
     });
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
         const int count = d.itemCount(IdcImportLines);
-        for (int line = 0; line < count; ++line)
-            std::cout << d.itemText(IdcImportLines, line) << '\n';
+        for (int line = 0; line < count; ++line) listed.push_back(d.itemText(IdcImportLines, line));
+        if (!options.json)
+            for (const std::string& line : listed) std::cout << line << '\n';
         std::set<int> chosen;
         // Counts left empty: the dialog could not read the file.
         if (d.text(IdcInListCount).empty() ||
@@ -155,8 +159,13 @@ int CmdImport(const ImportOptions& options) {
     RunImport(theRadio());
     if (!assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
-    if (!placed || refused) return 1;
-    return SaveRadioFile(RadioBuffer, options.out);
+    const int status = !placed || refused ? 1 : SaveRadioFile(RadioBuffer, options.out);
+    if (options.json)
+        PrintJson({{"file", options.importFile},
+                   {"lines", listed},
+                   {"placed", placed && !refused},
+                   {"out", status == 0 ? Json(options.out) : Json(nullptr)}});
+    return status;
 }
 
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
@@ -200,6 +209,9 @@ void AddImportCommand(Subcommands& commands) {
                      "auto: the common channel-list layout when the header names it (default); "
                      "common: read that layout, columns in its order without a header")
         ->check(CLI::IsMember({"auto", "common"}));
+    AddJsonFlag(importCmd, import->json,
+                "file, the lines listed, placed, and out (the radio file written, null when "
+                "nothing was)");
 }
 
 }  // namespace
