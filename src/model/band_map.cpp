@@ -56,7 +56,6 @@ std::vector<StripSpec> StripsFor(const std::vector<PlanChannel>& channels, const
         if (range.high > range.low && anyIn(range.low, range.high))
             strips.push_back({"Receive", range.low, range.high});
     }
-    std::ranges::sort(strips, {}, &StripSpec::low);
     return strips;
 }
 
@@ -181,17 +180,25 @@ BandMapLayout LayoutBandMap(const std::vector<PlanChannel>& channels, const Regi
                             MapView view, int width) {
     BandMapLayout layout;
     layout.width = width;
-    int top = kMargin;
-    std::vector<StripSpec> specs = StripsFor(channels, plan);
+    // The amateur bands take their channels first; the strips are drawn by frequency.
+    struct Placed {
+        StripSpec spec;
+        std::vector<PlanChannel> channels;
+    };
+    std::vector<Placed> placed;
     std::vector<PlanChannel> unshown = channels;
-    for (const StripSpec& spec : specs) {
-        std::vector<PlanChannel> mine;
+    for (const StripSpec& spec : StripsFor(channels, plan)) {
+        Placed& p = placed.emplace_back(Placed{spec, {}});
         std::erase_if(unshown, [&](const PlanChannel& c) {
             if (!Holds(spec, c.receive)) return false;
-            mine.push_back(c);
+            p.channels.push_back(c);
             return true;
         });
-        layout.strips.push_back(LayoutStrip(mine, plan, spec, view, width, top));
+    }
+    std::ranges::sort(placed, {}, [](const Placed& p) { return p.spec.low; });
+    int top = kMargin;
+    for (const Placed& p : placed) {
+        layout.strips.push_back(LayoutStrip(p.channels, plan, p.spec, view, width, top));
         top = layout.strips.back().area.bottom + kStripGap;
     }
     layout.height = top;

@@ -65,7 +65,8 @@ struct BandMapLayout {
 };
 
 // The strips: 2 m and 70 cm always, each other band of the plan and each other receive range
-// only when a channel receives in it. Channels are shown on the first strip that holds them.
+// only when a channel receives in it, drawn in the order of their frequencies. A channel is shown
+// once: on its amateur band's strip, or else on its receive range's.
 BandMapLayout LayoutBandMap(const std::vector<PlanChannel>& channels, const RegionPlan& plan,
                             MapView view, int width);
 
