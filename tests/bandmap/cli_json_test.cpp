@@ -137,13 +137,14 @@ TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {
     EXPECT_TRUE(listed["backups"][1]["programmed_channels"].is_null());
 
     const std::string list = (dir / "rpt.csv").string();
-    WriteFileBytes(list, Bytes{'1', '4', '6', '.', '5', '2', '\n'});
-    const json import =
-        Run("import --json --map 'Rcv Freq=1' " + file + " " + list + " --out " +
-            (dir / "new.kvf").string());
+    const std::string csv = "Output Frequency,Input Frequency,CTCSS Tones,Call Sign\r\n"
+                            "147.000,147.600,100.0,W1AW\r\n";
+    WriteFileBytes(list, Bytes(csv.begin(), csv.end()));
+    const json import = Run("import --json --headers " + file + " " + list + " --out " +
+                            (dir / "new.kvf").string());
     EXPECT_EQ(import["file"], list);
     ASSERT_EQ(import["lines"].size(), 1u);
-    EXPECT_NE(import["lines"][0].get<std::string>().find("146.52"), std::string::npos);
+    EXPECT_EQ(import["lines"][0], "147.000\t+\t100.0\tW1AW\t");
     EXPECT_EQ(import["placed"], true);
     EXPECT_EQ(import["out"], (dir / "new.kvf").string());
 }
