@@ -91,8 +91,10 @@ Khz TickStep(Khz span, int pixels) {
 std::vector<MapTick> TicksOf(const Scale& scale) {
     std::vector<MapTick> ticks;
     const Khz step = TickStep(scale.high - scale.low, scale.right - scale.left);
+    // A label that would run off the strip's right edge is left out.
     for (Khz f = (scale.low + step - 1) / step * step; f <= scale.high; f += step)
-        ticks.push_back({scale.x(f), MhzNumber(f)});
+        if (scale.x(f) + platform::TextWidth(MhzNumber(f)) <= scale.right + kMargin)
+            ticks.push_back({scale.x(f), MhzNumber(f)});
     return ticks;
 }
 

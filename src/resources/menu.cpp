@@ -38,7 +38,7 @@ const platform::MenuTemplate MenuMM{
           {"&Sort Channels...", CmdSortChannels},
           {"&Grid...", CmdChannelGrid},
           {"Band &Map...", CmdBandMap},
-          {"Check &Channels...", CmdCheckChannels},
+          {"C&heck Channels...", CmdCheckChannels},
           kSeparator,
           {"&VFO",
            0,

@@ -10,6 +10,10 @@
 #include "model/band_plan.h"
 #include "model/channel_plan_dialog.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
+#include "platform/headless/headless_windows.h"
+#include "resources/menu.h"
+#include "shell/commands.h"
 #include "platform/headless/headless_picture_window.h"
 #include "resources/dialogs.h"
 #include "resources/dlg_check_channels.h"
@@ -65,6 +69,28 @@ TEST_F(BandMapWindowTest, ADoubleClickEditsTheChannelAndTheMapFollowsEveryChange
     EXPECT_TRUE(played);
     EXPECT_EQ(ui.shownDialogs.back(), "DlgEditMemory");
     EXPECT_EQ(radio->DecodeBcd(ImageOf(RadioBuffer) + 8 * 4, 6, 1), 145550);
+}
+
+// The map stays open beside the main window, so its edits reach the data outside any menu
+// command: Undo is offered for them once the main window is active again.
+TEST_F(BandMapWindowTest, AnEditFromTheMapCanBeUndoneFromTheMainWindow) {
+    auto* window = static_cast<platform::HeadlessMainWindow*>(OpenMainWindow());
+    Program(4, {145500});
+    DataHistory().Reset(RadioBuffer, true);
+    UpdateEditMenu(*window);
+    ui.whenShown("DlgEditMemory", [&](HeadlessDialog& e) {
+        ui.type(e, IdcReceive, "145.55");
+        ui.click(e, platform::IDOK);
+    });
+    ui.whenPictureShown([&](HeadlessPictureWindow& w) {
+        const platform::HotSpot* spot = SpotOf(w, 4);
+        ASSERT_NE(spot, nullptr);
+        w.doubleClick(spot->rect.left + 1, spot->rect.top + 1);
+    });
+    ShowBandMap(*radio, window);
+    EXPECT_FALSE(window->isItemEnabled(CmdUndo));
+    window->deliver(platform::WindowSetFocus{});
+    EXPECT_TRUE(window->isItemEnabled(CmdUndo));
 }
 
 TEST_F(BandMapWindowTest, TheWheelZoomsAndTheViewCanBeReset) {

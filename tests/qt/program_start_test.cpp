@@ -80,7 +80,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
         {"&Edit", {"&Undo", "&Redo"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory",
-         {"&View...", "&Sort Channels...", "&Grid...", "Band &Map...", "Check &Channels...", "-",
+         {"&View...", "&Sort Channels...", "&Grid...", "Band &Map...", "C&heck Channels...", "-",
           "&VFO >", "&Call >"}},
         {"&Options",
          {"&Auto Dial...", "-", "&Check Data Before Sending [x]", "&Verify After Sending [x]",

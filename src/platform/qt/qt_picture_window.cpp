@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kFollowIntervalMs = 300;  // how often the window asks whether its data changed
 constexpr double kKeyPanShare = 0.1;
 constexpr int kWheelStep = 120;  // the angle of one notch of a mouse wheel
+constexpr int kMinimumWidth = 200;
 
 }  // namespace
 
@@ -33,6 +35,12 @@ class PictureView : public QWidget {
     }
 
   protected:
+    // The scroll area keeps the view as wide as its window: a new width is a new picture.
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width()) window_.redraw();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         PaintPicture(painter, window_.shown());
@@ -104,6 +112,7 @@ QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
+    scroll_->setWidgetResizable(true);
     scroll_->setWidget(view_);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setAccessibleName(ToQt(content_->caption()));
@@ -122,15 +131,9 @@ void QtPictureWindow::send(const PictureEvent& event) {
 }
 
 void QtPictureWindow::redraw() {
-    const int width = std::max(200, scroll_->viewport()->width());
-    picture_ = content_->picture(width);
-    view_->resize(picture_.width, picture_.height);
+    picture_ = content_->picture(std::max(kMinimumWidth, view_->width()));
+    view_->setMinimumHeight(picture_.height);
     view_->update();
-}
-
-void QtPictureWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    redraw();
 }
 
 void QtPictureWindow::setCaption(const std::string& text) {
