@@ -9,11 +9,11 @@ using K = platform::ControlKind;
 const platform::DialogTemplate DlgCheckChannels{
     "DlgCheckChannels",
     "Check Channels",
-    420,
+    500,
     220,
     false,
     {
-        {IdcCheckHeading, K::Label, "", 6, 6, 408, 16},
-        {IdcCheckList, K::ListBox, "", 6, 24, 408, 170},
-        {platform::IDOK, K::DefaultButton, "OK", 188, 200, 44, 14},
+        {IdcCheckHeading, K::Label, "", 6, 6, 488, 16},
+        {IdcCheckList, K::ListBox, "", 6, 24, 488, 170},
+        {platform::IDOK, K::DefaultButton, "OK", 228, 200, 44, 14},
     }};
