@@ -4,7 +4,7 @@
 #include <cstring>
 #include <regex>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
 #include "platform/clock.h"

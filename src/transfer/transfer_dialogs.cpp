@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "files/backups.h"
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"

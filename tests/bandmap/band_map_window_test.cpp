@@ -13,7 +13,7 @@
 #include "model/undo_history.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
+#include "shell/menu_commands.h"
 #include "platform/headless/headless_picture_window.h"
 #include "resources/dialogs.h"
 #include "resources/dlg_check_channels.h"

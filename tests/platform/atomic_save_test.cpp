@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/file_system.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
 #include "json_output.h"
+#include "subcommands.h"
 #include "files/backups.h"
 #include "radio/radio.h"
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
 #include "json_output.h"
 #include "model/channel_record.h"
 #include "model/image_compare.h"
 #include "model/plan_channels.h"
+#include "model/radio_file_header.h"
 #include "model/tone_table.h"
-#include "files/radio_file_header.h"
+#include "subcommands.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"

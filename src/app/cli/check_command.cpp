@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "json_output.h"
 #include "model/band_plan.h"
 #include "model/channel_plan_check.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
 #include "json_output.h"
+#include "subcommands.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

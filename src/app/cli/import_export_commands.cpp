@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
 #include "json_output.h"
+#include "subcommands.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
 #include "json_output.h"
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
+#include "subcommands.h"
 #include "files/radio_file_reader.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

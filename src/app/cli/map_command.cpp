@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "exchange/exchange_commands.h"
 #include "model/band_map_window.h"
 #include "model/band_plan.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 
 #include <algorithm>
 #include <utility>
