@@ -107,6 +107,13 @@ TEST_F(CliJsonTest, InfoAndListCarryWhatTheTextSays) {
     EXPECT_EQ(printed["lines"].size(), 2u);
 }
 
+// A comment holds the radio's own bytes, one a character: the document stays valid JSON.
+TEST_F(CliJsonTest, AByteThatIsNotUtf8StillGivesADocument) {
+    radio->SetChannelComment(RadioBuffer, 0, "Caf\xe9");
+    const json list = Run("list --json " + Save("latin.kvf"));
+    EXPECT_EQ(list["channels"][0]["comment"], "Caf\xef\xbf\xbd");
+}
+
 TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {
     Program(0, {145525, DuplexSimplex, 0, ToneOff, 8, "S20"});
     const std::string other = Save("other.kvf");
