@@ -31,7 +31,6 @@ class PictureView : public QWidget {
     explicit PictureView(QtPictureWindow& window) : window_(window) {
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
-        setAccessibleName("Band map picture");
     }
 
   protected:
@@ -109,6 +108,7 @@ QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> 
       view_(new PictureView(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ToQt(content_->caption()));
+    view_->setAccessibleName(ToQt(content_->caption() + " picture"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
