@@ -12,12 +12,9 @@ namespace {
 
 using platform::Rect;
 
-constexpr int kMargin = 12;
 constexpr int kTitleHeight = 20;
 constexpr int kLevelHeight = 15;  // a label and the gap above it
-constexpr int kSegmentHeight = 14;
 constexpr int kTickHeight = 16;
-constexpr int kLaneHeight = 6;  // one join lane for each level
 constexpr int kStripGap = 16;
 constexpr int kMinLabelGap = 4;
 constexpr int kMinTickSpacing = 90;  // pixels between tick labels
@@ -77,7 +74,7 @@ Scale ScaleOf(const StripSpec& spec, MapView view, int width) {
     const double half = 0.5 / view.zoom;
     const Khz low = spec.low + static_cast<Khz>(std::lround((view.centre - half) * span));
     const Khz high = spec.low + static_cast<Khz>(std::lround((view.centre + half) * span));
-    return {low, std::max(high, low + 1), kMargin, width - kMargin};
+    return {low, std::max(high, low + 1), kMapMargin, width - kMapMargin};
 }
 
 Khz TickStep(Khz span, int pixels) {
@@ -93,7 +90,7 @@ std::vector<MapTick> TicksOf(const Scale& scale) {
     const Khz step = TickStep(scale.high - scale.low, scale.right - scale.left);
     // A label that would run off the strip's right edge is left out.
     for (Khz f = (scale.low + step - 1) / step * step; f <= scale.high; f += step)
-        if (scale.x(f) + platform::TextWidth(MhzNumber(f)) <= scale.right + kMargin)
+        if (scale.x(f) + platform::TextWidth(MhzNumber(f)) <= scale.right + kMapMargin)
             ticks.push_back({scale.x(f), MhzNumber(f)});
     return ticks;
 }
@@ -137,7 +134,7 @@ std::vector<MapSegment> SegmentsOf(const RegionPlan& plan, const Scale& scale, i
         if (s.high < scale.low || s.low > scale.high) continue;
         const int left = scale.clamped(s.low);
         const int right = std::max(scale.clamped(s.high), left + 1);
-        segments.push_back({{left, top, right, top + kSegmentHeight}, s.kind});
+        segments.push_back({{left, top, right, top + kMapSegmentHeight}, s});
     }
     return segments;
 }
@@ -159,8 +156,8 @@ MapStrip LayoutStrip(const std::vector<PlanChannel>& channels, const RegionPlan&
     }
     strip.segments = SegmentsOf(plan, scale, strip.axisY);
     strip.ticks = TicksOf(scale);
-    strip.joinTop = strip.axisY + kSegmentHeight + kTickHeight;
-    strip.area = {0, top, width, strip.joinTop + levels * kLaneHeight};
+    strip.joinTop = strip.axisY + kMapSegmentHeight + kTickHeight;
+    strip.area = {0, top, width, strip.joinTop + levels * kMapLaneHeight};
     return strip;
 }
 
@@ -198,7 +195,7 @@ BandMapLayout LayoutBandMap(const std::vector<PlanChannel>& channels, const Regi
         });
     }
     std::ranges::sort(placed, {}, [](const Placed& p) { return p.spec.low; });
-    int top = kMargin;
+    int top = kMapMargin;
     for (const Placed& p : placed) {
         layout.strips.push_back(LayoutStrip(p.channels, plan, p.spec, view, width, top));
         top = layout.strips.back().area.bottom + kStripGap;

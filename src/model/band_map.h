@@ -18,6 +18,11 @@ struct MapView {
 
 inline constexpr double kMaxMapZoom = 256;
 
+// Pixels of the layout that its drawing shares.
+inline constexpr int kMapMargin = 12;        // left and right of every axis
+inline constexpr int kMapSegmentHeight = 14;  // the plan's bar under the axis
+inline constexpr int kMapLaneHeight = 6;      // one join lane below the axis for each level
+
 // The view zoomed by steps (each doubles or halves it) with the point at share `at` of the
 // width kept in place; kept inside the bands.
 MapView ZoomedView(MapView view, int steps, double at);
@@ -38,7 +43,7 @@ struct MapMark {
 
 struct MapSegment {
     platform::Rect rect;
-    SegmentKind kind;
+    BandSegment segment;
 };
 
 struct MapTick {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/band_map.h"
+#include "model/image_compare.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr Color kMarkColor{20, 60, 160};
 constexpr Color kDuplicateColor{200, 30, 30};
 constexpr Color kJoinColor{0, 130, 70};
 constexpr int kLegendHeight = 22;
+constexpr int kNoItem = -1;  // a hot spot that only explains
 
 struct SegmentStyle {
     SegmentKind kind;
@@ -37,22 +39,31 @@ Color FillOf(SegmentKind kind) {
     return kGrey;
 }
 
+// "repeater output 145.600 MHz - 145.7875 MHz, inputs -0.600 MHz"
+std::string SegmentInWords(const BandSegment& s) {
+    std::string text = std::string(SegmentKindText(s.kind)) + " " + MhzText(s.low) + " - " +
+                       MhzText(s.high);
+    if (s.kind != SegmentKind::RepeaterOutput) return text;
+    return text + ", inputs " + (s.usualShift < 0 ? "-" : "+") +
+           MhzText(s.usualShift < 0 ? -s.usualShift : s.usualShift);
+}
+
 void DrawSegments(platform::Picture& p, const MapStrip& strip) {
     for (const MapSegment& s : strip.segments) {
-        p.shapes.push_back(platform::FilledRect{s.rect, FillOf(s.kind)});
-        const std::string name = SegmentKindText(s.kind);
+        p.shapes.push_back(platform::FilledRect{s.rect, FillOf(s.segment.kind)});
+        const std::string name = SegmentKindText(s.segment.kind);
         if (platform::TextWidth(name) + 4 <= s.rect.width())
             p.shapes.push_back(platform::Text{s.rect.left + 2, s.rect.top + 1, name, kGrey});
-        p.hotSpots.push_back({s.rect, name, -1});
+        p.hotSpots.push_back({s.rect, SegmentInWords(s.segment), kNoItem});
     }
 }
 
 void DrawAxis(platform::Picture& p, const MapStrip& strip) {
-    const int left = strip.area.left + 12;
-    const int right = strip.area.right - 12;
+    const int left = strip.area.left + kMapMargin;
+    const int right = strip.area.right - kMapMargin;
     p.shapes.push_back(platform::Text{left, strip.area.top, strip.title, kInk});
     p.shapes.push_back(platform::Line{left, strip.axisY, right, strip.axisY, kInk, 1});
-    const int tickTop = strip.axisY + 14;
+    const int tickTop = strip.axisY + kMapSegmentHeight;
     for (const MapTick& t : strip.ticks) {
         p.shapes.push_back(platform::Line{t.x, strip.axisY, t.x, tickTop + 2, kGrey, 1});
         p.shapes.push_back(platform::Text{t.x + 2, tickTop, t.text, kGrey});
@@ -65,7 +76,7 @@ void DrawMark(platform::Picture& p, const MapStrip& strip, const MapMark& m) {
     p.shapes.push_back(platform::Text{m.label.left + 2, m.label.top, m.text, color});
     if (m.duplicate) p.shapes.push_back(platform::FramedRect{m.label, kDuplicateColor});
     if (m.joined) {
-        const int lane = strip.joinTop + m.level * 6 + 3;
+        const int lane = strip.joinTop + m.level * kMapLaneHeight + kMapLaneHeight / 2;
         p.shapes.push_back(platform::Line{m.x, strip.axisY, m.x, lane, kJoinColor, 1});
         p.shapes.push_back(platform::Line{m.x, lane, m.transmitX, lane, kJoinColor, 1});
         p.shapes.push_back(platform::FilledRect{
@@ -76,7 +87,7 @@ void DrawMark(platform::Picture& p, const MapStrip& strip, const MapMark& m) {
 }
 
 void DrawLegend(platform::Picture& p, int top, int region) {
-    int x = 12;
+    int x = kMapMargin;
     const std::string title = "Band plan: IARU Region " + std::to_string(region);
     p.shapes.push_back(platform::Text{x, top + 4, title, kInk});
     x += platform::TextWidth(title) + 16;

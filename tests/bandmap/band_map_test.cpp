@@ -91,14 +91,14 @@ TEST_F(BandMapTest, ChannelsThatShareAFrequencyStandOneAboveTheOtherAndDuplicate
 TEST_F(BandMapTest, TheSegmentsOfTheRegionLieUnderTheAxis) {
     const MapStrip strip = Layout().strips[0];
     const auto output = std::ranges::find(strip.segments, SegmentKind::RepeaterOutput,
-                                          &MapSegment::kind);
+                                          [](const MapSegment& s) { return s.segment.kind; });
     ASSERT_NE(output, strip.segments.end());
     EXPECT_EQ(output->rect.left, 713);   // 145.600
     EXPECT_EQ(output->rect.right, 795);  // 145.7875, carried as 145.787
     EXPECT_EQ(output->rect.top, strip.axisY);
     const MapStrip seventy = Layout().strips[1];
-    const auto satellite =
-        std::ranges::find(seventy.segments, SegmentKind::Satellite, &MapSegment::kind);
+    const auto satellite = std::ranges::find(seventy.segments, SegmentKind::Satellite,
+                                             [](const MapSegment& s) { return s.segment.kind; });
     ASSERT_NE(satellite, seventy.segments.end());
     EXPECT_EQ(satellite->rect.left, 450);  // 435.000 of 430-440
     EXPECT_EQ(satellite->rect.right, 713);
@@ -133,6 +133,10 @@ TEST_F(BandMapTest, TheDrawingCarriesAHotSpotForEachMarkThatOpensItsChannel) {
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->item, 7);
     EXPECT_EQ(spot->tooltip, mark.tooltip);
+    const platform::HotSpot* output = picture.hotSpotAt(750, layout.strips[0].axisY + 2);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->item, -1);  // a double click there opens nothing
+    EXPECT_EQ(output->tooltip, "repeater output 145.600 MHz - 145.7875 MHz, inputs -0.600 MHz");
     const bool labelled = std::ranges::any_of(picture.shapes, [](const platform::Shape& s) {
         const auto* text = std::get_if<platform::Text>(&s);
         return text && text->text == "8 CALL";
