@@ -79,13 +79,22 @@ QByteArray Png(const Picture& picture) {
     return bytes;
 }
 
-std::unique_ptr<QGuiApplication> ApplicationForFonts() {
+struct OffscreenPlatform {
+    OffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+};
+
+// An application on the offscreen platform (chosen before it starts), with the command line it
+// keeps pointing to.
+struct FontApplication : OffscreenPlatform {
+    int argc = 1;
+    char name[16] = "kvclone-cli";
+    char* argv[2] = {name, nullptr};
+    QGuiApplication application{argc, argv};
+};
+
+std::unique_ptr<FontApplication> ApplicationForFonts() {
     if (QCoreApplication::instance()) return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kvclone-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<FontApplication>();
 }
 
 }  // namespace
