@@ -138,6 +138,7 @@ TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {
     EXPECT_EQ(listed["folder"], backups.string());
     ASSERT_EQ(listed["backups"].size(), 2u);
     EXPECT_EQ(listed["backups"][0]["name"], "2026-01-02_030405.kvf");
+    EXPECT_EQ(listed["backups"][0]["kind"], "read");
     EXPECT_EQ(listed["backups"][0]["readable"], true);
     EXPECT_EQ(listed["backups"][0]["programmed_channels"], 2);
     EXPECT_EQ(listed["backups"][1]["readable"], false);

@@ -1,18 +1,21 @@
 #include <iostream>
 #include <memory>
 
-#include "json_output.h"
-#include "subcommands.h"
 #include "files/backups.h"
+#include "json_output.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
+
+const char* const kKindTexts[] = {"read", "verify read-back"};  // by BackupKind
 
 void PrintBackupsJson(const std::vector<BackupEntry>& entries) {
     Json list = Json::array();
     for (const BackupEntry& entry : entries) {
         const bool readable = entry.programmedChannels >= 0;
         list.push_back({{"name", entry.name},
+                        {"kind", kKindTexts[static_cast<int>(entry.kind)]},
                         {"readable", readable},
                         {"programmed_channels",
                          readable ? Json(entry.programmedChannels) : Json(nullptr)}});
@@ -20,9 +23,17 @@ void PrintBackupsJson(const std::vector<BackupEntry>& entries) {
     PrintJson({{"folder", BackupFolder()}, {"backups", list}});
 }
 
-// The backups of the data read from the radio, oldest first, with their channel counts.
+// The backups of the data read from the radio and of the read-backs of verify, oldest first,
+// each with its kind and channel count.
 int CmdBackups(bool json) {
-    const std::vector<BackupEntry> entries = ListBackups(theRadio());
+    std::string problem;
+    const std::vector<BackupEntry> entries = ListBackups(theRadio(), problem);
+    if (!problem.empty()) {
+        std::cerr << "Cannot read the backups folder:\n"
+                  << BackupFolder() << '\n'
+                  << problem << '\n';
+        return 1;
+    }
     if (json) {
         PrintBackupsJson(entries);
         return 0;
@@ -30,7 +41,7 @@ int CmdBackups(bool json) {
     std::cout << BackupFolder() << '\n';
     if (entries.empty()) std::cout << "  no backups\n";
     for (const BackupEntry& entry : entries) {
-        std::cout << "  " << entry.name << "  ";
+        std::cout << "  " << entry.name << "  " << kKindTexts[static_cast<int>(entry.kind)] << "  ";
         if (entry.programmedChannels < 0)
             std::cout << "cannot be read\n";
         else
@@ -43,10 +54,11 @@ int CmdBackups(bool json) {
 
 void AddBackupsCommand(Subcommands& commands) {
     auto json = std::make_shared<bool>(false);
-    auto* backups = commands.add(
-        "backups", "list the backups of the data read from the radio, with their channel counts",
-        [json] { return CmdBackups(*json); });
+    auto* backups = commands.add("backups",
+                                 "list the backups of the data read from the radio and of the "
+                                 "read-backs of verify, with their channel counts",
+                                 [json] { return CmdBackups(*json); });
     AddJsonFlag(backups, *json,
-                "folder and backups, oldest first, each with name, readable and "
-                "programmed_channels (null when it cannot be read)");
+                "folder and backups, oldest first, each with name, kind (\"read\" or \"verify "
+                "read-back\"), readable and programmed_channels (null when it cannot be read)");
 }

@@ -2,11 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -16,80 +12,49 @@
 #include <algorithm>
 
 #include "platform/qt/qt_help_window.h"
+#include "platform/qt/qt_paged_job.h"
 #include "platform/qt/qt_support.h"
 
 namespace platform::qt {
 namespace {
 
-// The listing's columns line up only in a fixed-pitch font.
-QFont ListingFont() {
-    QFont font(QStringLiteral("Monospace"), 10);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
-
-// The program's pixels start where the device can print, as on any printer.
-void UseMinimumMargins(QPagedPaintDevice& device) {
-    QPageLayout layout = device.pageLayout();
-    layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
-    device.setPageLayout(layout);
-}
-
-// A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
-class PrinterJob : public PrintJob {
+class PrinterJob : public PaintedJob {
   public:
     // On the preview's printer, which stays the preview's.
-    PrinterJob(QPrinter& printer, int copies)
-        : PrintJob(copies), printer_(printer), font_(ListingFont(), &printer) {}
+    PrinterJob(QPrinter& printer, int copies) : PaintedJob(printer, copies), printer_(printer) {}
     // On a printer of its own.
     PrinterJob(std::unique_ptr<QPrinter> printer, int copies) : PrinterJob(*printer, copies) {
         owned_ = std::move(printer);
     }
     ~PrinterJob() override { discardUnfinished(); }
 
-    PageMetrics pageMetrics() const override {
-        return {printer_.logicalDpiX(), printer_.logicalDpiY(), printer_.height()};
-    }
-    std::optional<TextMetrics> textMetrics() const override {
-        const QFontMetrics metrics(font_, &printer_);
-        return TextMetrics{metrics.height(), metrics.leading()};
-    }
-
   private:
-    bool beginDocument(const std::string& name) override {
-        printer_.setDocName(ControlTextToQt(name));
-        if (!painter_.begin(&printer_)) return false;
-        painter_.setFont(font_);
-        painter_.setPen(Qt::black);
-        ascent_ = QFontMetrics(font_, &printer_).ascent();
-        return true;
-    }
-    bool beginPage(int pageNumber) override { return pageNumber == 1 || printer_.newPage(); }
-    void drawText(int x, int y, const std::string& text) override {
-        painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
-    }
-    bool finishPage() override { return true; }
+    void setTitle(const QString& title) override { printer_.setDocName(title); }
     bool finishDocument() override {
         return painter_.end() && printer_.printerState() != QPrinter::Error;
     }
-    // What a printer has taken is cancelled; a PDF file written so far is removed.
+    // What the printer has taken is cancelled.
     void discardDocument() override {
         printer_.abort();
         if (painter_.isActive()) painter_.end();
-        if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-            QFile::remove(printer_.outputFileName());
     }
 
     QPrinter& printer_;
     std::unique_ptr<QPrinter> owned_;
-    QFont font_;
-    QPainter painter_;
-    int ascent_ = 0;
 };
 
 }  // namespace
+
+std::unique_ptr<PrintJob> createPrinterJob(std::unique_ptr<QPrinter> printer) {
+    // The program prints every copy itself, each from its first page.
+    const int copies = printer->copyCount();
+    printer->setCopyCount(1);
+    UseMinimumMargins(*printer);
+    const std::string pdf = printer->outputFileName().toStdString();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !pdf.empty())
+        return createPdfFileJob(pdf, printer->pageLayout(), printer->resolution(), copies);
+    return std::make_unique<PrinterJob>(std::move(printer), copies);
+}
 
 std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -99,11 +64,7 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
     if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
-    // The program prints every copy itself, each from its first page.
-    const int chosen = printer->copyCount();
-    printer->setCopyCount(1);
-    UseMinimumMargins(*printer);
-    return std::make_unique<PrinterJob>(std::move(printer), chosen);
+    return createPrinterJob(std::move(printer));
 }
 
 bool QtPrinting::preview(Window* owner, const std::string& title, const PageWriter& writer) {
@@ -146,44 +107,6 @@ bool QtPrinting::preview(Window* owner, const std::string& title, const PageWrit
     const QRect screen = dialog.screen()->availableGeometry();
     dialog.resize(std::min(720, screen.width()), std::min(860, screen.height() * 9 / 10));
     return ExecBesideHelp(dialog) == QDialog::Accepted;
-}
-
-namespace {
-
-// The console has no application of its own: fonts and printers need one with a screen, made on
-// the offscreen platform for the job and gone with it, so that Qt's font caches go too.
-struct ConsoleApplication {
-    ConsoleApplication() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kvclone-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    std::unique_ptr<QApplication> application;
-};
-
-std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
-    // The same printer the print dialog sets up when the user prints to a file.
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
-    UseMinimumMargins(*printer);
-    return printer;
-}
-
-// The application is a base before the job: made before the job's printer and fonts, and gone
-// after them.
-class ConsolePdfJob : private ConsoleApplication, public PrinterJob {
-  public:
-    ConsolePdfJob(const std::string& path, int copies) : PrinterJob(PdfPrinter(path), copies) {}
-};
-
-}  // namespace
-
-std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
-    if (QCoreApplication::instance()) return std::make_unique<PrinterJob>(PdfPrinter(path), copies);
-    return std::make_unique<ConsolePdfJob>(path, copies);
 }
 
 }  // namespace platform::qt
