@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/picture.h"
-
 #include "radio/radio.h"
 
 void RunImport(CRadio& radio);

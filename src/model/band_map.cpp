@@ -78,7 +78,7 @@ Scale ScaleOf(const StripSpec& spec, MapView view, int width) {
 }
 
 Khz TickStep(Khz span, int pixels) {
-    constexpr std::array<Khz, 14> kSteps{5,    10,   25,    50,    100,   250,   500,
+    constexpr std::array<Khz, 14> kSteps{5,    10,   25,   50,    100,   250,   500,
                                          1000, 2500, 5000, 10000, 25000, 50000, 100000};
     for (Khz step : kSteps)
         if (pixels * double(step) / span >= kMinTickSpacing) return step;

@@ -19,7 +19,7 @@ struct MapView {
 inline constexpr double kMaxMapZoom = 256;
 
 // Pixels of the layout that its drawing shares.
-inline constexpr int kMapMargin = 12;        // left and right of every axis
+inline constexpr int kMapMargin = 12;         // left and right of every axis
 inline constexpr int kMapSegmentHeight = 14;  // the plan's bar under the axis
 inline constexpr int kMapLaneHeight = 6;      // one join lane below the axis for each level
 

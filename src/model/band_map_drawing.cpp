@@ -41,8 +41,8 @@ Color FillOf(SegmentKind kind) {
 
 // "repeater output 145.600 MHz - 145.7875 MHz, inputs -0.600 MHz"
 std::string SegmentInWords(const BandSegment& s) {
-    std::string text = std::string(SegmentKindText(s.kind)) + " " + MhzText(s.low) + " - " +
-                       MhzText(s.high);
+    std::string text =
+        std::string(SegmentKindText(s.kind)) + " " + MhzText(s.low) + " - " + MhzText(s.high);
     if (s.kind != SegmentKind::RepeaterOutput) return text;
     return text + ", inputs " + (s.usualShift < 0 ? "-" : "+") +
            MhzText(s.usualShift < 0 ? -s.usualShift : s.usualShift);
@@ -82,8 +82,8 @@ void DrawMark(platform::Picture& p, const MapStrip& strip, const MapMark& m) {
         p.shapes.push_back(platform::FilledRect{
             {m.transmitX - 2, lane - 2, m.transmitX + 3, lane + 3}, kJoinColor});
     }
-    p.hotSpots.push_back({{m.label.left, m.label.top, m.label.right, strip.axisY}, m.tooltip,
-                          m.index});
+    p.hotSpots.push_back(
+        {{m.label.left, m.label.top, m.label.right, strip.axisY}, m.tooltip, m.index});
 }
 
 void DrawLegend(platform::Picture& p, int top, int region) {

@@ -91,9 +91,9 @@ constexpr std::array<RegionPlan, 3> kPlans{{
 
 // The countries outside region 1, by ISO 3166 code; every other country is in region 1.
 constexpr std::string_view kRegion2Countries[] = {
-    "AG", "AR", "BB", "BO", "BR", "BS", "BZ", "CA", "CL", "CO", "CR", "CU", "DM", "DO",
-    "EC", "GD", "GL", "GT", "GY", "HN", "HT", "JM", "KN", "LC", "MX", "NI", "PA", "PE",
-    "PR", "PY", "SR", "SV", "TT", "US", "UY", "VC", "VE"};
+    "AG", "AR", "BB", "BO", "BR", "BS", "BZ", "CA", "CL", "CO", "CR", "CU", "DM",
+    "DO", "EC", "GD", "GL", "GT", "GY", "HN", "HT", "JM", "KN", "LC", "MX", "NI",
+    "PA", "PE", "PR", "PY", "SR", "SV", "TT", "US", "UY", "VC", "VE"};
 constexpr std::string_view kRegion3Countries[] = {
     "AU", "BD", "BN", "BT", "CN", "FJ", "HK", "ID", "IN", "JP", "KH", "KR", "LA", "LK",
     "MM", "MN", "MO", "MY", "NP", "NZ", "PG", "PH", "PK", "SG", "TH", "TW", "VN", "WS"};
@@ -141,10 +141,8 @@ const char* SegmentKindText(SegmentKind kind) {
 }
 
 int RegionOfCountry(const std::string& countryCode) {
-    if (std::ranges::find(kRegion2Countries, countryCode) != std::end(kRegion2Countries))
-        return 2;
-    if (std::ranges::find(kRegion3Countries, countryCode) != std::end(kRegion3Countries))
-        return 3;
+    if (std::ranges::find(kRegion2Countries, countryCode) != std::end(kRegion2Countries)) return 2;
+    if (std::ranges::find(kRegion3Countries, countryCode) != std::end(kRegion3Countries)) return 3;
     return 1;
 }
 

@@ -11,7 +11,7 @@
 enum class SegmentKind { RepeaterOutput, RepeaterInput, Simplex, Satellite, Beacon, Digital };
 
 struct BandSegment {
-    Khz low;   // bounds included
+    Khz low;  // bounds included
     Khz high;
     SegmentKind kind;
     Khz usualShift;  // repeater outputs: input minus output; 0 for the other kinds

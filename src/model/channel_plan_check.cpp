@@ -43,9 +43,8 @@ const BandSegment* OutputSegment(const CheckContext& ctx, const PlanChannel& c) 
 }
 
 std::optional<std::string> ProgrammedTwice(const CheckContext& ctx, const PlanChannel& c) {
-    const auto earlier = std::ranges::find_if(ctx.channels, [&](const PlanChannel& o) {
-        return o.index < c.index && SameChannel(o, c);
-    });
+    const auto earlier = std::ranges::find_if(
+        ctx.channels, [&](const PlanChannel& o) { return o.index < c.index && SameChannel(o, c); });
     if (earlier == ctx.channels.end()) return std::nullopt;
     return "programmed the same as " + earlier->place;
 }
@@ -110,8 +109,7 @@ constexpr std::array<PlanRule, 8> kRules{{
      "Set the repeater's shift, or move the simplex channel to a simplex frequency."},
     {"shift-direction", Severity::Problem, ShiftDirection,
      "Check the repeater's listing and turn the shift round."},
-    {"shift-size", Severity::Note, ShiftSize,
-     "Check the repeater's listing for its offset."},
+    {"shift-size", Severity::Note, ShiftSize, "Check the repeater's listing for its offset."},
     {"transmit-outside-bands", Severity::Problem, TransmitOutsideBands,
      "Correct the shift or the offset."},
     {"tone-mode-off", Severity::Note, ToneModeOff,
@@ -131,8 +129,8 @@ std::vector<PlanFinding> CheckChannelPlan(CRadio& radio, const std::uint8_t* blo
     for (const PlanChannel& c : channels)
         for (const PlanRule& rule : kRules)
             if (const auto message = rule.test(ctx, c))
-                findings.push_back({c.index, c.place, rule.name, rule.severity, *message,
-                                    rule.advice});
+                findings.push_back(
+                    {c.index, c.place, rule.name, rule.severity, *message, rule.advice});
     return findings;
 }
 

@@ -12,9 +12,9 @@
 enum class Severity { Problem, Note };
 
 struct PlanFinding {
-    int index = 0;       // the channel's index
-    std::string place;   // "Channel 12"
-    std::string rule;    // the rule's short name: "shift-direction"
+    int index = 0;      // the channel's index
+    std::string place;  // "Channel 12"
+    std::string rule;   // the rule's short name: "shift-direction"
     Severity severity = Severity::Note;
     std::string message;  // what is wrong
     std::string advice;   // what to do

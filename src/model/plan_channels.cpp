@@ -35,8 +35,8 @@ std::string ToneInWords(const PlanChannel& c) {
 }  // namespace
 
 std::string ChannelInWords(const PlanChannel& c) {
-    std::string text = c.place + (c.name.empty() ? "" : " " + c.name) + ": receive " +
-                       MhzText(c.receive);
+    std::string text =
+        c.place + (c.name.empty() ? "" : " " + c.name) + ": receive " + MhzText(c.receive);
     if (c.duplex == DuplexSimplex)
         text += ", simplex";
     else

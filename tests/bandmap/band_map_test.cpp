@@ -36,10 +36,10 @@ TEST_F(BandMapTest, TwoMetresAndSeventyCentimetresAlwaysOtherRangesOnlyWithAChan
                                                           "70 cm  430.000 - 440.000 MHz"}));
     Program(0, {162550, DuplexSimplex, 0, ToneOff, 8, "WX"});  // weather, in receive range 1
     Program(1, {915000});                                      // 33 cm, region 2 only
-    EXPECT_EQ(Titles(Layout(2)), (std::vector<std::string>{"Receive  118.000 - 174.000 MHz",
-                                                           "2 m  144.000 - 148.000 MHz",
-                                                           "70 cm  420.000 - 450.000 MHz",
-                                                           "33 cm  902.000 - 928.000 MHz"}));
+    EXPECT_EQ(
+        Titles(Layout(2)),
+        (std::vector<std::string>{"Receive  118.000 - 174.000 MHz", "2 m  144.000 - 148.000 MHz",
+                                  "70 cm  420.000 - 450.000 MHz", "33 cm  902.000 - 928.000 MHz"}));
     // Each channel is shown once: a 2 m channel on the 2 m strip, not on its receive range's.
     Program(2, {145000});
     const BandMapLayout layout = Layout(2);
@@ -70,7 +70,7 @@ TEST_F(BandMapTest, AMarkStandsAtItsFrequencyAndARepeaterIsJoinedToItsInput) {
 
 TEST_F(BandMapTest, ChannelsThatShareAFrequencyStandOneAboveTheOtherAndDuplicatesAreMarked) {
     Program(0, {145500});
-    Program(1, {145500});                                  // the same channel again
+    Program(1, {145500});                                    // the same channel again
     Program(2, {145500, DuplexSimplex, 0, ToneEncode, 12});  // same frequency, with a tone
     Program(3, {145512});  // close by: its label would overlap the first
     Program(4, {144100});  // far away: room on the lowest level
@@ -109,7 +109,7 @@ TEST_F(BandMapTest, ZoomKeepsThePointUnderTheMouseAndPanStaysInsideTheBand) {
     EXPECT_DOUBLE_EQ(zoomed.zoom, 2);
     EXPECT_DOUBLE_EQ(zoomed.centre, 0.625);
     EXPECT_DOUBLE_EQ(ZoomedView(zoomed, -1, 0.75).centre, 0.5);
-    EXPECT_DOUBLE_EQ(ZoomedView({}, -3, 0.1).zoom, 1);  // never less than the whole band
+    EXPECT_DOUBLE_EQ(ZoomedView({}, -3, 0.1).zoom, 1);     // never less than the whole band
     EXPECT_DOUBLE_EQ(PannedView(zoomed, 5).centre, 0.75);  // the right edge at the band's end
     EXPECT_DOUBLE_EQ(PannedView(zoomed, -5).centre, 0.25);
 

@@ -1,22 +1,23 @@
 // The band map window and the Check Channels dialog, played on the headless platform as a user
 // would: zoom, a double click that edits a channel, a change made elsewhere, the export.
+#include "model/band_map_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "bandmap/plan_fixture.h"
 #include "exchange/exchange_commands.h"
-#include "model/band_map_window.h"
 #include "model/band_plan.h"
 #include "model/channel_plan_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
-#include "platform/headless/headless_windows.h"
-#include "resources/menu.h"
-#include "shell/menu_commands.h"
 #include "platform/headless/headless_picture_window.h"
+#include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
 #include "resources/dlg_check_channels.h"
+#include "resources/menu.h"
+#include "shell/menu_commands.h"
 #include "support/file_bytes.h"
 #include "support/test_folder.h"
 
@@ -119,9 +120,8 @@ TEST_F(BandMapWindowTest, TheExportWritesThePictureOrSaysWhyNot) {
     EXPECT_EQ(ui.encodedPictures[0].second, platform::PictureFormat::Svg);
     EXPECT_FALSE(ReadFileBytes(dir / "map.svg").empty());
 
-    EXPECT_EQ(ExportBandMap(*radio, (dir / "no" / "map.png").string(),
-                            platform::PictureFormat::Png),
-              0);
+    EXPECT_EQ(
+        ExportBandMap(*radio, (dir / "no" / "map.png").string(), platform::PictureFormat::Png), 0);
     EXPECT_EQ(ui.messages.back().text, "Cannot create file:\n" + (dir / "no" / "map.png").string());
     std::filesystem::remove_all(dir);
 }
@@ -146,8 +146,7 @@ TEST_F(BandMapWindowTest, CheckChannelsListsTheFindingsAndADoubleClickEditsOne) 
         ui.click(d, platform::IDOK);
     });
     ShowChannelCheck(*radio, nullptr);
-    EXPECT_EQ(ui.shownDialogs,
-              (std::vector<std::string>{"DlgCheckChannels", "DlgEditMemory"}));
+    EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgCheckChannels", "DlgEditMemory"}));
 }
 
 }  // namespace

@@ -55,10 +55,7 @@ TEST_F(ChannelPlanCheckTest, EachRuleFindsItsChannelAndLetsTheSoundOneBe) {
          2,
          {{0, {147060, DuplexMinus, 600}}},
          {{"Channel 1", "shift-direction"}}},
-        {"an unusual split",
-         1,
-         {{0, {434800, DuplexMinus, 2000}}},
-         {{"Channel 1", "shift-size"}}},
+        {"an unusual split", 1, {{0, {434800, DuplexMinus, 2000}}}, {{"Channel 1", "shift-size"}}},
         {"a shift out of the band",
          1,
          {{0, {144100, DuplexMinus, 600}}},
@@ -88,7 +85,8 @@ TEST_F(ChannelPlanCheckTest, EachRuleFindsItsChannelAndLetsTheSoundOneBe) {
 
 TEST_F(ChannelPlanCheckTest, AFindingSaysWhatIsWrongAndWhatToDo) {
     Program(11, {147060, DuplexMinus, 600, ToneOff, 8, "RPT1"});
-    const std::vector<PlanFinding> findings = CheckChannelPlan(*radio, RadioBuffer, PlanOfRegion(2));
+    const std::vector<PlanFinding> findings =
+        CheckChannelPlan(*radio, RadioBuffer, PlanOfRegion(2));
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].index, 11);
     EXPECT_EQ(findings[0].severity, Severity::Problem);

@@ -86,8 +86,7 @@ TEST_F(CliJsonTest, InfoAndListCarryWhatTheTextSays) {
     const json list = Run("list --json " + file);
     ASSERT_EQ(list["channels"].size(), 160u);
     const std::string lines = RunCli("list " + file).out;
-    EXPECT_NE(lines.find(list["channels"][2]["line"].get<std::string>() + "\n"),
-              std::string::npos);
+    EXPECT_NE(lines.find(list["channels"][2]["line"].get<std::string>() + "\n"), std::string::npos);
     const json& rpt = list["channels"][2];
     EXPECT_EQ(rpt["label"], "3");
     EXPECT_EQ(rpt["programmed"], true);
@@ -145,8 +144,9 @@ TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {
     EXPECT_TRUE(listed["backups"][1]["programmed_channels"].is_null());
 
     const std::string list = (dir / "rpt.csv").string();
-    const std::string csv = "Output Frequency,Input Frequency,CTCSS Tones,Call Sign\r\n"
-                            "147.000,147.600,100.0,W1AW\r\n";
+    const std::string csv =
+        "Output Frequency,Input Frequency,CTCSS Tones,Call Sign\r\n"
+        "147.000,147.600,100.0,W1AW\r\n";
     WriteFileBytes(list, Bytes(csv.begin(), csv.end()));
     const json import = Run("import --json --headers " + file + " " + list + " --out " +
                             (dir / "new.kvf").string());

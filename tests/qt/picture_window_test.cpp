@@ -61,8 +61,8 @@ QWidget* PictureOf(const char* name) {
 }
 
 void Wheel(QWidget* view, QPoint at, QPoint angle, Qt::KeyboardModifiers keys) {
-    QWheelEvent wheel(at, view->mapToGlobal(at), {}, angle, Qt::NoButton, keys,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, view->mapToGlobal(at), {}, angle, Qt::NoButton, keys, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(view, &wheel);
 }
 

@@ -14,11 +14,11 @@ void PrintBackupsJson(const std::vector<BackupEntry>& entries) {
     Json list = Json::array();
     for (const BackupEntry& entry : entries) {
         const bool readable = entry.programmedChannels >= 0;
-        list.push_back({{"name", entry.name},
-                        {"kind", kKindTexts[static_cast<int>(entry.kind)]},
-                        {"readable", readable},
-                        {"programmed_channels",
-                         readable ? Json(entry.programmedChannels) : Json(nullptr)}});
+        list.push_back(
+            {{"name", entry.name},
+             {"kind", kKindTexts[static_cast<int>(entry.kind)]},
+             {"readable", readable},
+             {"programmed_channels", readable ? Json(entry.programmedChannels) : Json(nullptr)}});
     }
     PrintJson({{"folder", BackupFolder()}, {"backups", list}});
 }

@@ -8,16 +8,16 @@
 
 #include "json_output.h"
 #include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/image_compare.h"
+#include "model/image_map.h"
 #include "model/plan_channels.h"
 #include "model/radio_file_header.h"
 #include "model/tone_table.h"
-#include "subcommands.h"
-#include "model/channel_summary.h"
-#include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -82,8 +82,9 @@ int CmdList(const ListOptions& options) {
             if (radio.FormatChannelLine(RadioBuffer, index, line)) lines.push_back(line);
     } else {
         auto& host = static_cast<platform::HeadlessHost&>(platform::host());
-        platform::HeadlessDialog list(host, nullptr, kListTemplate,
-                                      [](platform::Dialog&, const platform::Message&) { return 0; });
+        platform::HeadlessDialog list(
+            host, nullptr, kListTemplate,
+            [](platform::Dialog&, const platform::Message&) { return 0; });
         radio.FillChannelList(list, 0);
         for (int line = 0; line < list.itemCount(kListId); ++line)
             lines.push_back(list.itemText(kListId, line));

@@ -2,12 +2,12 @@
 #include <iostream>
 #include <memory>
 
-#include "subcommands.h"
 #include "json_output.h"
 #include "model/band_plan.h"
 #include "model/channel_plan_check.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -51,8 +51,10 @@ int CmdCheck(const CheckOptions& options) {
         return anyProblem ? 1 : 0;
     }
     std::cout << "Band plan of IARU Region " << region << ": ";
-    if (findings.empty()) std::cout << "no findings.\n";
-    else std::cout << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
+    if (findings.empty())
+        std::cout << "no findings.\n";
+    else
+        std::cout << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
     for (const PlanFinding& f : findings) std::cout << FindingLine(f) << '\n';
     return anyProblem ? 1 : 0;
 }

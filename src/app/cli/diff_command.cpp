@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "json_output.h"
-#include "subcommands.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "json_output.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
+#include "json_output.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"

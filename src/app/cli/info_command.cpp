@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "json_output.h"
-#include "model/radio_file_header.h"
-#include "subcommands.h"
 #include "files/radio_file_reader.h"
+#include "json_output.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "radio/radio.h"
 #include "settings_report.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ int ProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
 
 void PrintInfoJson(const std::string& file, const std::uint8_t* block, const char* form) {
     Json header = Json::object();
-    for (const auto& [label, value] : HeaderFields(ReadHeader(block))) header[JsonKey(label)] = value;
+    for (const auto& [label, value] : HeaderFields(ReadHeader(block)))
+        header[JsonKey(label)] = value;
     Json settings = Json::array();
     for (const auto& [label, value] : ReportSettings(block))
         settings.push_back({{"label", label}, {"value", value}});

@@ -7,7 +7,7 @@ void PrintJson(const Json& document) {
 }
 
 void AddJsonFlag(CLI::App* command, bool& json, const std::string& document) {
-    command->add_flag("--json", json,
-                      "print one JSON document on standard output instead of the text: " +
-                          document);
+    command->add_flag(
+        "--json", json,
+        "print one JSON document on standard output instead of the text: " + document);
 }

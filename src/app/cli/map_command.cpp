@@ -2,13 +2,13 @@
 #include <iostream>
 #include <memory>
 
-#include "subcommands.h"
 #include "exchange/exchange_commands.h"
 #include "model/band_map_window.h"
 #include "model/band_plan.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ int CmdMap(const MapOptions& options) {
     if (!LoadRadioFile(options.file)) return 1;
     CRadio& radio = theRadio();
     const int region = options.region ? options.region : ChosenRegion();
-    const platform::Picture picture =
-        BandMapPicture(radio, RadioBuffer, region, kBandMapFileWidth);
+    const platform::Picture picture = BandMapPicture(radio, RadioBuffer, region, kBandMapFileWidth);
     const bool svg = !options.svg.empty();
     const std::vector<std::uint8_t> bytes = platform::host().encodePicture(
         picture, svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png);

@@ -35,7 +35,8 @@ void ReportPanelSettings(SettingsReport& out, const std::uint8_t* image) {
         out.emplace_back(Trimmed(group.title), button ? button->text : Unnamed(value));
     }
     const char* comment = reinterpret_cast<const char*>(image + layout::kSettingsComment);
-    out.emplace_back(kCommentLabel, Trimmed(std::string(comment, strnlen(comment, kCommentLength))));
+    out.emplace_back(kCommentLabel,
+                     Trimmed(std::string(comment, strnlen(comment, kCommentLength))));
 }
 
 void ReportAutoDial(SettingsReport& out, const std::uint8_t* block) {

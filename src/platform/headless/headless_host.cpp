@@ -244,8 +244,8 @@ void HeadlessHost::showPictureWindow(Window* owner, std::unique_ptr<PictureConte
 std::vector<std::uint8_t> HeadlessHost::encodePicture(const Picture& picture,
                                                       PictureFormat format) {
     encodedPictures.emplace_back(picture, format);
-    const std::string line = "picture " + std::to_string(picture.width) + "x" +
-                             std::to_string(picture.height) + "\n";
+    const std::string line =
+        "picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + "\n";
     return {line.begin(), line.end()};
 }
 

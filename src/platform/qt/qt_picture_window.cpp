@@ -3,8 +3,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,8 +52,8 @@ class PictureView : public QWidget {
             const int notches = delta.x() != 0 ? delta.x() : delta.y();
             window_.send(PanRequested{-double(notches) / kWheelStep * kKeyPanShare});
         } else if (delta.y() != 0) {
-            window_.send(ZoomRequested{delta.y() > 0 ? 1 : -1,
-                                       static_cast<int>(event->position().x())});
+            window_.send(
+                ZoomRequested{delta.y() > 0 ? 1 : -1, static_cast<int>(event->position().x())});
         }
         event->accept();
     }
