@@ -106,11 +106,12 @@ TEST_F(CliJsonTest, InfoAndListCarryWhatTheTextSays) {
     EXPECT_EQ(printed["lines"].size(), 2u);
 }
 
-// A comment holds the radio's own bytes, one a character: the document stays valid JSON.
-TEST_F(CliJsonTest, AByteThatIsNotUtf8StillGivesADocument) {
+// A comment holds the radio's own Latin-1 bytes, one a character: the document carries it in
+// UTF-8.
+TEST_F(CliJsonTest, TheRadiosTextsAreWrittenInUtf8) {
     radio->SetChannelComment(RadioBuffer, 0, "Caf\xe9");
     const json list = Run("list --json " + Save("latin.kvf"));
-    EXPECT_EQ(list["channels"][0]["comment"], "Caf\xef\xbf\xbd");
+    EXPECT_EQ(list["channels"][0]["comment"], "Caf\xc3\xa9");
 }
 
 TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {

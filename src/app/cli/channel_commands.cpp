@@ -14,6 +14,7 @@
 #include "model/plan_channels.h"
 #include "model/radio_file_header.h"
 #include "model/tone_table.h"
+#include "platform/text_encoding.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "radio/radio.h"
@@ -49,8 +50,14 @@ void AddChannelFields(Json& entry, CRadio& radio, const PlanChannel& c) {
     entry["tone_mode"] = kToneMode[c.toneMode & 3];
     entry["tone"] = IsToneIndex(c.toneIndex) ? ToneValueText(kToneTable[c.toneIndex]) : "";
     entry["skip"] = radio.IsChannelSkipped(RadioBuffer, c.index) != 0;
-    entry["name"] = c.name;
-    entry["comment"] = ChannelCommentText(radio, RadioBuffer, c.index);
+    entry["name"] = platform::ProgramTextToUtf8(c.name);
+    entry["comment"] = platform::ProgramTextToUtf8(ChannelCommentText(radio, RadioBuffer, c.index));
+}
+
+std::vector<std::string> ProgramLinesToUtf8(const std::vector<std::string>& lines) {
+    std::vector<std::string> utf8;
+    for (const std::string& line : lines) utf8.push_back(platform::ProgramTextToUtf8(line));
+    return utf8;
 }
 
 void PrintListJson(const std::string& file, const std::vector<std::string>& lines) {
@@ -62,7 +69,7 @@ void PrintListJson(const std::string& file, const std::vector<std::string>& line
         Json entry = {{"index", index},
                       {"label", radio.ChannelLabel(RadioBuffer, index)},
                       {"programmed", c != programmed.end()},
-                      {"line", lines[index]}};
+                      {"line", platform::ProgramTextToUtf8(lines[index])}};
         if (c != programmed.end()) AddChannelFields(entry, radio, *c);
         channels.push_back(entry);
     }
@@ -90,7 +97,7 @@ int CmdList(const ListOptions& options) {
             lines.push_back(list.itemText(kListId, line));
     }
     if (options.json && options.printLines)
-        PrintJson({{"file", options.file}, {"lines", lines}});
+        PrintJson({{"file", options.file}, {"lines", ProgramLinesToUtf8(lines)}});
     else if (options.json)
         PrintListJson(options.file, lines);
     else

@@ -5,6 +5,7 @@
 #include "json_output.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "subcommands.h"
 
@@ -19,7 +20,9 @@ struct DiffOptions {
 void PrintDiffJson(const DiffOptions& options, const std::vector<ImageDifference>& differences) {
     Json list = Json::array();
     for (const ImageDifference& d : differences)
-        list.push_back({{"where", d.where}, {"what", d.what}, {"channel", d.channel}});
+        list.push_back({{"where", d.where},
+                        {"what", platform::ProgramTextToUtf8(d.what)},
+                        {"channel", d.channel}});
     PrintJson({{"a", options.first},
                {"b", options.second},
                {"equal", differences.empty()},

@@ -8,6 +8,7 @@
 #include "json_output.h"
 #include "model/image_map.h"
 #include "model/radio_file_header.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "settings_report.h"
 #include "subcommands.h"
@@ -55,7 +56,7 @@ void PrintInfoJson(const std::string& file, const std::uint8_t* block, const cha
         header[JsonKey(label)] = value;
     Json settings = Json::array();
     for (const auto& [label, value] : ReportSettings(block))
-        settings.push_back({{"label", label}, {"value", value}});
+        settings.push_back({{"label", label}, {"value", platform::ProgramTextToUtf8(value)}});
     PrintJson({{"file", file},
                {"header", header},
                {"form", form},
