@@ -14,9 +14,9 @@
 #include "model/plan_channels.h"
 #include "model/radio_file_header.h"
 #include "model/tone_table.h"
-#include "platform/text_encoding.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "subcommands.h"
 
