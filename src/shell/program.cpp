@@ -9,6 +9,7 @@
 #include "resources/menu.h"
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
+#include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "transfer/serial_port.h"
 
@@ -46,6 +47,7 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
     if (!window) return StopWith("Cannot create window");
     appWindows().main = window;
     ShowSafetyOptions(*window);
+    ShowRegionChoice(*window);
 
     platform::Dialog* panel = host.createModeless(window, DlgMain, DLGPROCMAIN, 0);
     if (!panel) return StopWith("Cannot create dialog");

@@ -74,9 +74,11 @@ TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
     const platform::FileDialogRequest& request = ui.fileDialogs[0];
     EXPECT_EQ(request.kind, platform::FileDialogRequest::Save);
     EXPECT_EQ(request.caption, "Export Radio File");
-    ASSERT_EQ(request.filters.size(), 2u);
+    ASSERT_EQ(request.filters.size(), 4u);
     EXPECT_EQ(request.filters[0].description, "Comma delimited (*.csv)");
     EXPECT_EQ(request.filters[1].description, "Channel list, common layout (*.csv)");
+    EXPECT_EQ(request.filters[2].description, "Band map picture (*.svg)");
+    EXPECT_EQ(request.filters[3].description, "Band map picture (*.png)");
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(request.fileName, "*.csv");
     EXPECT_EQ(request.initialDirectory, dir.string());

@@ -12,6 +12,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
+#include "json_output.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -37,6 +38,7 @@ struct ImportOptions {
     bool all = false;               // --all, which says what no --lines says
     std::string layout = "auto";    // "common" reads the common channel-list layout
     bool overwrite = false;         // lines may replace programmed channels
+    bool json = false;
 };
 
 struct ExportOptions {
@@ -145,6 +147,7 @@ int CmdImport(const ImportOptions& options) {
     bool refused = false;
     bool assigned = false;
     bool listed = false;
+    std::vector<std::string> listedLines;  // the lines of the Select Frequency list, in UTF-8
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -185,7 +188,9 @@ int CmdImport(const ImportOptions& options) {
         else
             for (int line : chosen) d.selectItems(IdcImportLines, line, line, true);
         d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
-        PrintListedLines(d);
+        for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
+            listedLines.push_back(platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)));
+        if (!options.json) PrintListedLines(d);
         ui.click(d, platform::IDOK);
         placed = d.ended() && d.result() == 1;
         if (!placed) ui.click(d, platform::IDCANCEL);
@@ -196,8 +201,13 @@ int CmdImport(const ImportOptions& options) {
     // The lines were listed without the columns being assigned: the common layout named them.
     if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
-    if (!placed || refused) return 1;
-    return SaveRadioFile(RadioBuffer, options.out);
+    const int status = !placed || refused ? 1 : SaveRadioFile(RadioBuffer, options.out);
+    if (options.json)
+        PrintJson({{"file", options.importFile},
+                   {"lines", listedLines},
+                   {"placed", placed && !refused},
+                   {"out", status == 0 ? Json(options.out) : Json(nullptr)}});
+    return status;
 }
 
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
@@ -246,6 +256,9 @@ void AddImportCommand(Subcommands& commands) {
                      "auto: the common channel-list layout when the header names it (default); "
                      "common: read that layout, columns in its order without a header")
         ->check(CLI::IsMember({"auto", "common"}));
+    AddJsonFlag(importCmd, import->json,
+                "file, the lines listed, placed, and out (the radio file written, null when "
+                "nothing was)");
 }
 
 }  // namespace

@@ -57,7 +57,16 @@ FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.front()));
     }
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+        // A name typed without an extension takes the one of the file type chosen.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& filter) {
+            const auto k = filters.indexOf(filter);
+            const std::string pattern = k < 0 ? "" : request.filters[k].pattern;
+            if (pattern.starts_with("*.") && pattern.find_first_of("*;", 2) == std::string::npos)
+                dialog.setDefaultSuffix(ToQt(pattern.substr(2)));
+        });
+    }
     if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
 
     ShowEveryColumn(dialog);

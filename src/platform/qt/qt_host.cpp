@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_picture_window.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_single_instance.h"
@@ -105,6 +108,7 @@ struct QtHost::State {
     InstanceServer instanceServer;
     std::unique_ptr<HelpWindow> helpWindow;
     QtPrinting printing;
+    std::vector<QPointer<QtPictureWindow>> pictureWindows;  // gone once the user closes them
 };
 
 QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
@@ -177,6 +181,22 @@ void QtHost::runChannelTable(Window* owner, TableContent& content) {
     QtChannelTable table(owner, content);
     table.exec();
     GiveFocusBack(OwnerWidget(owner), table.widget());
+}
+
+void QtHost::showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) {
+    auto& windows = state_->pictureWindows;
+    std::erase_if(windows, [](const QPointer<QtPictureWindow>& w) { return w.isNull(); });
+    const QString caption = ToQt(content->caption());
+    for (const auto& w : windows)
+        if (w->windowTitle() == caption) return w->bringToFront();
+    auto* window = new QtPictureWindow(owner, std::move(content));
+    windows.emplace_back(window);
+    window->bringToFront();
+    window->setFocus();
+}
+
+std::vector<std::uint8_t> QtHost::encodePicture(const Picture& picture, PictureFormat format) {
+    return EncodePicture(picture, format);
 }
 
 Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
