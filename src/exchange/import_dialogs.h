@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/import_lines.h"
+#include "model/import_fields.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 
@@ -29,8 +30,15 @@ struct ImportFileChoice {
     bool separatorTyped = false;  // the user changed the field separator: no guess replaces it
 };
 
+// The Import File Data dialog's own state while it is open: its copy of the column map, which OK
+// commits.
+struct ImportColumnChoice {
+    ImportFieldMap map{};
+};
+
 std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, platform::Dialog& dialog,
                             const platform::Message& message);
-std::intptr_t DLGPROCIMPORTLIST(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, platform::Dialog& dialog,
+                                 const platform::Message& message);
 std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, platform::Dialog& dialog,
                                 const platform::Message& message);

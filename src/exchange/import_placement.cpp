@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kScanEdgeCount = 10;
 
-// The channel the last stored entry went to; the next one of the run goes after it.
-int importNextChannel = 0;
-
 // The table index of a tone. A tone the radio does not offer takes the nearest one it does
 // (the lower of two equally near), and no tone takes 88.5 Hz, so that every index written into
 // the image is one of the table's.

@@ -24,9 +24,6 @@ namespace {
 
 using platform::Dialog;
 
-// The Import File Data dialog's own copy of the map, committed by OK.
-ImportFieldMap workingMap{};
-
 char FirstCharacter(const std::string& text) {
     return text.empty() ? '\0' : text[0];
 }
@@ -192,9 +189,9 @@ void ShowHelp(Dialog& dialog, HelpContext topic) {
 
 // --- Import File Data ---
 
-void EnableFreeDefinitions(Dialog& dialog) {
+void EnableFreeDefinitions(Dialog& dialog, const ImportFieldMap& map) {
     for (int k = 0; k < kImportDefinitionCount; ++k)
-        if (workingMap[k] == 0) dialog.enable(IdcFirstDefinition + k, true);
+        if (map[k] == 0) dialog.enable(IdcFirstDefinition + k, true);
 }
 
 void DisableDefinitions(Dialog& dialog) {
@@ -207,63 +204,63 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
     dialog.insertItem(IdcDefinitions, column - 1, name);
 }
 
-void ListSampleLine(Dialog& dialog, const std::string& line) {
+void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, const std::string& line) {
     ImportLineCursor cursor(line, importSettings().separators());
     std::string field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
         dialog.addItem(IdcImportFields, field);
-        const int k = DefinitionOfColumn(workingMap, column);
+        const int k = DefinitionOfColumn(map, column);
         dialog.addItem(IdcDefinitions, k >= 0 ? kImportDefinitions[k].primaryName : "");
     }
 }
 
-void StartImportListDialog(Dialog& dialog) {
+void StartImportListDialog(Dialog& dialog, ImportFieldMap& map) {
     ImportSettings& settings = importSettings();
-    workingMap.fill(0);
+    map.fill(0);
     DisableDefinitions(dialog);
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
     std::string line;
     if (settings.firstLineHeaders) {
         if (settings.file.readLine(line))
-            AssignColumnsFromHeader(line, settings.separators(), workingMap);
+            AssignColumnsFromHeader(line, settings.separators(), map);
         else
             platform::host().messageBox(&dialog, "Error reading file", "File Read Error",
                                         platform::Icon::None, platform::Buttons::Ok);
     }
     // A file of one column (a plain list of frequencies) lists that column too.
-    if (settings.file.readLine(line)) ListSampleLine(dialog, line);
-    EnableFreeDefinitions(dialog);
+    if (settings.file.readLine(line)) ListSampleLine(dialog, map, line);
+    EnableFreeDefinitions(dialog, map);
     CenterDialog(dialog);
 }
 
 // Selecting a column frees it for a new definition.
-void SelectColumn(Dialog& dialog) {
+void SelectColumn(Dialog& dialog, ImportFieldMap& map) {
     const int column = dialog.selection(IdcImportFields) + 1;
     if (column < 1) return;
-    EnableFreeDefinitions(dialog);
-    const int k = DefinitionOfColumn(workingMap, column);
+    EnableFreeDefinitions(dialog, map);
+    const int k = DefinitionOfColumn(map, column);
     if (k < 0) return;
     dialog.enable(IdcFirstDefinition + k, true);
-    workingMap[k] = 0;
+    map[k] = 0;
     ShowDefinition(dialog, column, "");
 }
 
-void DefineColumn(Dialog& dialog, int k) {
+void DefineColumn(Dialog& dialog, ImportFieldMap& map, int k) {
     const int column = dialog.selection(IdcImportFields) + 1;
     if (column < 1) return;
-    if (const int other = DefinitionOfColumn(workingMap, column); other >= 0) workingMap[other] = 0;
+    if (const int other = DefinitionOfColumn(map, column); other >= 0) map[other] = 0;
     // A definition carries one column: the one it had before shows no definition any more.
-    if (const int previous = workingMap[k]; previous > 0 && previous != column)
+    if (const int previous = map[k]; previous > 0 && previous != column)
         ShowDefinition(dialog, previous, "");
-    workingMap[k] = column;
+    map[k] = column;
     ShowDefinition(dialog, column, kImportDefinitions[k].primaryName);
     DisableDefinitions(dialog);
 }
 
 // Without a receive frequency no line can be imported: the dialog says which assignment is
 // missing and stays open.
-void CommitColumns(Dialog& dialog) {
-    if (workingMap[DefRcvFreq] == 0) {
+void CommitColumns(Dialog& dialog, const ImportFieldMap& map) {
+    if (map[DefRcvFreq] == 0) {
         platform::host().messageBox(
             &dialog,
             "No column is assigned to Rcv Freq, so no line has a frequency.\nSelect the column "
@@ -271,8 +268,19 @@ void CommitColumns(Dialog& dialog) {
             "Import Error", platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    importSettings().fieldMap = workingMap;
+    importSettings().fieldMap = map;
     dialog.end(1);
+}
+
+// The Import File Data dialog, with its own copy of the column map.
+std::intptr_t RunImportListDialog(platform::Window* main) {
+    ImportColumnChoice choice;
+    return platform::host().runModal(
+        main, DlgImportList,
+        [&choice](Dialog& d, const platform::Message& m) {
+            return DLGPROCIMPORTLIST(choice, d, m);
+        },
+        0);
 }
 
 // The columns are assigned, unless the common layout names them, and the lines chosen.
@@ -290,7 +298,7 @@ void ImportChosenFile(ImportSettings& settings) {
     settings.lineCount = settings.file.countLines();
     settings.file.rewind();
     if (RecogniseCommonLayout(settings) ||
-        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1) {
+        RunImportListDialog(main) == 1) {
         ImportSelection selection;
         host.runModal(
             main, DlgSelectList,
@@ -327,23 +335,24 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
     return 1;
 }
 
-std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
+                                const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        StartImportListDialog(dialog);
+        StartImportListDialog(dialog, choice.map);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
     if (!command) return 0;
     if (command->id == IdcImportFields && command->notify == platform::Notify::SelectionChanged) {
-        SelectColumn(dialog);
+        SelectColumn(dialog, choice.map);
         return 1;
     }
     if (command->notify != platform::Notify::Clicked) return 0;
     const int k = command->id - IdcFirstDefinition;
     if (k >= 0 && k < kImportDefinitionCount) {
-        DefineColumn(dialog, k);
+        DefineColumn(dialog, choice.map, k);
     } else if (command->id == platform::IDOK) {
-        CommitColumns(dialog);
+        CommitColumns(dialog, choice.map);
     } else if (command->id == IdcImportListHelp) {
         ShowHelp(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {

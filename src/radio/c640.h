@@ -35,4 +35,9 @@ class C640 : public CRadio {
     void SendNextFrame(CloneSession& session) override;
     void OnWriteNotify(CloneSession& session, platform::Dialog& dialog,
                        std::uint32_t flags) override;
+
+  private:
+    // The channel the last stored entry of the running import or paste went to; the next entry
+    // goes after it unless importFirstPending starts a new run.
+    int importNextChannel = 0;
 };

@@ -43,7 +43,12 @@ class ImportDialogsOnQt : public DialogOnQt {
         Open(DlgSelectList,
              [this](Dialog& d, const Message& m) { return DLGPROCSELECTLIST(selection, d, m); });
     }
+    void OpenImportList() {
+        Open(DlgImportList,
+             [this](Dialog& d, const Message& m) { return DLGPROCIMPORTLIST(columns, d, m); });
+    }
     ImportSelection selection;
+    ImportColumnChoice columns;
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
@@ -75,7 +80,7 @@ TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
 
 TEST_F(ImportDialogsOnQt, AColumnPickedInTheListTakesADefinitionButton) {
     UseFile(kRepeaters, true);
-    Open(DlgImportList, DLGPROCIMPORTLIST);
+    OpenImportList();
     QListWidget* fields = child<QListWidget>(IdcImportFields);
     ASSERT_EQ(fields->count(), 5);
     Save("import_list.png");
