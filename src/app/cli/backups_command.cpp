@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "files/backups.h"
 #include "radio/radio.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/radio_file_header.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/radio_file_header.h"
 #include "files/radio_file_reader.h"
 #include "model/image_map.h"

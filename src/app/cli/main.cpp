@@ -2,7 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli_host.h"
-#include "commands.h"
+#include "subcommands.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"

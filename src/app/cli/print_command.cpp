@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_printer.h"
 #include "print/print_listing.h"
