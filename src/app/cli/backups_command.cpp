@@ -1,9 +1,5 @@
 #include <iostream>
 
-<<<<<<< HEAD
-#include "subcommands.h"
-=======
->>>>>>> main
 #include "files/backups.h"
 #include "radio/radio.h"
 #include "subcommands.h"

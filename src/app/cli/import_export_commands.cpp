@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "subcommands.h"
-=======
->>>>>>> main
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"

@@ -3,11 +3,7 @@
 #include <iostream>
 
 #include "cli_host.h"
-<<<<<<< HEAD
-#include "subcommands.h"
-=======
 #include "platform/console.h"
->>>>>>> main
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"

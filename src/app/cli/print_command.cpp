@@ -5,12 +5,8 @@
 #include <memory>
 #include <string>
 
-<<<<<<< HEAD
-#include "subcommands.h"
-=======
->>>>>>> main
 #include "model/image_map.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_paged_job.h"
 #include "print/print_listing.h"
 #include "radio/radio.h"
 #include "subcommands.h"
