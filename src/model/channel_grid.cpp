@@ -16,6 +16,7 @@
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "platform/host.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -521,6 +522,10 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             return;
         case TableAction::MoveDown:
             moveBy(table, +1);
+            return;
+        case TableAction::Help:
+            platform::host().showHelp(&table, radio_.helpPath,
+                                      {platform::HelpRequest::Context, HelpChannelGrid, ""});
             return;
         case TableAction::Copy: {
             const std::vector<int> rows = table.selectedRows();

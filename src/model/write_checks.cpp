@@ -1,5 +1,7 @@
 #include "model/write_checks.h"
 
+#include "model/band_plan.h"
+#include "model/channel_plan_check.h"
 #include "model/channel_record.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
@@ -26,24 +28,38 @@ class KeepStepFlags {
     int offset_;
 };
 
+// Where the user mends a channel's values: each problem says it, so nobody has to search.
+std::string WhereFixed(int index) {
+    if (index >= 0) return "; fix it in Memory > View or Memory > Grid";
+    return index == CallVhf || index == CallUhf ? "; fix it in Memory > Call"
+                                                : "; fix it in Memory > VFO";
+}
+
 void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std::uint8_t* rec,
                   int decodeTone, std::vector<std::string>& problems) {
     const std::string place = ChannelPlace(radio, block, index) + ": ";
-    const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
-    if (!radio.CheckFrequency(rx))
-        problems.push_back(place + "receive " + MhzText(rx) + " is not a valid frequency");
-    const Khz offset = radio.DecodeOffset(rec);
-    if (!radio.CheckOffsetStep(offset))
-        problems.push_back(place + "offset " + MhzText(offset) + " is not a valid offset");
-    if (!IsToneIndex(rec[record::kToneByte]))
-        problems.push_back(place + "encode tone index " + std::to_string(rec[record::kToneByte]) +
-                           " is outside the tone table");
-    if (!IsToneIndex(decodeTone))
-        problems.push_back(place + "decode tone index " + std::to_string(decodeTone) +
-                           " is outside the tone table");
+    for (const std::string& problem : RecordProblems(radio, rec, decodeTone))
+        problems.push_back(place + problem + WhereFixed(index));
 }
 
 }  // namespace
+
+std::vector<std::string> RecordProblems(CRadio& radio, const std::uint8_t* rec, int decodeTone) {
+    std::vector<std::string> problems;
+    const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
+    if (!radio.CheckFrequency(rx))
+        problems.push_back("receive " + MhzText(rx) + " is not a valid frequency");
+    const Khz offset = radio.DecodeOffset(rec);
+    if (!radio.CheckOffsetStep(offset))
+        problems.push_back("offset " + MhzText(offset) + " is not a valid offset");
+    if (!IsToneIndex(rec[record::kToneByte]))
+        problems.push_back("encode tone index " + std::to_string(rec[record::kToneByte]) +
+                           " is outside the tone table");
+    if (!IsToneIndex(decodeTone))
+        problems.push_back("decode tone index " + std::to_string(decodeTone) +
+                           " is outside the tone table");
+    return problems;
+}
 
 std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* block) {
     KeepStepFlags keep(radio);
@@ -52,7 +68,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
     auto used = [&](int i) {
         return !(image[layout::kRecordSize * i + record::kFlagsByte] & record::kBlankBit);
     };
-    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it");
+    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it; program it in "
+                           "Memory > View or Memory > Grid");
     for (int i = 0; i < layout::kChannelCount; ++i)
         if (used(i))
             CheckChannel(radio, block, i, image + layout::kRecordSize * i,
@@ -61,12 +78,15 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
         const SpecialChannel* s = FindSpecialChannel(index);
         CheckChannel(radio, block, index, image + s->recordOffset, image[s->toneOffset], problems);
     }
+    for (std::string& line : PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion())))
+        problems.push_back(std::move(line));
     std::string id(reinterpret_cast<const char*>(image + layout::kModelId), 8);
     if (id != radio.modelCode) {
         for (char& c : id)
             if (c < ' ' || c > '~') c = '?';
         problems.push_back("Model identification \"" + id + "\" is not " + radio.modelCode +
-                           ", the code of this radio");
+                           ", the code of this radio; get the data from the radio "
+                           "(Radio > Get Data From) or open a file of this radio");
     }
     return problems;
 }

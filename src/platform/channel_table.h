@@ -27,7 +27,7 @@ struct RowsDropped {
 };
 
 // Requests on the selected rows, from the window's buttons and keys.
-enum class TableAction { Clear, InsertBlank, Delete, MoveUp, MoveDown, Copy, Paste };
+enum class TableAction { Clear, InsertBlank, Delete, MoveUp, MoveDown, Copy, Paste, Help };
 struct ActionRequested {
     TableAction action = TableAction::Clear;
 };

@@ -112,12 +112,18 @@ enum MergeMemControl : int {
     IdcMergeHamOnly = 106,
     IdcMergeStart = 107,
     IdcMergeOverwrite = 108,
+    IdcMergeRefused = 109,  // the candidates the radio cannot hold, with the reasons
     IdcMergeHelp = 998,
 };
 
 // "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.
 extern const platform::DialogTemplate DlgSortChannels;
-enum SortChannelsControl : int { IdcSortFrequency = 101, IdcSortName = 102, IdcSortComment = 103 };
+enum SortChannelsControl : int {
+    IdcSortFrequency = 101,
+    IdcSortName = 102,
+    IdcSortComment = 103,
+    IdcSortHelp = 998,
+};
 
 // "Printing": the file being printed, the page and copy under way, and Cancel.
 extern const platform::DialogTemplate DlgPrinting;

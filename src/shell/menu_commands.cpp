@@ -6,7 +6,9 @@
 #include "exchange/exchange_commands.h"
 #include "files/backups.h"
 #include "files/compare_dialog.h"
+#include "model/band_map_window.h"
 #include "model/channel_grid.h"
+#include "model/channel_plan_dialog.h"
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
@@ -14,6 +16,7 @@
 #include "print/print_listing.h"
 #include "resources/menu.h"
 #include "shell/about_box.h"
+#include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "shell/settings_panel.h"
 #include "transfer/checked_send.h"
@@ -24,14 +27,12 @@ namespace {
 
 using Action = void (*)(CRadio&, platform::MainWindow&);
 
+// Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
+// file name and its history as they were.
 void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
-    radio.ResetData();
     if (!PortForTransfer(&window, kCloneLineSettings)) return;
-    if (!ReceiveIntoRadioBuffer(radio, &window)) return;
-    radio.modified = 1;  // still untitled, so the first Save asks for a name
-    radio.BufferToPanel(RadioBuffer);
-    DataHistory().Reset(RadioBuffer, false);
+    ReceiveIntoRadioBuffer(radio, &window);
 }
 
 // Undo and Redo put back a whole earlier or later data set, shown in the panel. Back at what
@@ -58,6 +59,11 @@ void EditVfoCommand(CRadio& radio, platform::MainWindow& window) {
 }
 
 template <int Id>
+void RegionCommand(CRadio&, platform::MainWindow& window) {
+    ChooseRegion(window, Id);
+}
+
+template <int Id>
 void ToggleSwitchCommand(CRadio&, platform::MainWindow& window) {
     ToggleSafetySwitch(window, Id);
 }
@@ -70,13 +76,15 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 35> kCommands{{
+const std::array<CommandEntry, 40> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
      [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
     {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
     {CmdChannelGrid, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
+    {CmdBandMap, true, [](CRadio& r, platform::MainWindow& w) { ShowBandMap(r, &w); }},
+    {CmdCheckChannels, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
     {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
     {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
     {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},
@@ -102,6 +110,9 @@ const std::array<CommandEntry, 35> kCommands{{
     {CmdCheckBeforeWrite, false, ToggleSwitchCommand<CmdCheckBeforeWrite>},
     {CmdVerifyAfterWrite, false, ToggleSwitchCommand<CmdVerifyAfterWrite>},
     {CmdBackupReads, false, ToggleSwitchCommand<CmdBackupReads>},
+    {CmdRegion1, false, RegionCommand<CmdRegion1>},
+    {CmdRegion2, false, RegionCommand<CmdRegion2>},
+    {CmdRegion3, false, RegionCommand<CmdRegion3>},
     {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
      [](CRadio& r, platform::MainWindow& w) {
@@ -135,7 +146,14 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
 // to redo: the commit before Redo would drop the steps ahead.
 void UpdateEditMenu(platform::MainWindow& window) {
     const bool panelChanged = PanelDiffersFrom(RadioBuffer);
-    window.enableItem(CmdUndo, DataHistory().CanUndo() || panelChanged);
+    const bool canUndo = DataHistory().CanUndo() || panelChanged;
+    // Undone as far as the history reaches, but not back to where it started.
+    const bool outOfReach = !canUndo && DataHistory().DroppedOldest();
+    window.setItemText(CmdUndo, outOfReach ? "&Undo (only the last " +
+                                                 std::to_string(UndoHistory::kMaxSteps) +
+                                                 " changes are kept)"
+                                           : "&Undo");
+    window.enableItem(CmdUndo, canUndo);
     window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
 }
 

@@ -6,6 +6,7 @@
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ TEST_F(ChannelGridTest, DraggedChannelsTakeTheirDecodeTonesNamesAndComments) {
 
 TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
     RunGrid([&](HeadlessChannelTable& t) {
+        t.press(TableAction::Help);
         t.drag({5}, 0);
         t.selectRows({0});
         t.press(TableAction::MoveUp);
@@ -171,6 +173,8 @@ TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
     EXPECT_EQ(ui.beeps, 2);
     EXPECT_EQ(radio->modified, 0);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    ASSERT_EQ(ui.helpCalls.size(), 1u);  // the window's Help opens the grid's topic
+    EXPECT_EQ(ui.helpCalls[0].request.context, HelpChannelGrid);
 }
 
 TEST_F(ChannelGridTest, MoveDownTakesTheDecodeToneAlong) {

@@ -1,5 +1,3 @@
-#include "shell/main_window_procedures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
+#include "shell/main_window_procedures.h"
 #include "shell/program.h"
 #include "support/radio_fixture.h"
 
@@ -42,9 +41,10 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
     EXPECT_TRUE(ui.messages.empty());  // no port configured: no message about it
 }
 
-TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
+// Bringing the running copy forward is what was asked for: a success.
+TEST_F(ProgramTest, SecondCopyStopsWithoutAWindowAndSucceeds) {
     ui.anotherInstanceRuns = true;
-    EXPECT_EQ(RunProgram(), -1);
+    EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(ui.mainWindow(), nullptr);
     EXPECT_TRUE(ui.shownDialogs.empty());
 }

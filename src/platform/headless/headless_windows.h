@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,12 +22,15 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     std::vector<std::string> items;
+    int lineCount = 0;  // of a LinesOnDemand list, whose lines come from lineText
+    std::function<std::string(int)> lineText;
     int selection = kNoSelection;
     std::set<int> selectedLines;  // of a MultiSelect list
     int topIndex = 0;
     bool redraw = true;
     int redraws = 0;  // owner-drawn repaints asked for
     int flashes = 0;
+    int meter = 0;  // the percentage a Meter control was last told
 };
 
 class HeadlessDialog : public Dialog {
@@ -72,6 +76,7 @@ class HeadlessDialog : public Dialog {
         if (focused_ == id) focused_ = 0;
     }
     void redraw(int id) override { ++control(id).redraws; }
+    void setMeter(int id, int percent) override { control(id).meter = percent; }
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
     void deleteItem(int id, int index) override;
@@ -86,6 +91,8 @@ class HeadlessDialog : public Dialog {
     void flash(int id) override { ++control(id).flashes; }
     std::vector<int> selectedItems(int id) const override;
     void selectItems(int id, int first, int last, bool selected) override;
+    void setLines(int id, int count, std::function<std::string(int)> lineText) override;
+    void linesChanged(int id) override { ++control(id).redraws; }
     void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }
@@ -147,6 +154,8 @@ class HeadlessMainWindow : public MainWindow {
     bool isMenuChecked(int id) const override { return checkedItems_.count(id) != 0; }
     void enableItem(int id, bool enabled) override;
     bool isItemEnabled(int id) const override { return !greyed_.contains(id); }
+    void setItemText(int id, const std::string& text) override { itemTexts_[id] = text; }
+    std::string itemText(int id) const override;
     // The user picks a menu item or presses its shortcut: a greyed item does nothing.
     void chooseItem(int id);
 
@@ -166,6 +175,7 @@ class HeadlessMainWindow : public MainWindow {
     bool destroyed_ = false;
     std::set<int> checkedItems_;
     std::set<int> greyed_;
+    std::map<int, std::string> itemTexts_;  // the items renamed since the window was made
 };
 
 }  // namespace platform

@@ -37,6 +37,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
 
     QWidget* widget() const override { return widget_; }
     QWidget* clientWidget() const override { return client_; }
+    int minimumClientWidth() const override;
 
     Window* parent() const override { return nullptr; }
     void setCaption(const std::string& text) override;
@@ -58,6 +59,8 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     const MenuTemplate& menu() const override { return *class_.menu; }
     void enableItem(int id, bool enabled) override;
     bool isItemEnabled(int id) const override;
+    void setItemText(int id, const std::string& text) override;
+    std::string itemText(int id) const override;
     void checkMenuItem(int id, bool checked) override;
     bool isMenuChecked(int id) const override;
 
@@ -72,7 +75,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     std::map<int, QPointer<QAction>> actions_;  // the menu items by command id
 };
 
-// The program's icon, drawn here so that no image file has to travel with the program.
+// The program's icon, the SVG of packaging/ built into the program.
 QIcon MainIcon();
 
 }  // namespace platform::qt
