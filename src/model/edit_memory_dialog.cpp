@@ -156,6 +156,7 @@ void OnStore(platform::Dialog& dialog, int button) {
         platform::host().beep();
         return;
     }
+    if (RefusalStands(dialog)) return;
     const int changed = StoreChannel(dialog);
     if (changed < 0) return;
     if (currentIndex < 0) {
@@ -196,7 +197,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
         case platform::IDCANCEL:
             dialog.end(-1);
             return 1;
-        case IdcEditHelp:
+        case platform::IDHELP:
             ShowEditHelp(dialog);
             return 1;
         default:

@@ -143,7 +143,7 @@ const ButtonAction kButtons[] = {
     {IdcDelete, DeleteBelow},
     {IdcListOk, Commit},
     {platform::IDCANCEL, Discard},
-    {IdcListHelp,
+    {platform::IDHELP,
      [](platform::Dialog& d) {
          platform::host().showHelp(&d, theRadio().helpPath,
                                    {platform::HelpRequest::Context, HelpMemoryList, ""});

@@ -29,5 +29,5 @@ const platform::DialogTemplate DlgMergeMem{
         {IdcMergeOverwrite, K::CheckBox, "Overwrite existing memories", 12, 128, 170, 10},
         {platform::IDOK, K::DefaultButton, "OK", 22, 150, 44, 14},
         {platform::IDCANCEL, K::PushButton, "Cancel", 75, 150, 44, 14},
-        {IdcMergeHelp, K::PushButton, "Help", 128, 150, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", 128, 150, 44, 14},
     }};

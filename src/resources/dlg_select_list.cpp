@@ -36,5 +36,5 @@ const DialogTemplate DlgSelectList{
         {IdcOverwrite, ControlKind::CheckBox, "Overwrite existing memories", 6, 150, 112, 10},
         {IDOK, ControlKind::DefaultButton, "OK", 122, 148, 50, 14},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 178, 148, 50, 14},
-        {IdcSelectListHelp, ControlKind::PushButton, "Help", 234, 148, 60, 14},
+        {platform::IDHELP, ControlKind::PushButton, "Help", 234, 148, 60, 14},
     }};

@@ -69,7 +69,7 @@ std::optional<std::intptr_t> HandleCommon(platform::Dialog& dialog,
         EndTransfer(dialog, -1);
         return 1;
     }
-    if (command && command->id == IdcTransferHelp) {
+    if (command && command->id == platform::IDHELP) {
         ShowHelp(dialog, helpContext);
         return 1;
     }
@@ -205,7 +205,7 @@ std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message
         dialog.end(0);
         return 1;
     }
-    if (command->id == IdcTransferHelp) {
+    if (command->id == platform::IDHELP) {
         ShowHelp(dialog, HelpWriteDone);
         return 1;
     }

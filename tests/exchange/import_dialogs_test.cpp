@@ -63,7 +63,7 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
         EXPECT_EQ(ui.messages[0].caption, "Import Error");
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::Exclamation);
         EXPECT_FALSE(d.ended());
-        ui.click(d, IdcImportHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_FALSE(d.ended());
         ui.click(d, IDCANCEL);
     });

@@ -53,7 +53,7 @@ TEST(DialogKeyboard, TabGoesDownEachColumnOfTheEditDialogAndThenAlongItsButtons)
     const std::vector<int> expected = {
         IdcReceive,    IdcTransmit,   IdcSimplex,    IdcStandardOffset, IdcOffset,   IdcEncodeTone,
         IdcToneEncode, IdcDecodeTone, IdcToneDecode, IdcSkip,           IdcFm,       IdcComment,
-        IdcPrevious,   IdcNext,       IdcEditOk,     IDCANCEL,          IdcEditHelp, IdcReceive};
+        IdcPrevious,   IdcNext,       IdcEditOk,     IDCANCEL,          platform::IDHELP, IdcReceive};
     EXPECT_EQ(TabWay(DlgEditMemory, static_cast<int>(expected.size()) - 1), expected);
 }
 
