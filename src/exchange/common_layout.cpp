@@ -41,11 +41,7 @@ constexpr std::array kCoreColumns{ColFrequency, ColDuplex,    ColOffset,
 // Per field of the layout, its 1-based column; 0 when the file has none.
 std::array<int, kCommonColumnCount> columnOf{};
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using platform::Trimmed;
 
 bool Is(const std::string& value, const char* word) {
     return platform::equalsIgnoringCase(value, word);
@@ -178,13 +174,13 @@ ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line) {
     entry.storeName = true;
     entry.channel =
         static_cast<int>(std::clamp<std::int64_t>(LeadingNumber(values[ColLocation]), 0, INT_MAX));
-    entry.rxFrequency = ParseImportFrequency(radio, values[ColFrequency]);
+    entry.rxFrequency = ParseImportFrequency(values[ColFrequency]);
     entry.name = values[ColName].substr(0, kImportNameLength);
     entry.comment = values[ColComment].substr(0, kImportCommentLength);
     entry.skip = Is(values[ColSkip], "S") ? 1 : 0;
     // The first reason found is the one given.
     const std::string reasons[] = {
-        ReadDuplex(radio, values[ColDuplex], ParseImportFrequency(radio, values[ColOffset]), entry),
+        ReadDuplex(radio, values[ColDuplex], ParseImportFrequency(values[ColOffset]), entry),
         ReadTone(values[ColTone], values[ColRToneFreq], values[ColCToneFreq], entry),
         ReadMode(radio, values[ColMode], entry)};
     for (const std::string& reason : reasons)

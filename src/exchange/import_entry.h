@@ -48,7 +48,7 @@ ImportEntry BuildImportEntry(CRadio& radio, const std::string& line);
 
 // A frequency in kHz from text such as "146.52", "146.520 MHz", "600 kHz" or "146520"; 0 when
 // nothing can be read.
-std::uint32_t ParseImportFrequency(CRadio& radio, const std::string& text);
+std::uint32_t ParseImportFrequency(const std::string& text);
 
 // The duplex code of the text's first character: + 2 P p plus, - 1 M m minus, 3 S s and the
 // plus-minus sign split, anything else none.

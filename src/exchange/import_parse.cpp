@@ -11,6 +11,7 @@
 #include "exchange/import_fields.h"
 #include "model/frequency_text.h"
 #include "model/tone_table.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -69,17 +70,17 @@ int TxFieldMarker(const std::string& field) {
     return rest == std::string::npos ? code : ImportSimplex;
 }
 
-void ReadField(CRadio& radio, int definition, const std::string& field, ImportEntry& entry,
+void ReadField(int definition, const std::string& field, ImportEntry& entry,
                int& ctcssMode, bool& ctcssRead) {
     switch (definition) {
         case DefRcvFreq:
-            entry.rxFrequency = ParseImportFrequency(radio, field);
+            entry.rxFrequency = ParseImportFrequency(field);
             break;
         case DefTxFreq:
             if (const int marker = TxFieldMarker(field); marker != ImportSimplex)
                 entry.duplex = marker;
             else
-                entry.secondFrequency = ParseImportFrequency(radio, field);
+                entry.secondFrequency = ParseImportFrequency(field);
             break;
         case DefOffset:
             entry.duplex = DuplexMarkerCode(field);
@@ -144,11 +145,6 @@ std::int64_t LeadingNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
-void CRadio::TrimRight(std::string& text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-}
-
 int DuplexMarkerCode(const std::string& text) {
     switch (text.empty() ? 0 : static_cast<unsigned char>(text[0])) {
         case '+':
@@ -171,14 +167,14 @@ int DuplexMarkerCode(const std::string& text) {
     }
 }
 
-std::uint32_t ParseImportFrequency(CRadio& radio, const std::string& text) {
+std::uint32_t ParseImportFrequency(const std::string& text) {
     FrequencyTextParts parts = SplitFrequencyText(text, kFrequencyTextLength);
     bool inKhz = parts.inKhz;
     std::int64_t whole = LeadingNumber(parts.whole);
     std::int64_t fraction = 0;
     if (parts.hasFraction) {
         std::string& fractionText = parts.fraction;
-        radio.TrimRight(fractionText);
+        platform::TrimRight(fractionText);
         if (fractionText.size() < 3) fractionText.append(3 - fractionText.size(), '0');
         fraction = LeadingNumber(fractionText.substr(0, 3));
     }
@@ -215,7 +211,7 @@ ImportEntry BuildImportEntry(CRadio& radio, const std::string& line) {
     for (bool more = NextImportField(&line, field); more;
          more = NextImportField(nullptr, field), ++column)
         if (const int definition = DefinitionOfColumn(map, column); definition >= 0)
-            ReadField(radio, definition, field, entry, ctcssMode, ctcssRead);
+            ReadField(definition, field, entry, ctcssMode, ctcssRead);
     DeriveAtLineEnd(entry, ctcssRead, ctcssMode);
     return entry;
 }

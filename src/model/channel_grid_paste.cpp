@@ -47,6 +47,11 @@ class PastedTextReading {
 
 }  // namespace
 
+bool NamesImportColumns(const std::string& text) {
+    const std::string header = text.substr(0, text.find('\n'));
+    return PastedTextReading(header).hasReceiveColumn();
+}
+
 const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRow) {
     std::istringstream lines(text);
     std::string header;

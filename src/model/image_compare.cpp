@@ -11,6 +11,7 @@
 #include "model/settings_fields.h"
 #include "model/tone_table.h"
 #include "radio/radio.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ std::string SlotText(const std::uint8_t* slot, int size) {
     return std::string(text, strnlen(text, size));
 }
 
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using platform::TrimmedRight;
 
 std::string Unnamed(int value) {
     return "(value " + std::to_string(value) + ")";

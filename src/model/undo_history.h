@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/image_map.h"
+#include "radio/radio.h"
 
 class UndoHistory {
   public:
@@ -45,3 +46,8 @@ UndoHistory& DataHistory();
 // command; anything else that writes RadioBuffer (a modeless window, say) calls this once after
 // its change.
 void RecordDataChange();
+
+// Undo and Redo of the data: a whole earlier or later data set into RadioBuffer, shown in the
+// panel. Back at what the file holds, the data counts as unchanged again. False when there was
+// no step to take.
+bool StepDataHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*));

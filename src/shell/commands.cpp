@@ -34,15 +34,6 @@ void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     DataHistory().Reset(RadioBuffer, false);
 }
 
-// Undo and Redo put back a whole earlier or later data set, shown in the panel. Back at what
-// the file holds, the data counts as unchanged again.
-void StepHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
-    UndoHistory& history = DataHistory();
-    if (!(history.*step)(RadioBuffer)) return;
-    radio.modified = history.IsSaved(RadioBuffer) ? 0 : 1;
-    radio.RefreshView();
-}
-
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {
     if (PortForTransfer(&window, kCloneLineSettings)) SendWithSafetySteps(radio, &window);
 }
@@ -88,8 +79,8 @@ const std::array<CommandEntry, 35> kCommands{{
     {CmdVfo900, true, EditVfoCommand<Vfo900>},
     {CmdImport, true, [](CRadio& r, platform::MainWindow&) { RunImport(r); }},
     {CmdExport, true, [](CRadio& r, platform::MainWindow&) { ChooseExportFile(r); }},
-    {CmdUndo, true, [](CRadio& r, platform::MainWindow&) { StepHistory(r, &UndoHistory::Undo); }},
-    {CmdRedo, true, [](CRadio& r, platform::MainWindow&) { StepHistory(r, &UndoHistory::Redo); }},
+    {CmdUndo, true, [](CRadio& r, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Undo); }},
+    {CmdRedo, true, [](CRadio& r, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Redo); }},
     {CmdSortChannels, true, [](CRadio& r, platform::MainWindow& w) { SortChannels(r, &w); }},
     {CmdNew, false, [](CRadio& r, platform::MainWindow&) { r.NewFile(); }},
     {CmdOpen, false, [](CRadio& r, platform::MainWindow&) { r.OpenFile(); }},

@@ -97,7 +97,7 @@ TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
         {"99999999999999999", 0},
     };
     for (const auto& [text, khz] : cases)
-        EXPECT_EQ(ParseImportFrequency(*radio, text), khz) << text;
+        EXPECT_EQ(ParseImportFrequency(text), khz) << text;
 }
 
 TEST(ImportTones, ReadHertzWithOrWithoutTheDecimal) {

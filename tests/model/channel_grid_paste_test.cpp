@@ -17,7 +17,7 @@ class ChannelGridPasteTest : public MemoryDialogTest {
     void Paste(const std::string& text, int row) {
         ui.whenTableShown([&](HeadlessChannelTable& t) {
             t.setClipboardText(text);
-            t.selectRows({row});
+            t.selectCells({{row, ColReceive}});
             t.press(TableAction::Paste);
         });
         ShowChannelGrid(*radio, nullptr);
@@ -66,11 +66,53 @@ TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     EXPECT_EQ(ChannelNameText(RadioBuffer, 20), "W1AW");
 }
 
-TEST_F(ChannelGridPasteTest, TextWithoutAReceiveColumnIsRefusedWithAMessage) {
-    Paste("146.520\t146.520\n", 4);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "The pasted text has no \"RX Frequency\" column");
-    EXPECT_EQ(radio->modified, 0);
+// Text without a header goes into the grid's columns from the first selected cell on: one
+// value into every selected cell, a block row by row; each value by the grid's own rules.
+TEST_F(ChannelGridPasteTest, RowsWithoutAHeaderFillTheGridsColumnsFromTheFirstSelectedCell) {
+    ui.whenTableShown([&](HeadlessChannelTable& t) {
+        t.setClipboardText("146.940\t-\r\n446.0125\t\r\n");
+        t.selectCells({{4, ColReceive}});
+        t.press(TableAction::Paste);
+        t.setClipboardText("Club\n");
+        t.selectCells({{4, ColComment}, {5, ColComment}});
+        t.press(TableAction::Paste);
+    });
+    ShowChannelGrid(*radio, nullptr);
+    EXPECT_EQ(Record(RadioBuffer, 4), "14 69 40 00 06 00 08 43");
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 5));
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Club");
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 5), "Club");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Rows headed with the grid's own column names, split at commas, in any order; a split duplex
+// takes its offset from the transmit frequency beside it.
+TEST_F(ChannelGridPasteTest, RowsHeadedWithTheGridsColumnNamesGoToTheirColumns) {
+    Paste("Name,Receive,Duplex,Transmit,Encode Tone\nHILL,146.520,split,147.120,100.0\n", 6);
+    EXPECT_EQ(Record(RadioBuffer, 6), "14 65 20 00 06 00 0c 42");
+    EXPECT_EQ(ChannelNameText(RadioBuffer, 6), "HILL");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
+TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Receive\tEncode Tone\n146.520\t99.9\n", "A valid CTCSS tone is required"},
+        {"Receive\tName\n146.520\tW1AWXYZ\n", "A name holds at most 6 characters"},
+        {"175.000\n", "A valid frequency is required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui.messages.clear();
+        Paste(c.text, 4);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
+        EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+        EXPECT_EQ(radio->modified, 0);
+    }
 }
 
 }  // namespace

@@ -92,16 +92,18 @@ const CellEdit kEdits[] = {
     {0, ColTransmit, "146.011", kChannel1, "A valid offset frequency is required"},
     {0, ColDuplex, "-", "14 60 10 00 06 00 08 43", ""},
     {0, ColDuplex, "plus", "14 60 10 00 06 00 08 42", ""},
-    {0, ColDuplex, "up", kChannel1, ""},
-    {0, ColOffset, "0.600", kChannel1, ""},  // simplex keeps the standard offset: refused
+    {0, ColDuplex, "up", kChannel1, "Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
+    {0, ColDuplex, "split", kChannel1, "A split channel is set by its transmit frequency: type it into the Transmit cell"},
+    {0, ColOffset, "0.600", kChannel1, "A simplex channel keeps its band's standard offset: set the Duplex cell first"},
     {3, ColOffset, "1.000", "14 69 40 00 10 00 08 43", ""},
     {3, ColOffset, "0.007", kMinus146940, "A valid offset frequency is required"},
     {0, ColToneMode, "TSql", "14 60 10 00 06 00 08 4c", ""},
     {0, ColToneMode, "t", "14 60 10 00 06 00 08 44", ""},
     {0, ColEncodeTone, "100.0", "14 60 10 00 06 00 0c 40", ""},
-    {0, ColEncodeTone, "100.1", kChannel1, ""},
+    {0, ColEncodeTone, "100.1", kChannel1, "A valid CTCSS tone is required"},
+    {0, ColEncodeTone, "99.9", kChannel1, "A valid CTCSS tone is required"},  // never rounded
     {0, ColSkip, "S", "14 60 10 00 06 00 08 60", ""},
-    {0, ColModulation, "AM", kChannel1, ""},  // FM only on 146 MHz
+    {0, ColModulation, "AM", kChannel1, "This frequency is received in FM only"},
     {2, ColDuplex, "-", "14 60 10 00 06 00 08 50", "A valid receive frequency is required"},
 };
 
@@ -114,7 +116,10 @@ TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
         ui.messages.clear();
         RunGrid([&](HeadlessChannelTable& t) { t.edit(e.row, e.column, e.text); });
         EXPECT_EQ(Record(RadioBuffer, e.row), e.record);
-        EXPECT_EQ(Messages(),
+        // A message names what was wrong on its first line, then what the radio takes.
+        std::vector<std::string> firstLines;
+        for (const std::string& m : Messages()) firstLines.push_back(m.substr(0, m.find('\n')));
+        EXPECT_EQ(firstLines,
                   *e.message ? std::vector<std::string>{e.message} : std::vector<std::string>{});
     }
 }
@@ -125,13 +130,15 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_EQ(Comment(1), "Net on Tuesdays");
         EXPECT_EQ(radio->modified, 1);
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
-        t.edit(5, ColName, "W1AWXYZ");
+        t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
+        EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
+        t.edit(5, ColName, "W1AWXY");
         t.edit(0, ColDecodeTone, "71.9");
         t.edit(0, ColComment, "");        // no change: no repaint
         t.edit(3, ColReceive, "146.52");  // a new channel takes the tones stored last
         EXPECT_EQ(t.content().cell(3, ColDecodeTone), "71.9");
         EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {0, 0}, {3, 3}}));
-        EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");  // the slot keeps its zero
+        EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");
     });
     EXPECT_EQ(DecodeTone(0), 2);
     EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
@@ -195,12 +202,16 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
         EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
         t.press(TableAction::InsertBlank);  // answered Yes
         t.selectRows({0, 2});
-        t.press(TableAction::Clear);  // channel 1 stays
+        t.press(TableAction::Clear);  // channel 1 stays, and the whole change is refused
+        EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 2));
+        t.selectRows({2});
+        t.press(TableAction::Clear);
         t.selectRows({150});
         t.press(TableAction::Delete);  // scan edges are never deleted
     });
-    ASSERT_EQ(Messages().size(), 2u);
+    ASSERT_EQ(Messages().size(), 3u);
     EXPECT_EQ(Messages()[0], "Memory channel 150 is active and will be deleted\nProceed?");
+    EXPECT_EQ(Messages()[2], "Memory channel 1 must always be programmed");
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 1));
