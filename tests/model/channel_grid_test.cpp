@@ -5,6 +5,7 @@
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/headless/headless_channel_table.h"
 
 namespace {
@@ -219,6 +220,73 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
     EXPECT_EQ(DecodeTone(2), 5);
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
     EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 150));
+}
+
+// Delete and Backspace empty the selected cells: an emptied receive frequency blanks its channel,
+// other cells go back to a new channel's values; whole rows selected are channels cleared.
+TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChannels) {
+    Program(3, kMinus146940);
+    SetComment(3, "Club");
+    Program(4, kMinus146940);
+    Program(5, kMinus146940);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectCells({{3, ColComment}, {3, ColDuplex}});
+        t.press(TableAction::ClearCells);
+        t.selectCells({{4, ColReceive}});
+        t.press(TableAction::ClearCells);
+        t.selectRows({5});
+        t.press(TableAction::ClearCells);
+        t.selectCells({{0, ColReceive}});
+        t.press(TableAction::ClearCells);
+        t.selectRows({0});
+        t.press(TableAction::ClearCells);
+    });
+    EXPECT_EQ(Record(RadioBuffer, 3), "14 69 40 00 06 00 08 40");  // simplex, standard offset
+    EXPECT_EQ(Comment(3), "");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 5));
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"A valid receive frequency is required",
+                                                    "Memory channel 1 must always be programmed"}));
+}
+
+// Undo and Redo inside the grid take back one change each, a paste of many cells included.
+TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
+    DataHistory().Reset(RadioBuffer, true);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.edit(3, ColReceive, "146.52");
+        t.setClipboardText("W1AW\tClub\n");
+        t.selectCells({{3, ColName}});
+        t.press(TableAction::Paste);
+        t.press(TableAction::Undo);
+        EXPECT_EQ(t.content().cell(3, ColName), "");
+        EXPECT_EQ(t.content().cell(3, ColComment), "");
+        EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
+        t.press(TableAction::Undo);
+        EXPECT_EQ(t.content().cell(3, ColReceive), "");
+        EXPECT_EQ(radio->modified, 0);  // back at what the file holds
+        t.press(TableAction::Redo);
+        EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
+    });
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 3));
+    EXPECT_EQ(Comment(3), "");
+}
+
+// Insert Blank in front of channel 1 is refused with the reason; while the view is sorted by a
+// heading, Move Up and Move Down are greyed.
+TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForAnUnsortedView) {
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({0});
+        t.press(TableAction::InsertBlank);
+        t.clickHeading(ColReceive);
+        EXPECT_FALSE(t.content().isAvailable(TableAction::MoveDown, true));
+        t.press(TableAction::MoveDown);
+        t.clickHeading(ColChannel);
+        EXPECT_TRUE(t.content().isAvailable(TableAction::MoveDown, false));
+    });
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Memory channel 1 must always be programmed"});
 }
 
 TEST_F(ChannelGridTest, DeleteRemovesTheSelectedChannelsAndClosesTheGap) {
