@@ -6,6 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "files/backups.h"
 #include "files/compare_dialog.h"
+#include "files/radio_file_dialog.h"
 #include "model/channel_grid.h"
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
@@ -118,16 +119,18 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
     if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
     entry->action(radio, window);
     RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
-    UpdateEditMenu(window);
+    ShowDataState(window);
     return 1;
 }
 
 // A setting changed in the panel and not yet committed is a step to undo, and leaves nothing
-// to redo: the commit before Redo would drop the steps ahead.
-void UpdateEditMenu(platform::MainWindow& window) {
+// to redo: the commit before Redo would drop the steps ahead. It is a change not saved, too.
+void ShowDataState(platform::MainWindow& window) {
     const bool panelChanged = PanelDiffersFrom(RadioBuffer);
     window.enableItem(CmdUndo, DataHistory().CanUndo() || panelChanged);
     window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
+    const CRadio& radio = theRadio();
+    window.setCaption(DataCaption(radio, radio.modified || panelChanged));
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {

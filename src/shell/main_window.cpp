@@ -60,7 +60,7 @@ std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& mes
     }
     // Whatever the user changes in the panel may be undone.
     if (std::holds_alternative<platform::Command>(message)) {
-        if (auto* window = appWindows().main) UpdateEditMenu(*window);
+        if (auto* window = appWindows().main) ShowDataState(*window);
         return 0;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {

@@ -79,7 +79,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
           "&Import", "&Export", "&Merge...", "-", "&Print...", "Print Pre&view...", "-", "E&xit"}},
         {"&Edit", {"&Undo", "&Redo"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
-        {"&Memory", {"&View...", "&Sort Channels...", "&Grid...", "-", "&VFO >", "&Call >"}},
+        {"&Memory", {"&View...", "&Sort Channels...", "&Grid...", "-", "V&FO >", "&Call >"}},
         {"&Options",
          {"&Auto Dial...", "-", "&Check Data Before Sending [x]", "&Verify After Sending [x]",
           "Keep &Backups of Radio Data [x]"}},

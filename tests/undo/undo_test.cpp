@@ -31,7 +31,7 @@ class UndoTest : public RadioTest {
         panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
         appWindows().panel = panel;
         radio->ResetData();
-        UpdateEditMenu(*window);
+        ShowDataState(*window);
     }
     ~UndoTest() override { std::filesystem::remove_all(dir); }
     static std::string Pid() { return std::to_string(::getpid()); }
