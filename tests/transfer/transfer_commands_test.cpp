@@ -33,7 +33,7 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     EXPECT_EQ(h.modelName, "Kavo KV-640");
     EXPECT_EQ(radio->modified, 1);
     EXPECT_EQ(radio->untitled, 1);
-    EXPECT_EQ(window->caption(), "KV-640 Programmer - NONAME.kvf");
+    EXPECT_EQ(window->caption(), "*KV-640 Programmer - NONAME.kvf");  // not saved yet
 }
 
 // The history starts at the received data, which no file holds yet.
