@@ -70,8 +70,8 @@ int TxFieldMarker(const std::string& field) {
     return rest == std::string::npos ? code : ImportSimplex;
 }
 
-void ReadField(int definition, const std::string& field, ImportEntry& entry,
-               int& ctcssMode, bool& ctcssRead) {
+void ReadField(int definition, const std::string& field, ImportEntry& entry, int& ctcssMode,
+               bool& ctcssRead) {
     switch (definition) {
         case DefRcvFreq:
             entry.rxFrequency = ParseImportFrequency(field);

@@ -97,8 +97,7 @@ std::string DataCaption(const CRadio& radio, bool unsaved) {
 
 void CRadio::RefreshView() {
     BufferToPanel(RadioBuffer);
-    if (auto* window = MainWindow())
-        window->setCaption(DataCaption(*this, modified != 0));
+    if (auto* window = MainWindow()) window->setCaption(DataCaption(*this, modified != 0));
     BuildChannelSummary(RadioBuffer);
 }
 

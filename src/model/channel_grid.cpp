@@ -46,15 +46,15 @@ constexpr std::array<Choice, 8> kDuplexChoices{{{"", DuplexSimplex},
                                                 {"plus", DuplexPlus},
                                                 {"s", DuplexSimplex}}};
 constexpr std::array<Choice, 10> kToneModeChoices{{{"", ToneOff},
-                                                  {"T", ToneEncode},
-                                                  {"TSql", ToneSquelch},
-                                                  {"off", ToneOff},
-                                                  {"none", ToneOff},
-                                                  {"tone", ToneEncode},
-                                                  {"encode", ToneEncode},
-                                                  {"sql", ToneSquelch},
-                                                  {"E", ToneEncode},
-                                                  {"ED", ToneSquelch}}};
+                                                   {"T", ToneEncode},
+                                                   {"TSql", ToneSquelch},
+                                                   {"off", ToneOff},
+                                                   {"none", ToneOff},
+                                                   {"tone", ToneEncode},
+                                                   {"encode", ToneEncode},
+                                                   {"sql", ToneSquelch},
+                                                   {"E", ToneEncode},
+                                                   {"ED", ToneSquelch}}};
 constexpr std::array<Choice, 8> kSkipChoices{
     {{"", 0}, {"S", 1}, {"skip", 1}, {"yes", 1}, {"y", 1}, {"x", 1}, {"no", 0}, {"n", 0}}};
 constexpr std::array<Choice, 2> kModulationChoices{{{"AM", 0}, {"FM", 1}}};
@@ -72,7 +72,8 @@ template <std::size_t N>
 std::string ChoiceMessage(const char* what, const std::array<Choice, N>& choices) {
     std::string text = std::string(what) + " is one of: ";
     for (std::size_t i = 0; i < N; ++i)
-        text += (*choices[i].text ? choices[i].text : "(empty)") + std::string(i + 1 < N ? ", " : ".");
+        text +=
+            (*choices[i].text ? choices[i].text : "(empty)") + std::string(i + 1 < N ? ", " : ".");
     return text;
 }
 
@@ -158,12 +159,9 @@ GridChannel ReadChannel(CRadio& radio, int index) {
 // standard offset, the half-kHz bit follows the receive frequency, and the tones stored last
 // preset the next new channel.
 void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
-    std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
-    radio.EncodeBcd(rec + record::kRxField, c.receive, record::kBcdDigits, 1);
-    radio.EncodeOffset(rec, c.duplex == DuplexSimplex ? radio.StandardOffset(c.receive) : c.offset);
-    rec[record::kToneByte] = c.toneByte;
     const bool half = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
-    rec[record::kFlagsByte] = ChannelFlags(c.duplex, c.toneMode, c.skip, c.fm, half);
+    StoreChannelValues(radio, radio.ChannelRecord(TransferBuffer, index),
+                       {c.receive, c.duplex, c.offset, c.toneByte, c.toneMode, c.skip, c.fm, half});
     radio.SetDecodeTone(index, c.decodeTone);
     radio.encoderToneIndex = c.toneByte;
     radio.decoderToneIndex = c.decodeTone;
@@ -269,8 +267,8 @@ void ChannelGrid::onEvent(platform::ChannelTable& table, const platform::TableEv
 
 bool ChannelGrid::isAvailable(platform::TableAction action, bool sorted) const {
     // A move by one place means nothing in a view sorted by a heading.
-    const bool moves = action == platform::TableAction::MoveUp ||
-                       action == platform::TableAction::MoveDown;
+    const bool moves =
+        action == platform::TableAction::MoveUp || action == platform::TableAction::MoveDown;
     return !(moves && sorted);
 }
 
@@ -316,116 +314,114 @@ void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEd
 // when the radio cannot hold it. A value is refused, never rounded or cut.
 bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
                             const std::string& text) {
-        GridChannel c = ReadChannel(radio_, row);
-        switch (column) {
-            case ColName: {
-                const std::string name = Trimmed(text);
-                if (name.size() > kNameLength || name.find('\0') != std::string::npos)
-                    return refused(table, "A name holds at most " + std::to_string(kNameLength) +
-                                              " characters");
-                SetChannelName(TransferBuffer, row, name);
-                return true;
-            }
-            case ColComment:
-                if (text.size() > layout::kCommentMaxLength)
-                    return refused(table, "A comment holds at most " +
-                                              std::to_string(layout::kCommentMaxLength) +
-                                              " characters");
-                radio_.SetChannelComment(TransferBuffer, row, text);
-                return true;
-            case ColReceive: {
-                const Khz receive = radio_.ParseFrequency(text);
-                if (receive == 0) {
-                    // An empty receive frequency blanks the channel, except channel 1.
-                    if (row == 0) return refused(table, kReceiveRequiredMessage);
-                    radio_.ClearChannel(TransferBuffer, row);
-                    return true;
-                }
-                if (!radio_.CheckFrequency(receive))
-                    return refused(table, WithRange(kFrequencyMessage, ReceiveBandsText()));
-                const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
-                if (!c.used) {
-                    c = GridChannel{};
-                    c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
-                    c.decodeTone = radio_.decoderToneIndex;
-                }
-                if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
-                const int modulationClass = radio_.ModulationClassOf(receive);
-                if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
-                c.receive = receive;
-                radio_.SetChannelUsed(TransferBuffer, row, 1);
-                WriteChannel(radio_, row, c);
-                return true;
-            }
-            default:
-                break;
+    GridChannel c = ReadChannel(radio_, row);
+    switch (column) {
+        case ColName: {
+            const std::string name = Trimmed(text);
+            if (name.size() > kNameLength || name.find('\0') != std::string::npos)
+                return refused(
+                    table, "A name holds at most " + std::to_string(kNameLength) + " characters");
+            SetChannelName(TransferBuffer, row, name);
+            return true;
         }
-        if (!c.used) return refused(table, kReceiveRequiredMessage);
-        switch (column) {
-            case ColDuplex:
-                if (Lower(Trimmed(text)) == "split")
-                    return refused(table,
-                                   "A split channel is set by its transmit frequency: type it "
-                                   "into the Transmit cell");
-                c.duplex = ChoiceOf(kDuplexChoices, text);
-                if (c.duplex < 0) return refused(table, ChoiceMessage("Duplex", kDuplexChoices));
-                break;
-            case ColOffset:
-                c.offset = radio_.ParseFrequency(text);
-                if (!radio_.CheckOffsetStep(c.offset))
-                    return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
-                if (c.duplex == DuplexSimplex)
-                    return refused(table,
-                                   "A simplex channel keeps its band's standard offset: set "
-                                   "the Duplex cell first");
-                break;
-            case ColTransmit: {
-                const TransmitSplit split =
-                    SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
-                                      radio_.ParseFrequencyFine(text));
-                if (!radio_.CheckOffsetStep(split.offset))
-                    return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
-                c.duplex = split.duplex;
-                c.offset = split.offset;
-                break;
+        case ColComment:
+            if (text.size() > layout::kCommentMaxLength)
+                return refused(table, "A comment holds at most " +
+                                          std::to_string(layout::kCommentMaxLength) +
+                                          " characters");
+            radio_.SetChannelComment(TransferBuffer, row, text);
+            return true;
+        case ColReceive: {
+            const Khz receive = radio_.ParseFrequency(text);
+            if (receive == 0) {
+                // An empty receive frequency blanks the channel, except channel 1.
+                if (row == 0) return refused(table, kReceiveRequiredMessage);
+                radio_.ClearChannel(TransferBuffer, row);
+                return true;
             }
-            case ColToneMode:
-                c.toneMode = ChoiceOf(kToneModeChoices, text);
-                if (c.toneMode < 0)
-                    return refused(table, ChoiceMessage("Tone Mode", kToneModeChoices));
-                break;
-            case ColEncodeTone:
-            case ColDecodeTone: {
-                const int tone = ToneIndexOfText(text);
-                if (tone < 0)
-                    return refused(table,
-                                   WithRange("A valid CTCSS tone is required", ToneRangeText()));
-                if (column == ColEncodeTone)
-                    c.toneByte = static_cast<std::uint8_t>(tone);
-                else
-                    c.decodeTone = tone;
-                break;
+            if (!radio_.CheckFrequency(receive))
+                return refused(table, WithRange(kFrequencyMessage, ReceiveBandsText()));
+            const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
+            if (!c.used) {
+                c = GridChannel{};
+                c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
+                c.decodeTone = radio_.decoderToneIndex;
             }
-            case ColSkip: {
-                const int skip = ChoiceOf(kSkipChoices, text);
-                if (skip < 0) return refused(table, ChoiceMessage("Skip", kSkipChoices));
-                c.skip = skip != 0;
-                break;
-            }
-            case ColModulation: {
-                const int fm = ChoiceOf(kModulationChoices, text);
-                // Outside the AM bands the radio only does FM.
-                if (fm < 0) return refused(table, ChoiceMessage("FM/AM", kModulationChoices));
-                if (!fm && radio_.ModulationClassOf(c.receive) == FmOnly)
-                    return refused(table, "This frequency is received in FM only");
-                c.fm = fm != 0;
-                break;
-            }
-            default:
-                return false;
+            if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
+            const int modulationClass = radio_.ModulationClassOf(receive);
+            if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
+            c.receive = receive;
+            radio_.SetChannelUsed(TransferBuffer, row, 1);
+            WriteChannel(radio_, row, c);
+            return true;
         }
-        WriteChannel(radio_, row, c);
-        return true;
+        default:
+            break;
+    }
+    if (!c.used) return refused(table, kReceiveRequiredMessage);
+    switch (column) {
+        case ColDuplex:
+            if (Lower(Trimmed(text)) == "split")
+                return refused(table,
+                               "A split channel is set by its transmit frequency: type it "
+                               "into the Transmit cell");
+            c.duplex = ChoiceOf(kDuplexChoices, text);
+            if (c.duplex < 0) return refused(table, ChoiceMessage("Duplex", kDuplexChoices));
+            break;
+        case ColOffset:
+            c.offset = radio_.ParseFrequency(text);
+            if (!radio_.CheckOffsetStep(c.offset))
+                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
+            if (c.duplex == DuplexSimplex)
+                return refused(table,
+                               "A simplex channel keeps its band's standard offset: set "
+                               "the Duplex cell first");
+            break;
+        case ColTransmit: {
+            const TransmitSplit split =
+                SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
+                                  radio_.ParseFrequencyFine(text));
+            if (!radio_.CheckOffsetStep(split.offset))
+                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
+            c.duplex = split.duplex;
+            c.offset = split.offset;
+            break;
+        }
+        case ColToneMode:
+            c.toneMode = ChoiceOf(kToneModeChoices, text);
+            if (c.toneMode < 0) return refused(table, ChoiceMessage("Tone Mode", kToneModeChoices));
+            break;
+        case ColEncodeTone:
+        case ColDecodeTone: {
+            const int tone = ToneIndexOfText(text);
+            if (tone < 0)
+                return refused(table, WithRange("A valid CTCSS tone is required", ToneRangeText()));
+            if (column == ColEncodeTone)
+                c.toneByte = static_cast<std::uint8_t>(tone);
+            else
+                c.decodeTone = tone;
+            break;
+        }
+        case ColSkip: {
+            const int skip = ChoiceOf(kSkipChoices, text);
+            if (skip < 0) return refused(table, ChoiceMessage("Skip", kSkipChoices));
+            c.skip = skip != 0;
+            break;
+        }
+        case ColModulation: {
+            const int fm = ChoiceOf(kModulationChoices, text);
+            // Outside the AM bands the radio only does FM.
+            if (fm < 0) return refused(table, ChoiceMessage("FM/AM", kModulationChoices));
+            if (!fm && radio_.ModulationClassOf(c.receive) == FmOnly)
+                return refused(table, "This frequency is received in FM only");
+            c.fm = fm != 0;
+            break;
+        }
+        default:
+            return false;
+    }
+    WriteChannel(radio_, row, c);
+    return true;
 }
 
 // The dragged rows go, in their order, in front of the row they were dropped on.
@@ -584,8 +580,8 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             return;
         case TableAction::Undo:
         case TableAction::Redo:
-            stepHistory(table, action == TableAction::Undo ? &UndoHistory::Undo
-                                                           : &UndoHistory::Redo);
+            stepHistory(table,
+                        action == TableAction::Undo ? &UndoHistory::Undo : &UndoHistory::Redo);
             return;
     }
 }
@@ -742,7 +738,7 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
                 cells, [&](auto cell) { return pasteCell(table, cell, rows.front().front()); });
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t f = 0; f < rows[r].size(); ++f) {
-                const int column = named.empty() ? left + static_cast<int>(f)
+                const int column = named.empty()      ? left + static_cast<int>(f)
                                    : f < named.size() ? named[f]
                                                       : -1;
                 const platform::TableCell cell{top + static_cast<int>(r), column};

@@ -56,7 +56,8 @@ class ChannelGrid : public platform::TableContent {
     bool clearCell(platform::ChannelTable& table, platform::TableCell cell);
     void clearCells(platform::ChannelTable& table);
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
-    bool pasteCell(platform::ChannelTable& table, platform::TableCell cell, const std::string& text);
+    bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
+                   const std::string& text);
     void paste(platform::ChannelTable& table);
     void stepHistory(platform::ChannelTable& table, bool (UndoHistory::*step)(std::uint8_t*));
     void act(platform::ChannelTable& table, platform::TableAction action);

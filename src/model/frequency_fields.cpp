@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "model/channel_messages.h"
 #include "model/channel_record.h"
 #include "model/frequency_text.h"
 #include "platform/host.h"
@@ -14,7 +15,6 @@ int offsetStepIndex = 0;
 
 namespace {
 
-constexpr const char* kOffsetMessage = "A valid offset frequency is required";
 constexpr std::int64_t kHighestTransmit = 999999;  // kHz; what the six digits can carry
 constexpr std::int32_t kSpinnerLimit = 600000;     // 60 MHz in tenths of kHz, never reached
 
@@ -100,7 +100,7 @@ void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
     const Khz receive = FieldKhz(dialog, IdcReceive);
     if (receive == 0) return;
     if (!r.CheckFrequency(receive)) {
-        ShowFieldError(dialog, "A valid frequency is required", IdcReceive);
+        ShowFieldError(dialog, kFrequencyMessage, IdcReceive);
         ShowKhz(dialog, receive - receive % 5, IdcReceive);
         return;
     }
@@ -260,8 +260,8 @@ bool RefusalStands(platform::Dialog& dialog) {
 }
 
 void StartFrequencyWork(platform::Dialog& dialog) {
-    work = {FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false, {},
-            false};
+    work = {
+        FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false, {}, false};
 }
 
 namespace {

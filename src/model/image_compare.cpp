@@ -10,8 +10,8 @@
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "model/tone_table.h"
-#include "radio/radio.h"
 #include "platform/text.h"
+#include "radio/radio.h"
 
 namespace {
 

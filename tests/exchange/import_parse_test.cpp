@@ -96,8 +96,7 @@ TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
         {"146.-5", 0},
         {"99999999999999999", 0},
     };
-    for (const auto& [text, khz] : cases)
-        EXPECT_EQ(ParseImportFrequency(text), khz) << text;
+    for (const auto& [text, khz] : cases) EXPECT_EQ(ParseImportFrequency(text), khz) << text;
 }
 
 TEST(ImportTones, ReadHertzWithOrWithoutTheDecimal) {

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "model/image_map.h"
+#include "model/settings_fields.h"
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
-#include "model/settings_fields.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "shell/program.h"

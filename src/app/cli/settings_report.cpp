@@ -5,9 +5,9 @@
 
 #include "autodial/dial_text.h"
 #include "model/image_map.h"
-#include "radio/radio.h"
 #include "model/settings_fields.h"
 #include "platform/text.h"
+#include "radio/radio.h"
 
 namespace {
 

@@ -85,7 +85,8 @@ class SpreadsheetView : public QTableView {
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         QTableView::mouseMoveEvent(event);
-        if (event->buttons() & Qt::LeftButton) wholeRowsFromFirstColumn(event->position().toPoint());
+        if (event->buttons() & Qt::LeftButton)
+            wholeRowsFromFirstColumn(event->position().toPoint());
     }
 
   private:
@@ -108,7 +109,8 @@ class SpreadsheetView : public QTableView {
         const int lastColumn = model()->columnCount() - 1;
         for (const QModelIndex& index : selectionModel()->selectedIndexes())
             if (index.column() == 0)
-                rows.select(model()->index(index.row(), 0), model()->index(index.row(), lastColumn));
+                rows.select(model()->index(index.row(), 0),
+                            model()->index(index.row(), lastColumn));
         selectionModel()->select(rows, QItemSelectionModel::Select);
     }
 };
@@ -351,7 +353,8 @@ std::vector<TableCell> QtChannelTable::selectedCells() const {
     for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
         cells.push_back({model_->rowAt(index.row()), index.column()});
     if (cells.empty() && view_->currentIndex().isValid())
-        cells.push_back({model_->rowAt(view_->currentIndex().row()), view_->currentIndex().column()});
+        cells.push_back(
+            {model_->rowAt(view_->currentIndex().row()), view_->currentIndex().column()});
     std::ranges::sort(cells);
     return cells;
 }
