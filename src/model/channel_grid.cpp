@@ -57,7 +57,7 @@ constexpr std::array<Choice, 10> kToneModeChoices{{{"", ToneOff},
                                                    {"ED", ToneSquelch}}};
 constexpr std::array<Choice, 8> kSkipChoices{
     {{"", 0}, {"S", 1}, {"skip", 1}, {"yes", 1}, {"y", 1}, {"x", 1}, {"no", 0}, {"n", 0}}};
-constexpr std::array<Choice, 2> kModulationChoices{{{"AM", 0}, {"FM", 1}}};
+constexpr std::array<Choice, 3> kModulationChoices{{{"AM", 0}, {"FM", 1}, {"NFM", 1}}};
 
 template <std::size_t N>
 int ChoiceOf(const std::array<Choice, N>& choices, const std::string& text) {
@@ -648,102 +648,6 @@ void ChannelGrid::clearCells(platform::ChannelTable& table) {
             if (row == 0) return refused(table, kChannelOneMessage);
             radio_.ClearChannel(TransferBuffer, row);
         }
-        return true;
-    });
-}
-
-namespace {
-
-using PastedRows = std::vector<std::vector<std::string>>;
-
-// Lines of fields split at tabs, or at commas in text without a tab; Windows line ends and a
-// last empty line are the clipboard's, not the user's.
-PastedRows SplitPastedText(const std::string& text) {
-    const char separator = text.find('\t') == std::string::npos ? ',' : '\t';
-    PastedRows rows;
-    std::string line;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> fields;
-        for (std::size_t f = 0;;) {
-            const std::size_t next = line.find(separator, f);
-            fields.push_back(line.substr(f, next == std::string::npos ? next : next - f));
-            if (next == std::string::npos) break;
-            f = next + 1;
-        }
-        rows.push_back(std::move(fields));
-        start = end + 1;
-    }
-    return rows;
-}
-
-}  // namespace
-
-// The grid's column of each field of a header line naming the grid's columns (-1 for a field it
-// does not name); empty when the line names none of them.
-std::vector<int> ChannelGrid::headerColumns(const std::vector<std::string>& fields) const {
-    std::vector<int> columns;
-    bool named = false;
-    for (const std::string& field : fields) {
-        int column = -1;
-        for (int c = 0; c < kGridColumnCount; ++c)
-            if (platform::equalsIgnoringCase(Trimmed(field), heading(c))) column = c;
-        named |= column > ColChannel;
-        columns.push_back(column);
-    }
-    return named ? columns : std::vector<int>{};
-}
-
-// Pasted values go through the grid's rules cell by cell: an empty one empties its cell, and a
-// duplex "split" leaves the duplex to the transmit frequency beside it.
-bool ChannelGrid::pasteCell(platform::ChannelTable& table, platform::TableCell cell,
-                            const std::string& text) {
-    if (cell.row < 0 || cell.row >= rowCount() || !isEditable(cell.row, cell.column)) return true;
-    if (Trimmed(text).empty()) return clearCell(table, cell);
-    if (cell.column == ColDuplex && Lower(Trimmed(text)) == "split") return true;
-    return applyCell(table, cell.row, cell.column, text);
-}
-
-// Paste, as one change: text headed with the import's column names (the grid's own copy, a
-// spreadsheet of channels) is read as the import reads it. Rows headed with the grid's column
-// names, or without a header in the grid's column order, go cell by cell: one value into every
-// selected cell, a block from the first selected cell on.
-void ChannelGrid::paste(platform::ChannelTable& table) {
-    const std::vector<platform::TableCell> cells = table.selectedCells();
-    const std::string text = table.clipboardText();
-    PastedRows rows = SplitPastedText(text);
-    if (!rows.empty() && rows.back().size() == 1 && rows.back().front().empty()) rows.pop_back();
-    if (cells.empty() || rows.empty()) {
-        refused(table);
-        return;
-    }
-    int top = cells.front().row;
-    int left = kGridColumnCount;
-    for (const platform::TableCell& c : cells) left = std::min(left, c.column);
-    if (NamesImportColumns(text)) {
-        change(table, [&] {
-            const char* problem = PasteChannelText(radio_, text, top);
-            return problem ? refused(table, problem) : true;
-        });
-        return;
-    }
-    const std::vector<int> named = headerColumns(rows.front());
-    if (!named.empty()) rows.erase(rows.begin());
-    change(table, [&] {
-        if (named.empty() && rows.size() == 1 && rows.front().size() == 1)
-            return std::ranges::all_of(
-                cells, [&](auto cell) { return pasteCell(table, cell, rows.front().front()); });
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t f = 0; f < rows[r].size(); ++f) {
-                const int column = named.empty()      ? left + static_cast<int>(f)
-                                   : f < named.size() ? named[f]
-                                                      : -1;
-                const platform::TableCell cell{top + static_cast<int>(r), column};
-                if (!pasteCell(table, cell, rows[r][f])) return false;
-            }
         return true;
     });
 }

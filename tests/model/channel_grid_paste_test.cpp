@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "exchange/import_fields.h"
@@ -92,6 +93,55 @@ TEST_F(ChannelGridPasteTest, RowsHeadedWithTheGridsColumnNamesGoToTheirColumns) 
     EXPECT_EQ(Record(RadioBuffer, 6), "14 65 20 00 06 00 0c 42");
     EXPECT_EQ(ChannelNameText(RadioBuffer, 6), "HILL");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The common channel-list layout, with commas or tabs: a split channel's Offset column is its
+// transmit frequency, a tone-squelch channel takes cToneFreq both ways, NFM reads as FM, and a
+// simplex channel keeps its band's offset.
+TEST_F(ChannelGridPasteTest, TheCommonChannelListLayoutIsUnderstood) {
+    std::string text =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "Mode,TStep,Skip,Comment\r\n"
+        "1,HILL,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,FM,5.00,,Club\r\n"
+        "2,SPLIT,146.520000,split,147.120000,TSQL,88.5,71.9,023,NN,NFM,5.00,S,\r\n"
+        "3,SIMP,446.000000,,1.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n";
+    for (char separator : {',', '\t'}) {
+        SCOPED_TRACE(separator);
+        radio->ResetData();
+        ui.messages.clear();
+        std::ranges::replace(text, ',', separator);
+        std::vector<std::vector<std::string>> rows;
+        ui.whenTableShown([&](HeadlessChannelTable& t) {
+            t.setClipboardText(text);
+            t.selectCells({{4, ColReceive}});
+            t.press(TableAction::Paste);
+            for (int row = 4; row < 7; ++row) {
+                rows.emplace_back();
+                for (int c = ColReceive; c < kGridColumnCount; ++c)
+                    rows.back().push_back(t.content().cell(row, c));
+            }
+        });
+        ShowChannelGrid(*radio, nullptr);
+        EXPECT_TRUE(ui.messages.empty());
+        using Row = std::vector<std::string>;
+        EXPECT_EQ(rows[0], (Row{"146.940", "-", "0.600", "146.340", "T", "100.0", "88.5", "", "FM",
+                                "HILL", "Club"}));
+        EXPECT_EQ(rows[1], (Row{"146.520", "+", "0.600", "147.120", "TSql", "71.9", "71.9", "S",
+                                "FM", "SPLIT", ""}));
+        EXPECT_EQ(rows[2], (Row{"446.000", "", "5.000", "446.000", "", "88.5", "88.5", "", "FM",
+                                "SIMP", ""}));
+    }
+}
+
+// Lines the radio cannot hold are refused with the reason, as the import refuses them.
+TEST_F(ChannelGridPasteTest, CommonLayoutLinesTheRadioCannotHoldAreRefused) {
+    Paste("Location,Frequency,Duplex,Tone\n1,146.520,,DTCS\n", 4);
+    Paste("Location,Frequency,Duplex,Tone\n1,146.520,off,\n", 4);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "DTCS and Cross tones are not held by the radio");
+    EXPECT_EQ(ui.messages[1].text,
+              "A channel that never transmits (Duplex \"off\") is not held by the radio");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
 }
 
 // A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
