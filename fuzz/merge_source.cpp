@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/fuzz_target.h"
 

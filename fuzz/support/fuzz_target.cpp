@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"

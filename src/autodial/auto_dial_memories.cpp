@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "autodial/auto_dial_dialog.h"
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "radio/c640.h"

@@ -95,7 +95,7 @@ std::optional<std::vector<int>> PlanImportChannels(const std::vector<const Impor
     return channels;
 }
 
-int CRadio::IsImportFrequencyValid(Khz frequency) {
+bool CRadio::IsImportFrequencyValid(Khz frequency) {
     return CheckFrequency(frequency);
 }
 

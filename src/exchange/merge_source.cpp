@@ -183,18 +183,18 @@ const char* CRadio::MergeSourceComment(int sourceChannel) {
     return reinterpret_cast<const char*>(Entry(h.commentOffset, h.commentSize, sourceChannel));
 }
 
-int CRadio::IsMergeableChannel(int sourceChannel) {
+bool CRadio::IsMergeableChannel(int sourceChannel) {
     const std::uint8_t* s = MergeSourceRecord(sourceChannel);
-    if (!s || !(s[0] & kSummaryProgrammed)) return 0;
+    if (!s || !(s[0] & kSummaryProgrammed)) return false;
     return InBands(kRadioBands, SummaryReceive(s));
 }
 
-int CRadio::IsMergeCandidate(int sourceChannel) {
-    if (!IsMergeableChannel(sourceChannel)) return 0;
+bool CRadio::IsMergeCandidate(int sourceChannel) {
+    if (!IsMergeableChannel(sourceChannel)) return false;
     if (options.hamOnly && !InBands(kHamBands, SummaryReceive(MergeSourceRecord(sourceChannel))))
-        return 0;
+        return false;
     if (options.useKey && !options.upperKey.empty())
         return Upper(SearchedComment(MergeSourceComment(sourceChannel))).find(options.upperKey) !=
                std::string::npos;
-    return 1;
+    return true;
 }

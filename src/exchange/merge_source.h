@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 
 struct MergeOptions {
     std::string key;       // the comment key, at most kMergeKeyLength characters

@@ -4,12 +4,11 @@
 #include "files/radio_file_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
-#include "platform/folders.h"
 #include "platform/host.h"
 
 void OpenBackup(CRadio& radio, platform::Window* owner) {
     if (!radio.QuerySave(owner)) return;
-    platform::MakeFolders(BackupFolder());  // so the dialog opens there before the first read
+    MakeBackupFolder();  // so the dialog opens there before the first read
     auto request = RadioFileDialog(platform::FileDialogRequest::Open, radio);
     request.caption = "Open Backup";
     request.initialDirectory = BackupFolder();

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "files/radio_file_dialog.h"
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/file_system.h"
 #include "platform/host.h"

@@ -85,31 +85,31 @@ void CRadio::EncodeOffset(std::uint8_t* field, Khz value) {
     EncodeBcd(field + record::kOffsetField, value, record::kBcdDigits, 0);
 }
 
-int CRadio::IsChannelUsed(const std::uint8_t*, int) {
-    return 0;
+bool CRadio::IsChannelUsed(const std::uint8_t*, int) {
+    return false;
 }
-void CRadio::SetChannelUsed(std::uint8_t*, int, int) {}
-int CRadio::IsChannelSkipped(const std::uint8_t*, int) {
-    return 0;
+void CRadio::SetChannelUsed(std::uint8_t*, int, bool) {}
+bool CRadio::IsChannelSkipped(const std::uint8_t*, int) {
+    return false;
 }
-void CRadio::SetChannelSkip(std::uint8_t*, int, int) {}
+void CRadio::SetChannelSkip(std::uint8_t*, int, bool) {}
 
-int C640::IsChannelUsed(const std::uint8_t* buffer, int index) {
+bool C640::IsChannelUsed(const std::uint8_t* buffer, int index) {
     const std::uint8_t* flags = FlagsOf(*this, buffer, index);
     return flags && !(*flags & record::kBlankBit);
 }
 
-void C640::SetChannelUsed(std::uint8_t* buffer, int index, int used) {
+void C640::SetChannelUsed(std::uint8_t* buffer, int index, bool used) {
     SetBit(FlagsOf(*this, buffer, index), record::kBlankBit, !used);
 }
 
-int C640::IsChannelSkipped(const std::uint8_t* buffer, int index) {
+bool C640::IsChannelSkipped(const std::uint8_t* buffer, int index) {
     const std::uint8_t* flags = FlagsOf(*this, buffer, index);
     return flags && (*flags & record::kSkipBit);
 }
 
-void C640::SetChannelSkip(std::uint8_t* buffer, int index, int on) {
-    SetBit(FlagsOf(*this, buffer, index), record::kSkipBit, on != 0);
+void C640::SetChannelSkip(std::uint8_t* buffer, int index, bool on) {
+    SetBit(FlagsOf(*this, buffer, index), record::kSkipBit, on);
 }
 
 // Memory channel 1 is never cleared: the radio needs it programmed.
@@ -122,8 +122,8 @@ void StoreChannelValues(CRadio& radio, std::uint8_t* rec, const ChannelValues& v
 
 void CRadio::ClearChannel(std::uint8_t* buffer, int channel) {
     if (channel < 1 || channel >= UsableChannelCount(*this, buffer)) return;
-    SetChannelUsed(buffer, channel, 0);
-    SetChannelSkip(buffer, channel, 0);
+    SetChannelUsed(buffer, channel, false);
+    SetChannelSkip(buffer, channel, false);
     NameSlot(buffer, channel)[0] = 0;
     CommentSlotAt(buffer, channel)[0] = 0;
 }

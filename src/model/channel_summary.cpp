@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"

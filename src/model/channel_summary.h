@@ -3,7 +3,7 @@
 // the file family writes at the start of a data block, and a merge reads from another's file.
 #include <cstdint>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 
 inline constexpr int kSummaryEntrySize = 12;  // the bytes read of each entry
 

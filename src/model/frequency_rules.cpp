@@ -48,30 +48,30 @@ bool IsHalfKhzPoint(Khz value) {
     return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
 }
 
-int CRadio::IsInBand(Khz frequency) {
+bool CRadio::IsInBand(Khz frequency) {
     return Find(kReceiveRanges, frequency) != nullptr;
 }
 
-int CRadio::CheckFrequency(Khz frequency) {
+bool CRadio::CheckFrequency(Khz frequency) {
     rxHalfStep = 0;
-    if (frequency < 0 || !IsInBand(frequency)) return 0;
+    if (frequency < 0 || !IsInBand(frequency)) return false;
     const int units = frequency % 10;
     const int tens = frequency % 100 / 10;
-    if (units == 0) return 1;
+    if (units == 0) return true;
     if (units == 5) return frequency < kFineRasterFrom || tens == 2 || tens == 7;
-    if (!IsHalfKhzPoint(frequency)) return 0;
+    if (!IsHalfKhzPoint(frequency)) return false;
     rxHalfStep = 1;
-    return 1;
+    return true;
 }
 
-int CRadio::CheckOffsetStep(Khz offset) {
+bool CRadio::CheckOffsetStep(Khz offset) {
     offsetHalfStep = 0;
-    if (offset < 0 || offset > kMaxOffset) return 0;
+    if (offset < 0 || offset > kMaxOffset) return false;
     const int units = offset % 10;
-    if (units == 0 || units == 5) return 1;
-    if (!IsHalfKhzPoint(offset)) return 0;
+    if (units == 0 || units == 5) return true;
+    if (!IsHalfKhzPoint(offset)) return false;
     offsetHalfStep = 1;
-    return 1;
+    return true;
 }
 
 Khz CRadio::StandardOffset(Khz frequency) {
@@ -84,6 +84,6 @@ int CRadio::ModulationClassOf(Khz frequency) {
     return r ? r->value : kFmOnly;
 }
 
-int CRadio::StepFlagsDiffer() {
+bool CRadio::StepFlagsDiffer() {
     return (rxHalfStep != 0) != (offsetHalfStep != 0);
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "model/settings_fields.h"

@@ -6,16 +6,41 @@
 // FIFO, and a file that may be written in a directory that may not.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <system_error>
+
+#include "platform/file_system.h"
 
 namespace platform {
 
 enum class SaveResult { Saved, CannotCreate, WriteFailed };
 
-SaveResult saveAtomically(const std::string& path, const std::uint8_t* bytes, std::size_t count);
+// The reason, when given, tells why a save failed. After a save the program's own leftovers of
+// earlier saves killed midway are removed from the folder.
+SaveResult saveAtomically(const std::string& path, const std::uint8_t* bytes, std::size_t count,
+                          std::error_code* reason = nullptr);
+
+// Saves the bytes under a new name in the folder, readable by this user only and never in place
+// of anything there: the first of nameFor(0), nameFor(1) ... that is free when the file is
+// whole. savedName is the name it got.
+SaveResult saveAsNewFile(Folder& folder, const std::function<std::string(int)>& nameFor,
+                         const std::uint8_t* bytes, std::size_t count, std::string& savedName,
+                         std::error_code& reason);
+
+// Saving at this name writes standard output as it was given: appended to the file it appends
+// to, into a pipe or onto the terminal.
+inline constexpr const char* kStandardOutputPath = "/dev/stdout";
 
 // The names the new files of a save take before they replace their targets, so that a test or
 // a user can tell a leftover of a killed save.
 inline constexpr const char* kTemporaryPrefix = ".kvclone-";
+// A new file of a save that has stood this long untouched is a leftover of a killed save: no
+// save takes that long between its first write and its rename.
+inline constexpr std::int64_t kLeftoverSeconds = 10 * 60;
+
+// Removes the leftovers of killed saves in the folder: files of the temporary name pattern,
+// of this user, older than the time above.
+void removeLeftovers(Folder& folder, unsigned user);
 
 }  // namespace platform

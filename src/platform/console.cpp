@@ -1,6 +1,9 @@
 #include "platform/console.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #if __has_include(<unistd.h>)
@@ -25,6 +28,18 @@ bool StandardErrorIsTerminal() {
 #else
     return false;
 #endif
+}
+
+std::error_code CloseStandardOutput() {
+    errno = 0;
+    const bool flushed =
+        static_cast<bool>(std::cout.flush()) && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int flushError = errno;
+    errno = 0;
+    const bool closed = std::fclose(stdout) == 0;
+    if (flushed && closed) return {};
+    const int error = !flushed && flushError ? flushError : errno;
+    return {error ? error : EIO, std::generic_category()};
 }
 
 }  // namespace platform

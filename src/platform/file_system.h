@@ -19,6 +19,7 @@ struct FileStatus {
     unsigned mode = 0;  // permission bits, with set-id and sticky bits
     unsigned owner = 0;
     unsigned group = 0;
+    std::int64_t secondsSinceChange = 0;  // since its contents were last written
 };
 
 enum class OpenMode {
@@ -26,6 +27,8 @@ enum class OpenMode {
     ReadRegular,    // reading a regular file only: anything else fails at once, never blocks
     CreateNew,      // a new file for writing; fails when anything, even a link, has the name
     WriteExisting,  // writing over a file that is there, from its start; never follows a link
+    WriteDevice,    // writing into a device or FIFO that is there, through links; refuses a
+                    // regular file or a directory
 };
 
 class OpenFile {
@@ -44,6 +47,32 @@ class OpenFile {
     virtual bool setOwner(unsigned owner, unsigned group) = 0;
     // Closes; false when that failed (what was written may be lost).
     virtual bool close() = 0;
+    // Why the last call that failed did; none before any failure.
+    virtual std::error_code error() const = 0;
+};
+
+// A folder held open, so that what is done in it stays in it even when its path is moved or
+// replaced meanwhile. Names are of entries in the folder; nothing in it is reached through a
+// link.
+class Folder {
+  public:
+    virtual ~Folder() = default;
+    // Of the folder itself.
+    virtual FileStatus status() = 0;
+    // Of an entry, a link reported as a link.
+    virtual FileStatus statusOf(const std::string& name) = 0;
+    // The names of its entries, sorted; error set when it cannot be read.
+    virtual std::vector<std::string> names(std::error_code& error) = 0;
+    // A folder in it, made readable by this user only when missing; never a link.
+    virtual std::unique_ptr<Folder> openFolder(const std::string& name, std::error_code& error) = 0;
+    // A new file readable by this user only; fails when anything, even a link, has the name.
+    virtual std::unique_ptr<OpenFile> createPrivate(const std::string& name,
+                                                    std::error_code& error) = 0;
+    // Gives a file another name, failing with file_exists when anything has that name already.
+    virtual std::error_code renameNew(const std::string& from, const std::string& to) = 0;
+    virtual void remove(const std::string& name) = 0;
+    // Makes the renames in it survive a crash.
+    virtual bool sync() = 0;
 };
 
 class FileSystem {
@@ -52,6 +81,8 @@ class FileSystem {
     // What is at the path itself: a link is reported as a link, not followed. Missing also
     // when the path cannot be examined at all.
     virtual FileStatus status(const std::string& path) = 0;
+    // What the path names at the end of its links.
+    virtual FileStatus targetStatus(const std::string& path) = 0;
     // Where a link points, as written in it; "" when path is not a link.
     virtual std::string linkTarget(const std::string& path) = 0;
     // The user this process acts for, as owners are counted.
@@ -67,6 +98,11 @@ class FileSystem {
     virtual void remove(const std::string& path) = 0;
     // Makes a rename in the directory survive a crash; false when that failed.
     virtual bool syncDirectory(const std::string& directory) = 0;
+    // The folder at path, its links followed (where it lives is the user's choice).
+    virtual std::unique_ptr<Folder> openFolder(const std::string& path, std::error_code& error) = 0;
+    // The process's standard output as it was given, to write at its own position (a file it
+    // appends to, a pipe, a terminal). Closing the file leaves standard output open.
+    virtual std::unique_ptr<OpenFile> openStandardOutput(std::error_code& error) = 0;
 };
 
 // Reads a file whole, or its first limit bytes, through the process's file system.
@@ -82,6 +118,7 @@ void setFileSystem(FileSystem* replacement);
 class StandardFileSystem : public FileSystem {
   public:
     FileStatus status(const std::string& path) override;
+    FileStatus targetStatus(const std::string& path) override;
     std::string linkTarget(const std::string& path) override;
     unsigned userId() override;
     bool mayWrite(const std::string& path) override;
@@ -90,6 +127,8 @@ class StandardFileSystem : public FileSystem {
     std::error_code replace(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     bool syncDirectory(const std::string& directory) override;
+    std::unique_ptr<Folder> openFolder(const std::string& path, std::error_code& error) override;
+    std::unique_ptr<OpenFile> openStandardOutput(std::error_code& error) override;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/folders.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -11,7 +10,8 @@ namespace fs = std::filesystem;
 
 std::string UserFolder(const char* variable, const char* underHome) {
     fs::path base;
-    if (const char* x = std::getenv(variable); x && *x) {
+    // A relative base folder is no base folder at all: it would follow the current folder.
+    if (const char* x = std::getenv(variable); x && fs::path(x).is_absolute()) {
         base = x;
     } else if (const char* h = std::getenv("HOME"); h && *h) {
         base = fs::path(h) / underHome;
@@ -31,18 +31,12 @@ bool MakeFolders(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
-    std::vector<std::string> names;
+bool MakePrivateFolder(const std::string& path) {
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(path, error);
+    const fs::path folder(path);
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+    if (fs::create_directory(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    return fs::is_directory(folder, error);
 }
 
 std::string LocalTimeText(std::int64_t seconds, const char* format) {

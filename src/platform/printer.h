@@ -49,6 +49,9 @@ class PrintJob {
     bool endPage();
     bool endDoc();
     bool cancelled() const { return cancelled_; }
+    // What went wrong when the device can tell more than that it failed: a file that could not
+    // be saved and why. "" otherwise.
+    virtual std::string problem() const { return ""; }
 
   protected:
     // A document started and neither ended nor cancelled is thrown away when its job goes:

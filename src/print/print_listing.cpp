@@ -18,9 +18,11 @@ void SetProgressText(platform::Dialog* progress, int id, const std::string& text
     if (progress) progress->setText(id, text);
 }
 
-void PrintingFailed(const char* text) {
-    platform::host().messageBox(nullptr, text, "ERROR", platform::Icon::Stop,
-                                platform::Buttons::Ok);
+// With the device's own account of the failure, when it has one.
+void PrintingFailed(const char* text, const platform::PrintJob& job) {
+    const std::string problem = job.problem();
+    platform::host().messageBox(nullptr, problem.empty() ? text : text + ("\n\n" + problem),
+                                "ERROR", platform::Icon::Stop, platform::Buttons::Ok);
     printAbort = true;
 }
 
@@ -70,10 +72,10 @@ bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJo
     if (owner) owner->setEnabled(false);
     platform::Dialog* progress =
         platform::host().createModeless(owner, DlgPrinting, DLGPROCPRINTING, 0);
-    if (!job.setAbortProc(PRINTABORTPROC)) PrintingFailed("Printing Failed (1).");
-    if (!job.startDoc(radio.fileTitle)) PrintingFailed("Printing Failed (2).");
+    if (!job.setAbortProc(PRINTABORTPROC)) PrintingFailed("Printing Failed (1).", job);
+    if (!job.startDoc(radio.fileTitle)) PrintingFailed("Printing Failed (2).", job);
     if (!printAbort) WritePages(job, list, progress);
-    if (!printAbort && !job.endDoc()) PrintingFailed("Printing Failed (3)");
+    if (!printAbort && !job.endDoc()) PrintingFailed("Printing Failed (3)", job);
     if (owner) owner->setEnabled(true);
     if (progress) platform::host().destroyModeless(progress);
     return !printAbort;

@@ -15,10 +15,10 @@ class C640 : public CRadio {
     void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
                          int index) override;
     int FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) override;
-    void SetChannelSkip(std::uint8_t* buffer, int index, int on) override;
-    int IsChannelSkipped(const std::uint8_t* buffer, int index) override;
-    void SetChannelUsed(std::uint8_t* buffer, int index, int used) override;
-    int IsChannelUsed(const std::uint8_t* buffer, int index) override;
+    void SetChannelSkip(std::uint8_t* buffer, int index, bool on) override;
+    bool IsChannelSkipped(const std::uint8_t* buffer, int index) override;
+    void SetChannelUsed(std::uint8_t* buffer, int index, bool used) override;
+    bool IsChannelUsed(const std::uint8_t* buffer, int index) override;
     std::string ChannelLabel(const std::uint8_t* buffer, int index) override;
     std::uint8_t* ChannelRecord(std::uint8_t* buffer, int index) override;
     int CommentSlot(int index) override;

@@ -7,8 +7,8 @@
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "shell/safety_commands.h"
 #include "transfer/serial_port.h"
 

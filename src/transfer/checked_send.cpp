@@ -45,7 +45,8 @@ std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock) {
     std::vector<std::uint8_t> returned(sentBlock, sentBlock + layout::kBlockSize);
-    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(returned.data()))) return std::nullopt;
+    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(returned.data()), BackupKind::ReadBack))
+        return std::nullopt;
     return CompareBlocks(radio, sentBlock, returned.data());
 }
 

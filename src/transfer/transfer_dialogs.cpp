@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "files/backups.h"
-#include "files/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "radio/c640.h"
@@ -111,15 +111,17 @@ bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
     return written;
 }
 
-bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
+bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
+                             BackupKind kind) {
     if (!ReadFromRadio(radio, owner, image)) return false;
-    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image);
+    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image, kind);
     return true;
 }
 
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
-    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer))) return false;
+    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer), BackupKind::Read))
+        return false;
     CopyTransferToRadio();
     StampReceivedHeader(RadioBuffer);
     return true;

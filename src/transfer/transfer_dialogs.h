@@ -3,6 +3,7 @@
 // "DlgWriteDone" after a good write.
 #include <cstdint>
 
+#include "files/backups.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "radio/radio.h"
@@ -10,9 +11,10 @@
 // Clone the radio's image into (or out of) the 1984 bytes at image. True on success.
 bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
-// A read as ReadFromRadio makes it, whose image is then kept in the backups folder when the
-// Options menu says so, before anything changes it.
-bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+// A read as ReadFromRadio makes it, whose image is then kept in the backups folder as a backup
+// of the kind when the Options menu says so, before anything changes it.
+bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
+                             BackupKind kind);
 
 // The data set's side of a clone, shared by the menu commands and the console: a read lands in
 // TransferBuffer and only a complete one replaces RadioBuffer, stamped as data from the radio;

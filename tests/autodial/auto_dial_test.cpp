@@ -3,7 +3,7 @@
 #include <string>
 
 #include "autodial/auto_dial_dialog.h"
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 #include "model/image_map.h"
 #include "resources/help_contexts.h"
 #include "support/radio_fixture.h"

@@ -89,12 +89,34 @@ TEST_F(CliSafetyTest, EveryReadLeavesABackupThatBackupsLists) {
     int listed = 0;
     for (const auto& entry : fs::directory_iterator(backups)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_NE(list.out.find("  " + name + "  4 programmed channels\n"), std::string::npos)
+        EXPECT_NE(list.out.find("  " + name + "  read  4 programmed channels\n"), std::string::npos)
             << list.out;
         EXPECT_EQ(ImageIn(ReadFileBytes(entry.path())), ImageIn(ReadFileBytes(dir / "one.kvf")));
         ++listed;
     }
     EXPECT_EQ(listed, 2);
+}
+
+TEST_F(CliSafetyTest, TheReadBackOfVerifyIsListedAsSuch) {
+    WriteEdited("edited.kvf");
+    SimProcess sim(Radio());
+    ASSERT_EQ(RunCli("write --verify --port " + path("tty") + " " + path("edited.kvf")).status, 0);
+    const CliResult list = RunCli("backups");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find(".kvf  verify read-back  4 programmed channels\n"), std::string::npos)
+        << list.out;
+    EXPECT_EQ(list.out.find("  read  "), std::string::npos) << list.out;
+}
+
+TEST_F(CliSafetyTest, ABackupsFolderThatCannotBeReadFails) {
+    fs::create_directories(dir / "data" / "kvclone");
+    fs::permissions(dir / "data" / "kvclone", fs::perms::owner_all);
+    std::ofstream(dir / "data" / "kvclone" / "backups") << "not a folder";
+    const CliResult list = RunCli("backups");
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "");
+    EXPECT_NE(list.err.find("Cannot read the backups folder:"), std::string::npos) << list.err;
+    EXPECT_NE(list.err.find("Not a directory."), std::string::npos) << list.err;
 }
 
 }  // namespace

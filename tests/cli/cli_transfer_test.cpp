@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"

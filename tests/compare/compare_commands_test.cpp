@@ -9,7 +9,6 @@
 #include "files/compare_dialog.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
-#include "platform/folders.h"
 #include "resources/dlg_compare.h"
 #include "support/radio_fixture.h"
 
@@ -56,7 +55,7 @@ TEST_F(CompareCommandsTest, CompareWithListsEachDifferenceOrSaysTheyAreTheSame) 
 }
 
 TEST_F(CompareCommandsTest, ABackupOpensUntitledSoThatSavingNeverChangesIt) {
-    platform::MakeFolders(BackupFolder());
+    MakeBackupFolder();
     ImageOf(RadioBuffer)[1856] = 1;
     ChooseSaved("2026-01-02_030405.kvf", BackupFolder());
     const std::vector<std::uint8_t> backup(RadioBuffer, RadioBuffer + layout::kBlockSize);

@@ -4,7 +4,7 @@
 #include "exchange_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "merge_fixture.h"
 #include "model/image_map.h"
 #include "support/cli_runner.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
 #include "support/test_folder.h"

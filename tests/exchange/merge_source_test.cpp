@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "merge_fixture.h"
 #include "model/image_map.h"
 

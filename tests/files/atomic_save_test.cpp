@@ -5,7 +5,7 @@
 #include "files/radio_file_writer.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 
 namespace {
 

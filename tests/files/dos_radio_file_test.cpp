@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "files_fixture.h"
 #include "model/image_map.h"

@@ -4,7 +4,7 @@
 #include "files/dos_radio_file.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 
 namespace {
 

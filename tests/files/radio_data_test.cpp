@@ -1,7 +1,7 @@
 // Radio files read from their bytes, as the reader does once it has the whole file.
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "files/radio_file_reader.h"
 #include "files_fixture.h"
 #include "model/image_map.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <thread>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/radio_fixture.h"
 

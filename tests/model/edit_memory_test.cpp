@@ -6,7 +6,7 @@
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
+#include "shell/menu_commands.h"
 
 namespace {
 

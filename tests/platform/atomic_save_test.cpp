@@ -2,6 +2,7 @@
 // of thing found at the path; and, with faults, that nothing is lost when a call fails.
 #include "platform/atomic_save.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -280,6 +281,78 @@ TEST_F(AtomicSaveTest, AnotherUsersLinkInASharedDirectoryIsNotFollowed) {
         EXPECT_EQ(TextOf(mine), "new");
         WriteFile("mine.kvf", "keep");
     }
+}
+
+// A pipe has no path: the system's links to it (/dev/fd/N, /dev/stdout) are written through,
+// where following them would find no file.
+TEST_F(AtomicSaveTest, APipeIsWrittenThroughTheSystemsLinkToIt) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    EXPECT_EQ(Save("/dev/fd/" + std::to_string(pipe[1]), "new"), SaveResult::Saved);
+    ::close(pipe[1]);
+    char got[8] = {};
+    EXPECT_EQ(::read(pipe[0], got, sizeof got), 3);
+    EXPECT_EQ(std::string(got), "new");
+    ::close(pipe[0]);
+}
+
+// Standard output is written where it is, a file it appends to kept whole.
+TEST_F(AtomicSaveTest, StandardOutputIsWrittenAsItWasGiven) {
+    const std::string path = WriteFile("out.csv", "earlier\n");
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int appending = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ::dup2(appending, STDOUT_FILENO);
+    const SaveResult result = Save(platform::kStandardOutputPath, "new\n");
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(appending);
+    EXPECT_EQ(result, SaveResult::Saved);
+    EXPECT_EQ(TextOf(path), "earlier\nnew\n");
+}
+
+TEST_F(AtomicSaveTest, AFailedSaveTellsWhy) {
+    std::error_code reason;
+    const auto bytes = reinterpret_cast<const std::uint8_t*>("new");
+    EXPECT_EQ(platform::saveAtomically(PathOf("none/radio.kvf"), bytes, 3, &reason),
+              SaveResult::CannotCreate);
+    EXPECT_EQ(reason, std::errc::no_such_file_or_directory);
+    platform::FaultyFileSystem disk;
+    disk.diskSpace = 2;
+    EXPECT_EQ(platform::saveAtomically(PathOf("radio.kvf"), bytes, 3, &reason),
+              SaveResult::WriteFailed);
+    EXPECT_EQ(reason, std::errc::no_space_on_device);
+    disk.diskSpace = -1;
+    disk.fail(Call::Close);
+    EXPECT_EQ(platform::saveAtomically(PathOf("radio.kvf"), bytes, 3, &reason),
+              SaveResult::WriteFailed);
+    EXPECT_EQ(reason, std::errc::io_error);
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+// The new file of a save killed before its rename is removed by the next save into the folder,
+// once it is old enough to be no save still running; nothing else of the kind is touched.
+TEST_F(AtomicSaveTest, OldLeftoversOfKilledSavesAreRemovedAtTheNextSave) {
+    const auto old = [&](const std::string& name) {
+        fs::last_write_time(PathOf(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    for (const char* name : {".kvclone-abc123", ".kvclone-new456", ".kvclone-abc",
+                             ".kvclone-ab_123", "kvclone-abc123"})
+        WriteFile(name, "left");
+    for (const char* name :
+         {".kvclone-abc123", ".kvclone-abc", ".kvclone-ab_123", "kvclone-abc123"})
+        old(name);
+    fs::create_symlink("radio.kvf", dir / ".kvclone-lnk123");
+    if (::geteuid() == 0) {
+        WriteFile(".kvclone-oth123", "another user's");
+        old(".kvclone-oth123");
+        ASSERT_EQ(::chown(PathOf(".kvclone-oth123").c_str(), 4242, 4242), 0);
+    }
+    EXPECT_EQ(Save(PathOf("radio.kvf"), "new"), SaveResult::Saved);
+    std::vector<std::string> kept = {".kvclone-ab_123", ".kvclone-abc",   ".kvclone-lnk123",
+                                     ".kvclone-new456", "kvclone-abc123", "radio.kvf"};
+    if (::geteuid() == 0) kept.insert(kept.begin() + 4, ".kvclone-oth123");
+    EXPECT_EQ(Entries(), kept);
 }
 
 }  // namespace

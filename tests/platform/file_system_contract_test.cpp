@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/file_system.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -155,6 +155,40 @@ const std::vector<Case>& Cases() {
          "10"},
         {"who this is", [](auto& f, auto&) { return std::to_string(f.userId()); },
          std::to_string(::geteuid())},
+        {"status at the end of the links",
+         [](auto& f, auto& b) {
+             return Describe(f.targetStatus(b + "link")) + " " +
+                    Describe(f.targetStatus(b + "dangling"));
+         },
+         "regular 640 missing"},
+        {"writing a device, never a file",
+         [](auto& f, auto& b) {
+             std::error_code error;
+             const bool device = f.open("/dev/null", OpenMode::WriteDevice, error) != nullptr;
+             return std::to_string(device) + " " +
+                    OpenAndRead(f, b + "link", OpenMode::WriteDevice);
+         },
+         "1 open: " + Message(std::errc::invalid_argument)},
+        {"a folder held open",
+         [](auto& f, auto& b) {
+             std::error_code error;
+             auto folder = f.openFolder(b + "dir", error);
+             auto sub = folder->openFolder("sub", error);
+             const std::string made = Describe(folder->statusOf("sub")) + " " +
+                                      (std::stringstream() << std::oct << sub->status().mode).str();
+             auto file = folder->createPrivate("new", error);
+             file->close();
+             const std::string created = Describe(folder->statusOf("new"));
+             const bool again = folder->createPrivate("new", error) != nullptr;
+             const std::error_code renamed = folder->renameNew("new", "sub");
+             const std::error_code moved = folder->renameNew("new", "kept");
+             std::string names;
+             for (const auto& name : folder->names(error)) names += name + ",";
+             return made + "|" + created + "|" + std::to_string(again) + "|" + renamed.message() +
+                    "|" + moved.message() + "|" + names;
+         },
+         "directory 700|regular 600|0|" + Message(std::errc::file_exists) + "|" +
+             std::error_code().message() + "|kept,sub,"},
     };
     return cases;
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "scratch_dir.h"
 
 namespace {

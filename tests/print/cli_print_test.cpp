@@ -76,12 +76,34 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
               "Title:           new.kvf\n");
 }
 
+// The file and the reason are told, and nothing of Qt's own is left on standard error.
 TEST_F(CliPrintTest, APdfThatCannotBeWrittenIsReported) {
     const std::string missing = (dir / "no-such-dir" / "out.pdf").string();
-    const CliResult run = RunCli("print '" + file + "' --pdf '" + missing + "'");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ERROR: Printing Failed (2)."), std::string::npos) << run.err;
+    const struct {
+        std::string out;
+        std::string told;
+    } cases[] = {
+        {"'" + missing + "'", "Cannot create file:\n" + missing + "\nNo such file or directory"},
+        {"/dev/full", "Error writing file:\n/dev/full\nNo space left on device"},
+        {"- > /dev/full", "Error writing file:\n/dev/stdout\nNo space left on device"},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = RunCli("print '" + file + "' --pdf " + c.out);
+        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_NE(run.err.find("ERROR: Printing Failed"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("QPainter"), std::string::npos) << run.err;
+    }
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(CliPrintTest, APdfOnStandardOutput) {
+    const CliResult run = RunCli("print '" + file + "' --pdf - > '" + pdf + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PdfPages(), 1);
+    EXPECT_NE(PdfText(1).find("KV-640 Programmer file: new.kvf"), std::string::npos);
+    const CliResult piped = RunCli("print '" + file + "' --pdf - | head -c 5");
+    EXPECT_EQ(piped.out, "%PDF-");
 }
 
 TEST_F(CliPrintTest, BadUsage) {

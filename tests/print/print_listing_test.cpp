@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "model/image_map.h"
-#include "platform/headless/recording_printer.h"
+#include "platform/stand_ins/recording_printer.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "support/radio_fixture.h"
 
 namespace {

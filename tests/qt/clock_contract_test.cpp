@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/headless/manual_clock.h"
+#include "platform/stand_ins/manual_clock.h"
 #include "qt_env.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_printer.h"
+#include "platform/stand_ins/recording_printer.h"
 #include "platform/qt/qt_printer.h"
 #include "qt_env.h"
 #include "support/command_output.h"

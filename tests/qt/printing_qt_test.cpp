@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "platform/headless/headless_host.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "print/print_listing.h"
 #include "qt_env.h"
 #include "radio/c640.h"
@@ -51,6 +55,37 @@ TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_TRUE(WaitFor([] { return TopLevel("DlgPrinting") == nullptr; }));
     setTheRadio(nullptr);
+}
+
+// A PDF is saved whole or not at all: a disk that fills keeps the earlier PDF as it was, and the
+// message names the file and the reason.
+TEST(PrintingOnQt, APdfThatCannotBeSavedKeepsTheEarlierOneAndSaysWhy) {
+    TestHost();  // the application the PDF is painted in
+    platform::HeadlessHost host;
+    platform::setHost(&host);
+    C640 radio;
+    setTheRadio(&radio);
+    radio.ResetData();
+    const auto list = radio.PrintChannels();
+    ASSERT_NE(list, nullptr);
+    const std::string pdf = std::string(TestTempDir()) + "/earlier.pdf";
+    { std::ofstream(pdf) << "%PDF-1.4 earlier"; }
+    host.messages.clear();
+    {
+        platform::FaultyFileSystem disk;
+        disk.diskSpace = 100;
+        auto job = platform::qt::createPdfPrintJob(pdf, 1);
+        EXPECT_FALSE(PrintDocument(radio, nullptr, *job, *list));
+    }
+    std::stringstream kept;
+    kept << std::ifstream(pdf).rdbuf();
+    EXPECT_EQ(kept.str(), "%PDF-1.4 earlier");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "Printing Failed (3)\n\nError writing file:\n" + pdf + "\nNo space left on device");
+    std::filesystem::remove(pdf);
+    setTheRadio(nullptr);
+    platform::setHost(&TestHost());
 }
 
 }  // namespace

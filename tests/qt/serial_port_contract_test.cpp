@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/scripted_serial_port.h"
+#include "platform/stand_ins/scripted_serial_port.h"
 #include "platform/qt/qt_serial_port.h"
 #include "pseudo_terminal.h"
 #include "qt_env.h"

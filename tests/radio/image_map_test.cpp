@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "support/radio_fixture.h"
 
 namespace {

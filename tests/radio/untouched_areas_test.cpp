@@ -8,13 +8,13 @@
 #include <fstream>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 

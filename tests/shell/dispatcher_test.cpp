@@ -5,8 +5,8 @@
 
 #include "platform/headless/headless_windows.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "support/radio_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
 
 #include <gtest/gtest.h>
 

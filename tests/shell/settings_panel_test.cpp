@@ -3,7 +3,7 @@
 
 #include "model/image_map.h"
 #include "resources/dialogs.h"
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
 #include "model/settings_fields.h"
 #include "support/radio_fixture.h"
 

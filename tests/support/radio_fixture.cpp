@@ -8,7 +8,7 @@
 
 #include "model/image_map.h"
 #include "resources/menu.h"
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
 
 namespace {
 

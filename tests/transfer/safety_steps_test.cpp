@@ -9,11 +9,10 @@
 
 #include "files/backups.h"
 #include "model/image_map.h"
-#include "platform/folders.h"
-#include "platform/headless/faulty_file_system.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
+#include "shell/menu_commands.h"
 #include "support/file_bytes.h"
 #include "transfer/checked_send.h"
 #include "transfer/safety_options.h"
@@ -34,7 +33,15 @@ class SafetyStepsTest : public TransferTest {
             ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d); });
     }
 
-    static std::vector<std::string> Backups() { return platform::FileNamesIn(BackupFolder()); }
+    // The names in the backups folder, sorted.
+    static std::vector<std::string> Backups() {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(BackupFolder(), error))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // A valid data set that differs from the radio's: channel 3 programmed on 146.520 MHz.
     void EditedData() {
         std::uint8_t* rec = ImageOf(RadioBuffer) + 8 * 2;
@@ -48,37 +55,28 @@ class SafetyStepsTest : public TransferTest {
     platform::MainWindow* window = nullptr;
 };
 
-// Sees, when the backup file is created, whether RadioBuffer already holds the image read.
-class WatchingFileSystem : public platform::FaultyFileSystem {
-  public:
-    std::unique_ptr<platform::OpenFile> open(const std::string& path, platform::OpenMode mode,
-                                             std::error_code& error) override {
-        if (mode == platform::OpenMode::CreateNew)
-            imageInRadioBuffer.push_back(
-                std::memcmp(ImageOf(RadioBuffer), expected.data(), expected.size()) == 0);
-        return FaultyFileSystem::open(path, mode, error);
-    }
-    Bytes expected;
-    std::vector<bool> imageInRadioBuffer;
-};
-
 TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
     Radio(Pattern());
-    WatchingFileSystem files;
-    files.expected = Pattern();
+    // Sees, when the backup file is created, whether RadioBuffer already holds the image read.
+    platform::FaultyFileSystem files;
+    std::vector<bool> imageInRadioBuffer;
+    files.onCreate = [&](const std::string&) {
+        imageInRadioBuffer.push_back(
+            std::memcmp(ImageOf(RadioBuffer), Pattern().data(), layout::kImageSize) == 0);
+    };
     DispatchCommand(*radio, *window, CmdGetData);
 
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(std::regex_match(backups[0], std::regex(R"(\d{4}-\d\d-\d\d_\d{6}\.kvf)")));
     EXPECT_EQ(ImageIn(ReadFileBytes(BackupFolder() + "/" + backups[0])), Pattern());
-    EXPECT_EQ(files.imageInRadioBuffer, std::vector<bool>{false});
+    EXPECT_EQ(imageInRadioBuffer, std::vector<bool>{false});
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
 }
 
 // By the order of their dated names; the one just written stays even when the clock is behind.
 TEST_F(SafetyStepsTest, OnlyTheNewestBackupsAreKept) {
-    platform::MakeFolders(BackupFolder());
+    MakeBackupFolder();
     for (int k = 0; k < 50; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "1999-01-01_0000%02d.kvf", k);

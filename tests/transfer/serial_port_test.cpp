@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_windows.h"
-#include "platform/headless/scripted_serial_port.h"
+#include "platform/stand_ins/scripted_serial_port.h"
 #include "resources/dialogs.h"
 #include "support/radio_fixture.h"
 

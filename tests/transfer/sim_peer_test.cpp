@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "support/file_bytes.h"
 #include "support/sim_process.h"

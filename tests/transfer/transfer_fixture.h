@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/headless/manual_clock.h"
-#include "platform/headless/scripted_serial_port.h"
+#include "platform/stand_ins/manual_clock.h"
+#include "platform/stand_ins/scripted_serial_port.h"
 #include "support/radio_fixture.h"
 #include "transfer/radio_side.h"
 

@@ -9,8 +9,8 @@
 #include "model/undo_history.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/main_window_procedures.h"
 #include "support/radio_fixture.h"
 
 namespace {

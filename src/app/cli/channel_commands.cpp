@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
-#include "files/radio_file_header.h"
+#include "subcommands.h"
+#include "model/radio_file_header.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
@@ -17,6 +16,7 @@
 #include "platform/headless/headless_windows.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -163,8 +163,9 @@ int CmdImport(const ImportOptions& options) {
 // program's own columns ("own") or the common channel-list layout ("common").
 int CmdExport(const ExportOptions& options) {
     if (!LoadRadioFile(options.file)) return 1;
-    const int written = options.layout == "common" ? ExportCommonLayout(theRadio(), options.out)
-                                                   : theRadio().ExportChannels(options.out);
+    const std::string out = OutputPath(options.out);
+    const int written = options.layout == "common" ? ExportCommonLayout(theRadio(), out)
+                                                   : theRadio().ExportChannels(out);
     return written ? 0 : 1;
 }
 
@@ -173,7 +174,9 @@ void AddExportCommand(Subcommands& commands) {
     auto* exportCmd = commands.add("export", "write the programmed memory channels as CSV",
                                    [options] { return CmdExport(*options); });
     exportCmd->add_option("FILE", options->file, "radio file")->required();
-    exportCmd->add_option("OUT", options->out, "comma-delimited file to write")->required();
+    exportCmd
+        ->add_option("OUT", options->out, "comma-delimited file to write (- for standard output)")
+        ->required();
     exportCmd
         ->add_option("--layout", options->layout,
                      "own: the program's columns (default); common: the common channel-list "

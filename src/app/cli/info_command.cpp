@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
-#include "files/radio_file_header.h"
+#include "subcommands.h"
+#include "model/radio_file_header.h"
 #include "files/radio_file_reader.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

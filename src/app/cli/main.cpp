@@ -1,11 +1,13 @@
 // kvclone-cli: the program's core from a terminal.
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "cli_host.h"
-#include "commands.h"
+#include "platform/console.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -35,5 +37,11 @@ int main(int argc, char** argv) {
         const int status = app.exit(e);
         return status == 0 ? 0 : 2;  // bad usage
     }
-    return commands.runChosen();
+    const int status = commands.runChosen();
+    if (const std::error_code lost = platform::CloseStandardOutput()) {
+        std::cerr << "kvclone-cli: standard output could not be written: " << lost.message()
+                  << '\n';
+        return 1;
+    }
+    return status;
 }

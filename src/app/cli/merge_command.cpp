@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
 

@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "commands.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_printer.h"
 #include "print/print_listing.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
 struct PrintOptions {
     std::string file;
-    std::string pdf;    // the PDF file to write; empty: the listing as text on standard output
+    std::string pdf;    // the PDF file to write ("-": standard output); empty: the listing as text
     bool text = false;  // --text, which says what no --pdf says
     int copies = 1;
 };
@@ -31,7 +31,7 @@ int CmdPrint(const PrintOptions& options) {
         for (std::string_view line; list->next(pos, line);) std::cout << line << '\n';
         return 0;
     }
-    const auto job = platform::qt::createPdfPrintJob(options.pdf, options.copies);
+    const auto job = platform::qt::createPdfPrintJob(OutputPath(options.pdf), options.copies);
     return PrintDocument(radio, nullptr, *job, *list) ? 0 : 1;
 }
 
@@ -44,7 +44,8 @@ void AddPrintCommand(Subcommands& commands) {
     print->add_option("FILE", options->file, "radio file")->required();
     auto* asText = print->add_flag("--text", options->text,
                                    "the listing as text on standard output (the default)");
-    auto* asPdf = print->add_option("--pdf", options->pdf, "write the pages to this PDF file");
+    auto* asPdf = print->add_option("--pdf", options->pdf,
+                                    "write the pages to this PDF file (- for standard output)");
     asText->excludes(asPdf);
     print->add_option("--copies", options->copies, "copies in the PDF, each from page 1")
         ->check(CLI::Range(1, 999))

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "platform/text.h"

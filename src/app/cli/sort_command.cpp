@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands.h"
+#include "subcommands.h"
 #include "model/channel_sort.h"
 #include "model/image_map.h"
 #include "radio/radio.h"

@@ -10,7 +10,7 @@
 #include <regex>
 
 #include "cli_host.h"
-#include "commands.h"
+#include "subcommands.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "platform/canvas.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
 #include "radio/radio.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 #include "image_file.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"

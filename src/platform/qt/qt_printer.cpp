@@ -1,12 +1,13 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/atomic_save.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_support.h"
 
@@ -37,56 +39,112 @@ void UseMinimumMargins(QPagedPaintDevice& device) {
     device.setPageLayout(layout);
 }
 
-// A job painting on a printer in its own pixels: a real printer, a PDF file, or a preview.
-class PrinterJob : public PrintJob {
+// A job painting on a paged device in its own pixels: a printer, a PDF file, or a preview.
+class PaintedJob : public PrintJob {
+  public:
+    PaintedJob(QPagedPaintDevice& device, int copies)
+        : PrintJob(copies), device_(device), font_(ListingFont(), &device) {}
+
+    PageMetrics pageMetrics() const override {
+        return {device_.logicalDpiX(), device_.logicalDpiY(), device_.height()};
+    }
+    std::optional<TextMetrics> textMetrics() const override {
+        const QFontMetrics metrics(font_, &device_);
+        return TextMetrics{metrics.height(), metrics.leading()};
+    }
+
+  protected:
+    QPainter painter_;
+
+  private:
+    virtual void setTitle(const QString& title) = 0;
+    bool beginDocument(const std::string& name) override {
+        setTitle(ControlTextToQt(name));
+        if (!painter_.begin(&device_)) return false;
+        painter_.setFont(font_);
+        painter_.setPen(Qt::black);
+        ascent_ = QFontMetrics(font_, &device_).ascent();
+        return true;
+    }
+    bool beginPage(int pageNumber) override { return pageNumber == 1 || device_.newPage(); }
+    void drawText(int x, int y, const std::string& text) override {
+        painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
+    }
+    bool finishPage() override { return true; }
+
+    QPagedPaintDevice& device_;
+    QFont font_;
+    int ascent_ = 0;
+};
+
+class PrinterJob : public PaintedJob {
   public:
     // On the preview's printer, which stays the preview's.
-    PrinterJob(QPrinter& printer, int copies)
-        : PrintJob(copies), printer_(printer), font_(ListingFont(), &printer) {}
+    PrinterJob(QPrinter& printer, int copies) : PaintedJob(printer, copies), printer_(printer) {}
     // On a printer of its own.
     PrinterJob(std::unique_ptr<QPrinter> printer, int copies) : PrinterJob(*printer, copies) {
         owned_ = std::move(printer);
     }
     ~PrinterJob() override { discardUnfinished(); }
 
-    PageMetrics pageMetrics() const override {
-        return {printer_.logicalDpiX(), printer_.logicalDpiY(), printer_.height()};
-    }
-    std::optional<TextMetrics> textMetrics() const override {
-        const QFontMetrics metrics(font_, &printer_);
-        return TextMetrics{metrics.height(), metrics.leading()};
-    }
-
   private:
-    bool beginDocument(const std::string& name) override {
-        printer_.setDocName(ControlTextToQt(name));
-        if (!painter_.begin(&printer_)) return false;
-        painter_.setFont(font_);
-        painter_.setPen(Qt::black);
-        ascent_ = QFontMetrics(font_, &printer_).ascent();
-        return true;
-    }
-    bool beginPage(int pageNumber) override { return pageNumber == 1 || printer_.newPage(); }
-    void drawText(int x, int y, const std::string& text) override {
-        painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
-    }
-    bool finishPage() override { return true; }
+    void setTitle(const QString& title) override { printer_.setDocName(title); }
     bool finishDocument() override {
         return painter_.end() && printer_.printerState() != QPrinter::Error;
     }
-    // What a printer has taken is cancelled; a PDF file written so far is removed.
+    // What the printer has taken is cancelled.
     void discardDocument() override {
         printer_.abort();
         if (painter_.isActive()) painter_.end();
-        if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-            QFile::remove(printer_.outputFileName());
     }
 
     QPrinter& printer_;
     std::unique_ptr<QPrinter> owned_;
-    QFont font_;
-    QPainter painter_;
-    int ascent_ = 0;
+};
+
+// The PDF is made in memory, so that nothing can fail on the way but the save.
+struct PdfInMemory {
+    explicit PdfInMemory(const QPrinter& layout) {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setResolution(layout.resolution());
+        writer.setPageLayout(layout.pageLayout());
+        writer.setCreator(QStringLiteral("KV-640 Programmer"));
+    }
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+};
+
+// A PDF file, saved whole once the document ends, as the program saves every file: an existing
+// file stays as it was unless the new one is written in full. A cancelled or failed job leaves it
+// untouched.
+class PdfFileJob : private PdfInMemory, public PaintedJob {
+  public:
+    PdfFileJob(const std::string& path, const QPrinter& layout, int copies)
+        : PdfInMemory(layout), PaintedJob(writer, copies), path_(path) {}
+    ~PdfFileJob() override { discardUnfinished(); }
+    std::string problem() const override { return problem_; }
+
+  private:
+    void setTitle(const QString& title) override { writer.setTitle(title); }
+    bool finishDocument() override {
+        if (!painter_.end()) return false;
+        const QByteArray& bytes = buffer.data();
+        std::error_code reason;
+        const SaveResult saved =
+            saveAtomically(path_, reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()), &reason);
+        if (saved == SaveResult::Saved) return true;
+        problem_ = (saved == SaveResult::CannotCreate ? "Cannot create file:\n"
+                                                      : "Error writing file:\n") +
+                   path_ + "\n" + reason.message();
+        return false;
+    }
+    void discardDocument() override {
+        if (painter_.isActive()) painter_.end();
+    }
+
+    std::string path_;
+    std::string problem_;
 };
 
 }  // namespace
@@ -103,6 +161,9 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     const int chosen = printer->copyCount();
     printer->setCopyCount(1);
     UseMinimumMargins(*printer);
+    const std::string pdf = printer->outputFileName().toStdString();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !pdf.empty())
+        return std::make_unique<PdfFileJob>(pdf, *printer, chosen);
     return std::make_unique<PrinterJob>(std::move(printer), chosen);
 }
 
@@ -163,26 +224,26 @@ struct ConsoleApplication {
     std::unique_ptr<QApplication> application;
 };
 
-std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
-    // The same printer the print dialog sets up when the user prints to a file.
+// The page and resolution of a PDF printed to a file from the print dialog.
+std::unique_ptr<QPrinter> PdfLayout() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
     UseMinimumMargins(*printer);
     return printer;
 }
 
-// The application is a base before the job: made before the job's printer and fonts, and gone
+// The application is a base before the job: made before the job's device and fonts, and gone
 // after them.
-class ConsolePdfJob : private ConsoleApplication, public PrinterJob {
+class ConsolePdfJob : private ConsoleApplication, public PdfFileJob {
   public:
-    ConsolePdfJob(const std::string& path, int copies) : PrinterJob(PdfPrinter(path), copies) {}
+    ConsolePdfJob(const std::string& path, int copies) : PdfFileJob(path, *PdfLayout(), copies) {}
 };
 
 }  // namespace
 
 std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
-    if (QCoreApplication::instance()) return std::make_unique<PrinterJob>(PdfPrinter(path), copies);
+    if (QCoreApplication::instance())
+        return std::make_unique<PdfFileJob>(path, *PdfLayout(), copies);
     return std::make_unique<ConsolePdfJob>(path, copies);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/commands.h"
+#include "shell/menu_commands.h"
 
 #include <algorithm>
 #include <array>

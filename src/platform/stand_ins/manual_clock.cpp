@@ -1,4 +1,4 @@
-#include "platform/headless/manual_clock.h"
+#include "platform/stand_ins/manual_clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "files/radio_file_header.h"
+#include "model/radio_file_header.h"
 
 #include <cstring>
 

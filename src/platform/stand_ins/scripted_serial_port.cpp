@@ -1,4 +1,4 @@
-#include "platform/headless/scripted_serial_port.h"
+#include "platform/stand_ins/scripted_serial_port.h"
 
 #include <algorithm>
 #include <utility>

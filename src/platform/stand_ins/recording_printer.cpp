@@ -1,4 +1,4 @@
-#include "platform/headless/recording_printer.h"
+#include "platform/stand_ins/recording_printer.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "shell/main_window.h"
+#include "shell/main_window_procedures.h"
 
 #include "platform/host.h"
 #include "radio/radio.h"
-#include "shell/commands.h"
+#include "shell/menu_commands.h"
 #include "shell/settings_panel.h"
 
 namespace {

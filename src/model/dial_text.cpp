@@ -1,4 +1,4 @@
-#include "autodial/dial_text.h"
+#include "model/dial_text.h"
 
 #include <algorithm>
 

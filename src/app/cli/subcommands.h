@@ -32,6 +32,8 @@ class Subcommands {
 bool ReadIntoRadioBuffer(const std::string& file);
 // Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
 bool LoadRadioFile(const std::string& file);
+// The path an output argument names: "-" is standard output.
+std::string OutputPath(const std::string& argument);
 // Writes block as a radio file of the standard form: the exit status, 0 written, 1 failed.
 int SaveRadioFile(const std::uint8_t* block, const std::string& file);
 

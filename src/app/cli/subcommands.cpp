@@ -1,9 +1,10 @@
-#include "commands.h"
+#include "subcommands.h"
 
 #include <utility>
 
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "platform/atomic_save.h"
 #include "radio/radio.h"
 
 CLI::App* Subcommands::add(const std::string& name, const std::string& description, Run run) {
@@ -28,6 +29,10 @@ bool LoadRadioFile(const std::string& file) {
     if (!ReadIntoRadioBuffer(file)) return false;
     theRadio().BuildChannelSummary(RadioBuffer);
     return true;
+}
+
+std::string OutputPath(const std::string& argument) {
+    return argument == "-" ? platform::kStandardOutputPath : argument;
 }
 
 int SaveRadioFile(const std::uint8_t* block, const std::string& file) {

@@ -1,6 +1,7 @@
 #pragma once
 // The standard file system with faults a test switches on: any call that fails with the error
 // the system would give, a disk that fills after so many bytes, names already taken.
+#include <functional>
 #include <map>
 #include <string>
 #include <system_error>
@@ -13,9 +14,9 @@ namespace platform {
 class FaultyFileSystem : public StandardFileSystem {
   public:
     enum class Call {
-        OpenRead,      // opening to read, of either kind
+        OpenRead,      // opening to read, of either kind, or a folder
         Create,        // opening a new file
-        OpenExisting,  // opening a file that is there to write it
+        OpenExisting,  // opening a file that is there, or standard output, to write it
         Read,
         Write,
         Resize,
@@ -40,13 +41,20 @@ class FaultyFileSystem : public StandardFileSystem {
     int namesTaken = 0;  // new files that find their name taken first, as by leftovers
     std::vector<std::string> readOnly;  // paths that may not be written
 
-    std::vector<std::string> created;  // new files, in order
+    std::vector<std::string> created;  // new files, in order (in a folder: their names)
+    // Called as each new file is about to be created.
+    std::function<void(const std::string& path)> onCreate;
 
     bool mayWrite(const std::string& path) override;
     std::unique_ptr<OpenFile> open(const std::string& path, OpenMode mode,
                                    std::error_code& error) override;
     std::error_code replace(const std::string& from, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
+    std::unique_ptr<Folder> openFolder(const std::string& path, std::error_code& error) override;
+    std::unique_ptr<OpenFile> openStandardOutput(std::error_code& error) override;
+
+    // Whether a new file may be made, as the faults say; records it.
+    bool mayCreate(const std::string& path, std::error_code& error);
 
     // The error a call of this kind is to fail with; none when it is to work.
     std::error_code failureOf(Call call) const;

@@ -1,0 +1,69 @@
+// kvclone-cli's output as a script takes it: a full device fails the command with a message,
+// and "-", /dev/stdout, pipes and devices work as output paths.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/cli_runner.h"
+#include "support/test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliOutputTest : public ::testing::Test {
+  protected:
+    CliOutputTest() : dir(NewTestFolder("kvclone-cli-output-")) {
+        EXPECT_EQ(RunCli("new '" + Path("new.kvf") + "'").status, 0);
+    }
+    ~CliOutputTest() override { fs::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::string Text(const char* name) const {
+        std::stringstream text;
+        text << std::ifstream(dir / name).rdbuf();
+        return text.str();
+    }
+    fs::path dir;
+};
+
+TEST_F(CliOutputTest, AFullStandardOutputFailsWithAMessage) {
+    const std::string lost = "standard output could not be written: No space left on device";
+    const struct {
+        std::string command;
+        std::string told;
+    } cases[] = {
+        {"print", lost},
+        {"list", lost},
+        {"summary", lost},
+        {"info", lost},
+        {"export FILE -", "Cannot write file:\n/dev/stdout"},
+    };
+    for (const auto& c : cases) {
+        std::string command = c.command;
+        const auto at = command.find("FILE");
+        const std::string file = "'" + Path("new.kvf") + "'";
+        command = at == std::string::npos ? command + " " + file : command.replace(at, 4, file);
+        const CliResult run = RunCli(command + " > /dev/full");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_NE(run.err.find(c.told), std::string::npos) << command << ": " << run.err;
+    }
+}
+
+// Standard output is written where it stands: appended to, piped, or named /dev/stdout.
+TEST_F(CliOutputTest, TheExportGoesToStandardOutput) {
+    const std::string file = "'" + Path("new.kvf") + "'";
+    ASSERT_EQ(RunCli("export " + file + " '" + Path("list.csv") + "'").status, 0);
+    const std::string csv = Text("list.csv");
+    ASSERT_NE(csv, "");
+    EXPECT_EQ(RunCli("export " + file + " -").out, csv);
+    EXPECT_EQ(RunCli("export " + file + " /dev/stdout | cat").out, csv);
+    std::ofstream(dir / "all.csv") << "earlier\n";
+    EXPECT_EQ(RunCli("export " + file + " - >> '" + Path("all.csv") + "'").status, 0);
+    EXPECT_EQ(Text("all.csv"), "earlier\n" + csv);
+    EXPECT_EQ(RunCli("export " + file + " /dev/null").status, 0);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+}  // namespace
