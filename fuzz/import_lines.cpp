@@ -31,13 +31,13 @@ C640& Radio() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < kChoiceBytes) return 0;
     C640& radio = Radio();
-    ImportSettings& settings = importSettings();
+    ImportSettings settings;
     settings.fieldSeparator = static_cast<char>(data[0]);
     settings.textSeparator = static_cast<char>(data[1]);
-    ImportFieldMap& map = committedFieldMap();
-    for (int k = 0; k < kImportDefinitionCount; ++k) map[k] = data[2 + k] % 16;  // 0: none
+    for (int k = 0; k < kImportDefinitionCount; ++k)
+        settings.fieldMap[k] = data[2 + k] % 16;  // 0: none
     settings.layout = data[2] & 0x80 ? ImportLayout::Common : ImportLayout::Own;
-    if (settings.layout == ImportLayout::Common) MapCommonLayoutInOrder();
+    settings.commonColumns = CommonLayoutInOrder();
     const std::string text(reinterpret_cast<const char*>(data) + kChoiceBytes, size - kChoiceBytes);
 
     CopyRadioToTransfer();
@@ -49,11 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(from, end - from);
         from = end + 1;
-        std::string field;
-        for (bool more = NextImportField(&line, field); more;
-             more = NextImportField(nullptr, field))
+        ImportLineCursor cursor(line, settings.separators());
+        for (std::string field; NextImportField(cursor, field);)
             FuzzCheck(field.size() <= line.size(), "a field is no longer than its line");
-        const ImportEntry entry = BuildImportEntry(radio, line);
+        const ImportEntry entry = ReadImportLine(radio, line, settings);
         FuzzCheck(
             entry.name.size() <= kImportNameLength && entry.comment.size() <= kImportCommentLength,
             "an entry's name and comment fit their fields");

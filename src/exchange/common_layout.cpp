@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "exchange/exchange_text.h"
+#include "exchange/import_fields.h"
 #include "model/frequency_fields.h"
 #include "model/tone_table.h"
 #include "platform/text.h"
@@ -28,7 +29,6 @@ enum CommonColumn : int {
     ColTStep,
     ColSkip,
     ColComment,
-    kCommonColumnCount
 };
 
 // In the layout's own order.
@@ -38,9 +38,6 @@ constexpr std::array<const char*, kCommonColumnCount> kColumnNames{
 constexpr std::array kCoreColumns{ColFrequency, ColDuplex,    ColOffset,
                                   ColTone,      ColRToneFreq, ColCToneFreq};
 
-// Per field of the layout, its 1-based column; 0 when the file has none.
-std::array<int, kCommonColumnCount> columnOf{};
-
 using platform::Trimmed;
 
 bool Is(const std::string& value, const char* word) {
@@ -48,14 +45,15 @@ bool Is(const std::string& value, const char* word) {
 }
 
 // The fields of one line by the layout's columns; a column the file lacks reads as empty.
-std::array<std::string, kCommonColumnCount> FieldsOf(const std::string& line) {
+std::array<std::string, kCommonColumnCount> FieldsOf(const std::string& line,
+                                                     ImportSeparators separators,
+                                                     const CommonLayoutMap& columns) {
     std::array<std::string, kCommonColumnCount> values;
+    ImportLineCursor cursor(line, separators);
     std::string field;
-    int column = 1;
-    for (bool more = NextImportField(&line, field); more;
-         more = NextImportField(nullptr, field), ++column)
+    for (int column = 1; NextImportField(cursor, field); ++column)
         for (int c = 0; c < kCommonColumnCount; ++c)
-            if (columnOf[c] == column) values[c] = Trimmed(field);
+            if (columns[c] == column) values[c] = Trimmed(field);
     return values;
 }
 
@@ -134,22 +132,27 @@ std::string ReadMode(CRadio& radio, const std::string& mode, ImportEntry& entry)
 
 }  // namespace
 
-bool MapCommonLayoutHeader(const std::string& header, bool forced) {
-    columnOf.fill(0);
+std::optional<CommonLayoutMap> MapCommonLayoutHeader(const std::string& header,
+                                                     ImportSeparators separators, bool forced) {
+    CommonLayoutMap columns{};
+    ImportLineCursor cursor(header, separators);
     std::string field;
-    int column = 1;
-    for (bool more = NextImportField(&header, field); more;
-         more = NextImportField(nullptr, field), ++column) {
+    for (int column = 1; NextImportField(cursor, field); ++column) {
         const std::string name = Trimmed(field);
         for (int c = 0; c < kCommonColumnCount; ++c)
-            if (Is(name, kColumnNames[c])) columnOf[c] = column;
+            if (Is(name, kColumnNames[c])) columns[c] = column;
     }
-    if (forced) return std::ranges::any_of(columnOf, [](int c) { return c != 0; });
-    return std::ranges::all_of(kCoreColumns, [](int c) { return columnOf[c] != 0; });
+    const bool recognised =
+        forced ? std::ranges::any_of(columns, [](int c) { return c != 0; })
+               : std::ranges::all_of(kCoreColumns, [&](int c) { return columns[c] != 0; });
+    if (!recognised) return std::nullopt;
+    return columns;
 }
 
-void MapCommonLayoutInOrder() {
-    for (int c = 0; c < kCommonColumnCount; ++c) columnOf[c] = c + 1;
+CommonLayoutMap CommonLayoutInOrder() {
+    CommonLayoutMap columns{};
+    for (int c = 0; c < kCommonColumnCount; ++c) columns[c] = c + 1;
+    return columns;
 }
 
 bool RecogniseCommonLayout(ImportSettings& settings) {
@@ -157,10 +160,14 @@ bool RecogniseCommonLayout(ImportSettings& settings) {
     std::string first;
     const bool read = settings.file.readLine(first);
     settings.file.rewind();
-    if (read && MapCommonLayoutHeader(first, settings.commonLayoutForced)) {
+    const auto named =
+        read ? MapCommonLayoutHeader(first, settings.separators(), settings.commonLayoutForced)
+             : std::nullopt;
+    if (named) {
         settings.firstLineHeaders = true;
+        settings.commonColumns = *named;
     } else if (settings.commonLayoutForced) {
-        MapCommonLayoutInOrder();
+        settings.commonColumns = CommonLayoutInOrder();
     } else {
         return false;
     }
@@ -168,15 +175,16 @@ bool RecogniseCommonLayout(ImportSettings& settings) {
     return true;
 }
 
-ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line) {
-    const auto values = FieldsOf(line);
+ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line,
+                                   ImportSeparators separators, const CommonLayoutMap& columns) {
+    const auto values = FieldsOf(line, separators, columns);
     ImportEntry entry;
     entry.storeName = true;
     entry.channel =
         static_cast<int>(std::clamp<std::int64_t>(LeadingNumber(values[ColLocation]), 0, INT_MAX));
     entry.rxFrequency = ParseImportFrequency(values[ColFrequency]);
-    entry.name = values[ColName].substr(0, kImportNameLength);
-    entry.comment = values[ColComment].substr(0, kImportCommentLength);
+    entry.name = PrintableImportText(values[ColName], kImportNameLength);
+    entry.comment = PrintableImportText(values[ColComment], kImportCommentLength);
     entry.skip = Is(values[ColSkip], "S") ? 1 : 0;
     // The first reason found is the one given.
     const std::string reasons[] = {

@@ -1,22 +1,57 @@
 #include "exchange/import_file.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-bool ImportFile::open(const std::string& path) {
+#include "platform/file_system.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+// Where the line that starts at from ends, and where the next one starts.
+struct LineSpan {
+    std::size_t end;
+    std::size_t next;
+};
+LineSpan LineAt(const std::string& text, std::size_t from) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    return {end, end + (crLf ? 2 : 1)};
+}
+
+std::string WhyNotRead(platform::FileKind kind, std::error_code error) {
+    if (kind == platform::FileKind::Missing) return "The file does not exist.";
+    if (kind == platform::FileKind::Directory || error == std::errc::is_a_directory)
+        return "It is a folder, not a file.";
+    if (error == std::errc::invalid_argument)
+        return "It is not a regular file (a device, a pipe or a socket).";
+    return "It cannot be read: " + error.message() + ".";
+}
+
+}  // namespace
+
+std::string ImportFile::open(const std::string& path, bool pipesAllowed) {
     close();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    // Read in blocks: a stream read reports a failure (a directory, a device error) in its
-    // state, where an iterator over the stream would throw.
-    char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        text_.append(block, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        text_.clear();
-        return false;
+    const platform::FileKind kind = platform::fileSystem().status(path).kind;
+    if (kind == platform::FileKind::Missing || kind == platform::FileKind::Directory)
+        return WhyNotRead(kind, {});
+    const auto mode = pipesAllowed ? platform::OpenMode::Read : platform::OpenMode::ReadRegular;
+    std::vector<std::uint8_t> bytes;
+    // One byte more than the limit tells a file at the limit from one beyond it.
+    if (const std::error_code error = platform::readFile(path, mode, kImportFileLimit + 1, bytes))
+        return WhyNotRead(kind, error);
+    if (bytes.size() > kImportFileLimit)
+        return "It is larger than " + std::to_string(kImportFileLimit >> 20) +
+               " MB, the most an import file may be.";
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    text_ = platform::ToProgramText(raw, platform::DetectTextEncoding(raw));
+    if (countLines() > kImportLineLimit) {
+        close();
+        return "It has more than 1,048,576 lines, the most an import file may have.";
     }
-    return true;
+    return "";
 }
 
 void ImportFile::close() {
@@ -26,17 +61,16 @@ void ImportFile::close() {
 }
 
 std::size_t ImportFile::countLines() const {
-    const auto breaks = static_cast<std::size_t>(std::ranges::count(text_, '\n'));
-    const bool unterminated = !text_.empty() && text_.back() != '\n';
-    return breaks + (unterminated ? 1 : 0);
+    std::size_t lines = 0;
+    for (std::size_t from = 0; from < text_.size(); from = LineAt(text_, from).next) ++lines;
+    return lines;
 }
 
 bool ImportFile::readLine(std::string& line) {
     if (position_ >= text_.size()) return false;
-    std::size_t end = text_.find('\n', position_);
-    if (end == std::string::npos) end = text_.size();
-    line.assign(text_, position_, end - position_);
-    position_ = end + 1;
+    const LineSpan span = LineAt(text_, position_);
+    line.assign(text_, position_, span.end - position_);
+    position_ = span.next;
     // Lines are text: a NUL byte ends what a line says.
     if (const auto nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
     return true;

@@ -97,10 +97,9 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
 }
 
 void ListSampleLine(Dialog& dialog, const std::string& line) {
+    ImportLineCursor cursor(line, importSettings().separators());
     std::string field;
-    int column = 1;
-    for (bool more = NextImportField(&line, field); more;
-         more = NextImportField(nullptr, field), ++column) {
+    for (int column = 1; NextImportField(cursor, field); ++column) {
         dialog.addItem(IdcImportFields, field);
         const int k = DefinitionOfColumn(workingMap, column);
         dialog.addItem(IdcDefinitions, k >= 0 ? kImportDefinitions[k].primaryName : "");
@@ -115,13 +114,13 @@ void StartImportListDialog(Dialog& dialog) {
     std::string line;
     if (settings.firstLineHeaders) {
         if (settings.file.readLine(line))
-            AssignColumnsFromHeader(line, workingMap);
+            AssignColumnsFromHeader(line, settings.separators(), workingMap);
         else
             platform::host().messageBox(&dialog, "Error reading file", "File Read Error",
                                         platform::Icon::None, platform::Buttons::Ok);
     }
-    if (settings.file.readLine(line) && line.find(settings.fieldSeparator) != std::string::npos)
-        ListSampleLine(dialog, line);
+    // A file of one column (a plain list of frequencies) lists that column too.
+    if (settings.file.readLine(line)) ListSampleLine(dialog, line);
     EnableFreeDefinitions(dialog);
     CenterDialog(dialog);
 }
@@ -154,9 +153,11 @@ void DefineColumn(Dialog& dialog, int k) {
 void ImportChosenFile(ImportSettings& settings) {
     auto& host = platform::host();
     platform::Window* main = appWindows().main;
-    if (!settings.file.open(settings.path)) {
+    if (const std::string problem = settings.file.open(settings.path, settings.readsPipes);
+        !problem.empty()) {
         host.messageBox(nullptr,
-                        platform::formatText("Error opening file: %s", {settings.fileName}),
+                        platform::formatText("Error opening file: %s\n%s",
+                                             {settings.fileName, problem}),
                         "File error", platform::Icon::None, platform::Buttons::Ok);
         return;
     }
@@ -204,7 +205,7 @@ std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message
     if (k >= 0 && k < kImportDefinitionCount) {
         DefineColumn(dialog, k);
     } else if (command->id == platform::IDOK) {
-        committedFieldMap() = workingMap;
+        importSettings().fieldMap = workingMap;
         dialog.end(1);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);

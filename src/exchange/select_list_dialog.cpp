@@ -55,7 +55,7 @@ bool ListLines(Dialog& dialog) {
     ShowCount(dialog, IdcAvailableCount, static_cast<std::size_t>(radio.ChannelCount(RadioBuffer)));
     dialog.setRedraw(IdcImportLines, false);
     while (settings.file.readLine(line)) {
-        ImportEntry entry = BuildImportEntry(radio, line);
+        ImportEntry entry = ReadImportLine(radio, line, settings);
         if (!radio.IsImportFrequencyValid(static_cast<Khz>(entry.rxFrequency))) continue;
         dialog.addItem(IdcImportLines, ImportListLine(entry));
         entries.push_back(std::move(entry));

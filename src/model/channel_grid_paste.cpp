@@ -1,75 +1,44 @@
 // Pasting into the channel grid. Rows headed with the import's column names (the grid's own
-// copy, a spreadsheet of channels) are read by the import itself: its splitter with a tab
-// between fields, its header-line assignment of columns, its entry builder and its placement
-// into channels; the import's own settings are put back afterwards, so a paste never changes
-// how the next import file is read. Rows headed with the grid's column names or the common
-// channel-list layout's, and rows without a header, go cell by cell through the grid's rules.
+// copy, a spreadsheet of channels) are read as the import reads its files: its splitter with a
+// tab between fields, its header-line assignment of columns, its entry builder and its
+// placement into channels, with a column map of the paste's own. Rows headed with the grid's
+// column names or the common channel-list layout's, and rows without a header, go cell by cell
+// through the grid's rules.
 #include <algorithm>
 #include <sstream>
 
-#include "exchange/import_entry.h"
-#include "exchange/import_fields.h"
 #include "model/channel_grid.h"
 #include "model/image_map.h"
+#include "model/import_entry.h"
 #include "platform/text.h"
 
 namespace {
 
-class PastedTextReading {
-  public:
-    explicit PastedTextReading(const std::string& header)
-        : settings_(importSettings()),
-          separator_(settings_.fieldSeparator),
-          quote_(settings_.textSeparator),
-          headers_(settings_.firstLineHeaders),
-          map_(committedFieldMap()) {
-        settings_.fieldSeparator = '\t';
-        settings_.textSeparator = '"';
-        settings_.firstLineHeaders = true;
-        committedFieldMap() = {};
-        AssignColumnsFromHeader(header, committedFieldMap());
-    }
-    ~PastedTextReading() {
-        settings_.fieldSeparator = separator_;
-        settings_.textSeparator = quote_;
-        settings_.firstLineHeaders = headers_;
-        committedFieldMap() = map_;
-    }
-    PastedTextReading(const PastedTextReading&) = delete;
-    PastedTextReading& operator=(const PastedTextReading&) = delete;
-
-    bool hasReceiveColumn() const { return committedFieldMap()[DefRcvFreq] != 0; }
-    bool hasNameColumn() const { return committedFieldMap()[DefName] != 0; }
-
-  private:
-    ImportSettings& settings_;
-    char separator_;
-    char quote_;
-    bool headers_;
-    ImportFieldMap map_;
-};
+// The import's reading of a pasted header line.
+ImportReading PastedReading(const std::string& header) {
+    ImportReading reading{{'\t', '"'}, {}};
+    AssignColumnsFromHeader(header, reading.separators, reading.fields);
+    return reading;
+}
 
 }  // namespace
 
 bool NamesImportColumns(const std::string& text) {
-    const std::string header = text.substr(0, text.find('\n'));
-    return PastedTextReading(header).hasReceiveColumn();
+    return PastedReading(text.substr(0, text.find('\n'))).fields[DefRcvFreq] != 0;
 }
 
 const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRow) {
     std::istringstream lines(text);
     std::string header;
     std::getline(lines, header);
-    const PastedTextReading reading(header);
-    if (!reading.hasReceiveColumn()) return "The pasted text has no \"RX Frequency\" column";
+    const ImportReading reading = PastedReading(header);
+    if (reading.fields[DefRcvFreq] == 0) return "The pasted text has no \"RX Frequency\" column";
     radio.importFirstPending = 1;
     for (std::string line; std::getline(lines, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        ImportEntry entry = BuildImportEntry(radio, line);
         // Rows copied from the grid or a spreadsheet of channels carry their names along, as the
-        // grid's own moves do.
-        entry.storeName = reading.hasNameColumn();
-        radio.StoreImportedChannel(entry, firstRow);
+        // grid's own moves do: a Name column stores its names.
+        radio.StoreImportedChannel(BuildImportEntry(line, reading), firstRow);
     }
     return nullptr;
 }
@@ -161,12 +130,14 @@ std::string FromCommonLayout(RowCells& cells) {
 
 }  // namespace
 
-// The grid's column of each field of a header line naming the grid's columns, or the common
-// layout's (-1 for a field it does not name); empty when the line names none of them.
+// The grid's column of each field of a header line of the common layout (-1 for a field the
+// grid has no place for), or of one naming the grid's own columns only; empty for any other
+// line.
 std::vector<int> ChannelGrid::headerColumns(const std::vector<std::string>& fields) const {
     const bool common = IsCommonLayoutHeader(fields);
     std::vector<int> columns;
     bool named = false;
+    bool foreign = false;
     for (const std::string& field : fields) {
         int column = -1;
         for (int c = 0; c < kGridColumnCount && !common; ++c)
@@ -174,9 +145,10 @@ std::vector<int> ChannelGrid::headerColumns(const std::vector<std::string>& fiel
         for (const PasteHeading& h : kCommonLayout)
             if (common && platform::equalsIgnoringCase(Trimmed(field), h.name)) column = h.column;
         named |= column > ColChannel;
+        foreign |= column == -1 && !common && !Trimmed(field).empty();
         columns.push_back(column);
     }
-    return named ? columns : std::vector<int>{};
+    return named && !foreign ? columns : std::vector<int>{};
 }
 
 // Pasted values go through the grid's rules cell by cell: an empty one empties its cell, a
@@ -192,7 +164,8 @@ bool ChannelGrid::pasteCell(platform::ChannelTable& table, platform::TableCell a
 }
 
 // Paste, as one change: one value into every selected cell; a block from the first selected
-// cell on, by its header's columns or, without one, in the grid's column order.
+// cell on, by its header's columns or, without one, in the grid's column order. A header of the
+// import's column names hands the text to the import's reading.
 void ChannelGrid::paste(platform::ChannelTable& table) {
     const std::vector<platform::TableCell> cells = table.selectedCells();
     const std::string text = table.clipboardText();
@@ -202,15 +175,15 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
         return;
     }
     const int top = cells.front().row;
-    if (!IsCommonLayoutHeader(rows.front()) && NamesImportColumns(text)) {
+    const bool common = IsCommonLayoutHeader(rows.front());
+    const std::vector<int> named = headerColumns(rows.front());
+    if (named.empty() && NamesImportColumns(text)) {
         change(table, [&] {
             const char* problem = PasteChannelText(radio_, text, top);
             return problem ? refused(table, problem) : true;
         });
         return;
     }
-    const bool common = IsCommonLayoutHeader(rows.front());
-    const std::vector<int> named = headerColumns(rows.front());
     if (!named.empty()) rows.erase(rows.begin());
     int left = kGridColumnCount;
     for (const platform::TableCell& c : cells) left = std::min(left, c.column);

@@ -10,7 +10,7 @@
 #include "platform/main_window.h"
 #include "platform/window.h"
 
-struct ImportEntry;   // one parsed line of an import file (exchange/)
+struct ImportEntry;  // one parsed line of a channel list (model/import_entry.h)
 class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5

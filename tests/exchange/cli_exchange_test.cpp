@@ -1,5 +1,6 @@
 // kvclone-cli export and import, run as a user would run them.
 #include "cli_exchange_fixture.h"
+#include "model/image_map.h"
 
 namespace {
 
@@ -70,8 +71,55 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
     EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " " + PathOf("gone.csv") + " --out " +
                   PathOf("new.kvf")),
               1);
-    EXPECT_EQ(errors, "File error: Error opening file: gone.csv\n");
+    EXPECT_EQ(errors, "File error: Error opening file: gone.csv\nThe file does not exist.\n");
     EXPECT_EQ(Import("--lines 1 --all"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class CliImportReadingTest : public CliExchangeFixture {};
+
+// The console exits 1 with a message that names the problem, never 0 with the data unchanged.
+TEST_F(CliImportReadingTest, WhatStopsAnImportIsNamed) {
+    WriteFile("plain.csv", "146.520\n147.000\n");
+    EXPECT_EQ(Import("plain.csv", ""), 1);
+    EXPECT_EQ(errors,
+              "No column is assigned to Rcv Freq: name it \"RX Frequency\" in a header line read "
+              "with --headers, or give --map \"Rcv Freq=N\"\n");
+    std::filesystem::create_directory(PathOf("folder.csv"));
+    EXPECT_EQ(Import("folder.csv", "--map \"Rcv Freq=1\""), 1);
+    EXPECT_EQ(errors, "File error: Error opening file: folder.csv\nIt is a folder, not a file.\n");
+    EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " /dev/zero --out " + PathOf("new.kvf")), 1);
+    EXPECT_EQ(errors,
+              "File error: Error opening file: zero\nIt is larger than 64 MB, the most an import "
+              "file may be.\n");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf")));
+}
+
+// A plain list of frequencies, one a line, ended by CR alone: its one column is assigned and
+// every line imported.
+TEST_F(CliImportReadingTest, AOneColumnFileWithCrLineEndsIsImported) {
+    WriteFile("plain.csv", "146.520\r147.000\r");
+    ASSERT_EQ(Import("plain.csv", "--map \"Rcv Freq=1\" --start 20"), 0) << errors;
+    EXPECT_EQ(out, "146.520\t \t     \t\t\n147.000\t \t     \t\t\n");
+    EXPECT_EQ(Listed(21).substr(0, 11), "21 147.000 ");
+}
+
+// UTF-16 read by its byte-order mark; names stored as the list shows them; the split marker and
+// the names' letters printed in UTF-8.
+TEST_F(CliImportReadingTest, AUtf16FileImportsItsNamesAndPrintsInUtf8) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("RX Frequency,Offset,Name\n146.520,S,Jos"))
+        utf16 += std::string{c, '\0'};
+    utf16 += std::string("\xE9\0 \0L\0o\0n\0g\0\n\0", 14);
+    WriteFile("utf16.csv", utf16);
+    ASSERT_EQ(Import("utf16.csv", "--headers --start 7"), 0) << errors;
+    EXPECT_EQ(out, "146.520\t\xC2\xB1\t     \tJos\xC3\xA9 L\t\n");
+    const std::string stored = ReadFile(PathOf("new.kvf"));
+    EXPECT_EQ(stored.substr(layout::kNameOffset + layout::kNameSize * 6, layout::kNameSize),
+              std::string("Jos\xE9 L\0", 7));
 }
 
 }  // namespace

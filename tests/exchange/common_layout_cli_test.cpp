@@ -35,8 +35,8 @@ TEST_F(CommonLayoutCliTest, ForcedTheLayoutReadsAFileWithoutAHeader) {
     EXPECT_EQ(errors, "--map ignored: the common channel-list layout names its columns\n");
     EXPECT_EQ(Listed(3), "3  446.000- 123.0TSql S Club");
     // Not forced, it is read in the program's own columns, none of them assigned.
-    EXPECT_EQ(Import("bare.csv", ""), 0) << errors;
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(Import("bare.csv", ""), 1) << errors;
+    EXPECT_TRUE(errors.starts_with("No column is assigned to Rcv Freq")) << errors;
     EXPECT_EQ(Import("bare.csv", "--layout chirp"), 2);
 }
 

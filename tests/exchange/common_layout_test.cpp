@@ -88,10 +88,11 @@ TEST_F(CommonLayoutTest, EachDuplexAndToneKindReadsIntoTheEntry) {
          "an offset of 300.000 MHz is not possible"},
         {"146.520000,x,0.000000,,88.5,88.5,FM", 0, 0, 0, 0, 0, 0, "duplex \"x\" is not understood"},
     };
-    ASSERT_TRUE(
-        MapCommonLayoutHeader("Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode", false));
+    const auto columns =
+        MapCommonLayoutHeader("Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode", {}, false);
+    ASSERT_TRUE(columns);
     for (const LineCase& c : cases) {
-        const ImportEntry e = BuildCommonLayoutEntry(*radio, c.fields);
+        const ImportEntry e = BuildCommonLayoutEntry(*radio, c.fields, {}, *columns);
         EXPECT_EQ(e.refusal, c.refusal) << c.fields;
         if (*c.refusal) continue;
         EXPECT_EQ(e.duplex, c.duplex) << c.fields;
@@ -105,12 +106,12 @@ TEST_F(CommonLayoutTest, EachDuplexAndToneKindReadsIntoTheEntry) {
 
 TEST_F(CommonLayoutTest, AHeaderIsRecognisedByTheColumnsThatMakeAChannel) {
     EXPECT_TRUE(MapCommonLayoutHeader(
-        "comment,cToneFreq,Frequency, Duplex ,Offset,rToneFreq,Tone,Location", false));
-    EXPECT_FALSE(MapCommonLayoutHeader("Location,Name,Frequency,Duplex,Offset,Comment", false));
-    EXPECT_FALSE(MapCommonLayoutHeader("\"RX Frequency\",\"TX Frequency\",\"Offset\"", false));
+        "comment,cToneFreq,Frequency, Duplex ,Offset,rToneFreq,Tone,Location", {}, false));
+    EXPECT_FALSE(MapCommonLayoutHeader("Location,Name,Frequency,Duplex,Offset,Comment", {}, false));
+    EXPECT_FALSE(MapCommonLayoutHeader("\"RX Frequency\",\"TX Frequency\",\"Offset\"", {}, false));
     // Forced, any column of the layout makes a header.
-    EXPECT_TRUE(MapCommonLayoutHeader("Frequency,Comment", true));
-    EXPECT_FALSE(MapCommonLayoutHeader("146.520000,,0.6", true));
+    EXPECT_TRUE(MapCommonLayoutHeader("Frequency,Comment", {}, true));
+    EXPECT_FALSE(MapCommonLayoutHeader("146.520000,,0.6", {}, true));
 }
 
 // The header in another order, and the header box not ticked: no columns to assign; each line

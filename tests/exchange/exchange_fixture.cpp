@@ -20,7 +20,7 @@ ExchangeTest::ExchangeTest() {
     settings.firstLineHeaders = false;
     settings.layout = ImportLayout::Own;
     settings.commonLayoutForced = false;
-    committedFieldMap().fill(0);
+    importSettings().fieldMap.fill(0);
 }
 
 ExchangeTest::~ExchangeTest() {
@@ -44,8 +44,8 @@ platform::FileDialogResult ExchangeTest::Choice(const std::string& name) const {
 }
 
 void ExchangeTest::Map(const std::vector<std::pair<int, int>>& columns) {
-    committedFieldMap().fill(0);
-    for (const auto& [definition, column] : columns) committedFieldMap()[definition] = column;
+    importSettings().fieldMap.fill(0);
+    for (const auto& [definition, column] : columns) importSettings().fieldMap[definition] = column;
 }
 
 std::string ExchangeTest::RecordOf(int index) {

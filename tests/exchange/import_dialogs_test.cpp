@@ -104,7 +104,9 @@ TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndTheChosenFileIsTheOneImport
 
 TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
     std::filesystem::create_directory(PathOf("folder.csv"));
-    for (const std::string name : {"gone.csv", "folder.csv"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"gone.csv", "The file does not exist."}, {"folder.csv", "It is a folder, not a file."}};
+    for (const auto& [name, reason] : cases) {
         ui.chooseFileAs(Choice(name));
         ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
             ui.click(d, IdcImportBrowse);
@@ -112,7 +114,7 @@ TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
         });
         RunImport(*radio);
         ASSERT_FALSE(ui.messages.empty());
-        EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name);
+        EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name + "\n" + reason);
         EXPECT_EQ(ui.messages.back().caption, "File error");
         EXPECT_EQ(ui.messages.back().owner, nullptr);
     }
@@ -134,7 +136,7 @@ TEST_F(ImportDialogsTest, TheExportHeaderAssignsItsColumns) {
             EXPECT_EQ(d.isEnabled(Button(k)), k == DefTxPower || k == DefName) << k;
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
 }
 
 TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
@@ -154,19 +156,19 @@ TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
         for (int k = 0; k < kImportDefinitionCount; ++k) EXPECT_FALSE(d.isEnabled(Button(k)));
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
 }
 
 TEST_F(ImportDialogsTest, CancelInTheColumnsEndsWithoutChangesAndKeepsTheMap) {
     Map({{DefComment, 4}});
     WriteFile("a.csv", "RX Frequency\n146.52,x\n");
     ImportWithColumns("a.csv", true, [&](HeadlessDialog& d) { ui.click(d, IDCANCEL); });
-    EXPECT_EQ(committedFieldMap(), (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
     EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImportList"}));
     EXPECT_TRUE(RadioUnchanged());
 }
 
-TEST_F(ImportDialogsTest, AnEmptyFileOrNoSeparatorListsNoColumns) {
+TEST_F(ImportDialogsTest, AnEmptyFileListsNoColumnsAndAOneColumnFileItsColumn) {
     WriteFile("empty.csv", "");
     ImportWithColumns(
         "empty.csv", true,
@@ -184,7 +186,8 @@ TEST_F(ImportDialogsTest, AnEmptyFileOrNoSeparatorListsNoColumns) {
         });
     WriteFile("one.csv", "146.520\n");
     ImportWithColumns("one.csv", false, [&](HeadlessDialog& d) {
-        EXPECT_EQ(d.itemCount(IdcImportFields), 0);
+        ASSERT_EQ(d.itemCount(IdcImportFields), 1);
+        EXPECT_EQ(d.itemText(IdcImportFields, 0), "146.520");
         ui.click(d, IDCANCEL);
     });
 }

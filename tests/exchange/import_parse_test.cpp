@@ -6,12 +6,9 @@
 namespace {
 
 std::vector<std::string> Split(const std::string& line, char field = ',', char text = '"') {
-    importSettings().fieldSeparator = field;
-    importSettings().textSeparator = text;
+    ImportLineCursor cursor(line, {field, text});
     std::vector<std::string> fields;
-    std::string f;
-    for (bool more = NextImportField(&line, f); more; more = NextImportField(nullptr, f))
-        fields.push_back(f);
+    for (std::string f; NextImportField(cursor, f);) fields.push_back(f);
     return fields;
 }
 
@@ -62,9 +59,8 @@ TEST(ImportHeader, AssignsColumnsByNameAndAlternateNameInAnyCaseButUntrimmed) {
         {"rx frequency, Comment,,Name,NAME", {1, 0, 0, 0, 0, 0, 0, 0, 5, 0}},
     };
     for (const Case& c : cases) {
-        Split("");  // default separators
         ImportFieldMap map{};
-        AssignColumnsFromHeader(c.header, map);
+        AssignColumnsFromHeader(c.header, {}, map);
         EXPECT_EQ(map, c.map) << c.header;
     }
 }
@@ -76,7 +72,13 @@ TEST(ImportDefinitions, AreNamedByTheirButtonsWithOrWithoutTheAmpersand) {
     EXPECT_EQ(ImportDefinitionNamed("Frequency"), -1);
 }
 
-class ImportParseTest : public ExchangeTest {};
+class ImportParseTest : public ExchangeTest {
+  protected:
+    // The line read by the separators and the map of the import settings.
+    static ImportEntry Read(const std::string& line) {
+        return BuildImportEntry(line, {importSettings().separators(), importSettings().fieldMap});
+    }
+};
 
 TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
     const std::pair<const char*, std::uint32_t> cases[] = {
@@ -101,9 +103,12 @@ TEST_F(ImportParseTest, FrequenciesReadInMegahertzOrKilohertz) {
 
 TEST(ImportTones, ReadHertzWithOrWithoutTheDecimal) {
     const std::pair<const char*, int> cases[] = {
-        {"88.5", 885},    {"88.5 Hz", 885},   {"88", 880},         {"100", 1000}, {"100.0", 1000},
-        {"67.0", 670},    {"Tone 71.9", 719}, {"254.1", 2541},     {"", 0},       {"1.0.0", 1000},
-        {"65535", 65535}, {"65536", 0},       {"123456789012", 0},
+        {"88.5", 885},       {"88.5 Hz", 885}, {"88", 880},
+        {"100", 1000},       {"100.0", 1000},  {"67.0", 670},
+        {"Tone 71.9", 719},  {"254.1", 2541},  {"", 0},
+        {"1.0.0", 100},      {"65535", 65535}, {"65536", 0},
+        {"123456789012", 0}, {"88.50", 885},   {"100.0000", 1000},
+        {"254.15", 2541},
     };
     for (const auto& [text, tenths] : cases) EXPECT_EQ(ImportToneNumber(text), tenths) << text;
 }
@@ -120,7 +125,7 @@ TEST(ImportDuplex, MarkersAreReadFromTheFirstCharacter) {
 }
 
 TEST_F(ImportParseTest, ALineWithoutDefinitionsGivesHighPowerAndTheDefaultOffset) {
-    const ImportEntry e = BuildImportEntry(*radio, "146.52,147.12,Home");
+    const ImportEntry e = Read("146.52,147.12,Home");
     EXPECT_EQ(e.rxFrequency, 0u);
     EXPECT_EQ(e.secondFrequency, 600u);
     EXPECT_EQ(e.duplex, ImportSimplex);
@@ -152,7 +157,7 @@ TEST_F(ImportParseTest, TheTransmitFrequencyGivesDirectionAndOffset) {
         {"146.520,S", ImportSplit, 600},
     };
     for (const Case& c : cases) {
-        const ImportEntry e = BuildImportEntry(*radio, c.line);
+        const ImportEntry e = Read(c.line);
         EXPECT_EQ(e.duplex, c.duplex) << c.line;
         EXPECT_EQ(e.secondFrequency, c.second) << c.line;
     }
@@ -181,7 +186,7 @@ TEST_F(ImportParseTest, TonesAndTheirModes) {
              {DefCtcssEnable, c.toneColumn ? 2 : 0},
              {DefEncFreq, 3},
              {DefDecFreq, 4}});
-        const ImportEntry e = BuildImportEntry(*radio, c.line);
+        const ImportEntry e = Read(c.line);
         EXPECT_EQ(e.toneMode, c.mode) << c.line;
         EXPECT_EQ(e.encodeTone, c.encode) << c.line;
         EXPECT_EQ(e.decodeTone, c.decode) << c.line;
@@ -190,20 +195,20 @@ TEST_F(ImportParseTest, TonesAndTheirModes) {
 
 TEST_F(ImportParseTest, NamesCommentsPowerAndSkip) {
     Map({{DefName, 1}, {DefComment, 2}, {DefTxPower, 3}, {DefSkip, 4}});
-    const ImportEntry e = BuildImportEntry(
-        *radio, "W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
-    EXPECT_EQ(e.name, "W1AW-REPT");
+    const ImportEntry e =
+        Read("W1AW-REPTR12,\"Newington, CT: forty characters of comment\",Low,Skip");
+    EXPECT_EQ(e.name, "W1AW-R");  // what the name slot holds
     EXPECT_EQ(e.comment, "Newington, CT: forty characters");
     EXPECT_EQ(e.power, PowerLow);
     EXPECT_EQ(e.skip, 1);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,medium,no").power, PowerMid);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,medium,no").skip, 0);
-    EXPECT_EQ(BuildImportEntry(*radio, ",,X").power, PowerHigh);
+    EXPECT_EQ(Read(",,medium,no").power, PowerMid);
+    EXPECT_EQ(Read(",,medium,no").skip, 0);
+    EXPECT_EQ(Read(",,X").power, PowerHigh);
 }
 
 TEST_F(ImportParseTest, LaterColumnsOverrideEarlierOnes) {
     Map({{DefOffset, 1}, {DefTxFreq, 2}, {DefRcvFreq, 3}});
-    const ImportEntry e = BuildImportEntry(*radio, "-,+,146.52");
+    const ImportEntry e = Read("-,+,146.52");
     EXPECT_EQ(e.duplex, ImportPlus);
 }
 
@@ -217,29 +222,133 @@ TEST_F(ImportFileTest, LinesAreReadWholeHoweverLongAndHoweverMany) {
     const std::string longLine = "146.520," + std::string(1000, 'x');
     WriteFile("many.csv", longLine + "\r\n" + std::string(70000, '\n') + "last");
     ImportFile file;
-    ASSERT_TRUE(file.open(PathOf("many.csv")));
+    ASSERT_TRUE(file.open(PathOf("many.csv"), false).empty());
     EXPECT_EQ(file.countLines(), 70002u);
     std::string line;
     ASSERT_TRUE(file.readLine(line));
-    EXPECT_EQ(line, longLine + "\r");
+    EXPECT_EQ(line, longLine);
     std::size_t read = 1;
     while (file.readLine(line)) ++read;
     EXPECT_EQ(read, 70002u);
     EXPECT_EQ(line, "last");
     file.rewind();
     ASSERT_TRUE(file.readLine(line));
-    EXPECT_EQ(line.size(), longLine.size() + 1);
+    EXPECT_EQ(line.size(), longLine.size());
 }
 
 TEST_F(ImportFileTest, ANulByteEndsTheTextOfItsLine) {
     WriteFile("nul.csv", std::string("146.52,a\0b,c\n146.53\n", 20));
     ImportFile file;
-    ASSERT_TRUE(file.open(PathOf("nul.csv")));
+    ASSERT_TRUE(file.open(PathOf("nul.csv"), false).empty());
     std::string line;
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line, "146.52,a");
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line, "146.53");
+}
+
+}  // namespace
+
+namespace {
+
+class ImportReadersTest : public ExchangeTest {
+  protected:
+    static ImportEntry Read(const std::string& line, ImportSeparators separators = {}) {
+        return BuildImportEntry(line, {separators, importSettings().fieldMap});
+    }
+};
+
+// The digits after the point are a fraction of a MHz whatever follows them; what follows is a
+// unit, a shift or a mode, or the line's reason for not being imported.
+TEST_F(ImportReadersTest, AFrequencysFractionIsDecimalAndWhatFollowsIsReadOrGivenAsTheReason) {
+    Map({{DefRcvFreq, 1}});
+    struct Case {
+        const char* line;
+        std::uint32_t rx;
+        int duplex;
+        std::uint32_t second;
+        int modulation;
+        const char* refusal;
+    } cases[] = {
+        {"145.25-", 145250, ImportMinus, 145250, ModulationByBand, ""},  // the standard offset
+        {"146.94-", 146940, ImportMinus, 146940, ModulationByBand, ""},
+        {"145.230 +", 145230, ImportPlus, 145230, ModulationByBand, ""},
+        {"146.5\t", 146500, ImportSimplex, 600, ModulationByBand, ""},
+        {"146.52 FM", 146520, ImportSimplex, 600, ModulationFm, ""},
+        {"146.520 MHz NFM", 146520, ImportSimplex, 600, ModulationFm, ""},
+        {"118.1 am", 118100, ImportSimplex, 600, ModulationAm, ""},
+        {"145.5e3", 0, ImportSimplex, 600, ModulationByBand,
+         "the receive frequency \"145.5e3\" is not understood"},
+        {"146.52 abc", 0, ImportSimplex, 600, ModulationByBand,
+         "the receive frequency \"146.52 abc\" is not understood"},
+    };
+    for (const Case& c : cases) {
+        const ImportEntry e = Read(c.line);
+        EXPECT_EQ(e.rxFrequency, c.rx) << c.line;
+        EXPECT_EQ(e.duplex, c.duplex) << c.line;
+        EXPECT_EQ(e.secondFrequency, c.second) << c.line;
+        EXPECT_EQ(e.modulation, c.modulation) << c.line;
+        EXPECT_EQ(e.refusal, c.refusal) << c.line;
+    }
+}
+
+TEST_F(ImportReadersTest, AShiftAfterTheFrequencyGivesWayToTheColumnsThatSayOtherwise) {
+    Map({{DefRcvFreq, 1}, {DefTxFreq, 2}, {DefOffset, 3}});
+    EXPECT_EQ(Read("146.940-,146.340").secondFrequency, 600u);  // the transmit frequency's offset
+    EXPECT_EQ(Read("146.940-,,+").duplex, ImportPlus);
+    EXPECT_EQ(Read("146.940-,,").duplex, ImportMinus);
+}
+
+TEST_F(ImportReadersTest, ADecimalCommaIsReadWhenTheFieldSeparatorIsNoComma) {
+    Map({{DefRcvFreq, 1}, {DefTxFreq, 2}, {DefEncFreq, 3}});
+    const ImportEntry e = Read("146,6700;146,0700;88,5", {';', '"'});
+    EXPECT_EQ(e.rxFrequency, 146670u);
+    EXPECT_EQ(e.duplex, ImportMinus);
+    EXPECT_EQ(e.secondFrequency, 600u);
+    EXPECT_EQ(e.encodeTone, 885);
+    EXPECT_EQ(Read("146,6700").rxFrequency, 146000u);  // a comma-separated file's own comma
+}
+
+TEST_F(ImportReadersTest, CtcssEnableReadsTheRadiosCodesAndTheWordsPeopleWrite) {
+    Map({{DefRcvFreq, 1}, {DefCtcssEnable, 2}, {DefEncFreq, 3}});
+    const std::pair<const char*, int> enabled[] = {
+        {"1", ImportToneEncode},     {"2", ImportToneSquelch},   {"E", ImportToneEncode},
+        {"ED", ImportToneSquelch},   {"DCS", ImportToneNone},    {"0", ImportToneNone},
+        {"", ImportToneNone},        {"Y", ImportToneEncode},    {"yes", ImportToneEncode},
+        {"t", ImportToneEncode},     {"Tone", ImportToneEncode}, {"tsql", ImportToneSquelch},
+        {"TSQL", ImportToneSquelch}, {"On", ImportToneEncode},   {"TRUE", ImportToneEncode},
+        {"no", ImportToneNone},      {"Off", ImportToneNone},
+    };
+    for (const auto& [value, mode] : enabled) {
+        const ImportEntry e = Read(std::string("146.52,") + value + ",88.5");
+        EXPECT_EQ(e.toneMode, mode) << value;
+        EXPECT_EQ(e.refusal, "") << value;
+    }
+    for (const char* value : {"ed", "maybe", "?"}) {
+        const ImportEntry e = Read(std::string("146.52,") + value + ",88.5");
+        EXPECT_EQ(e.refusal, std::string("CTCSS Enable \"") + value + "\" is not understood");
+    }
+}
+
+TEST(ImportHeader, ButtonLabelsAndTheGridsHeadingsNameTheirColumns) {
+    ImportFieldMap map{};
+    AssignColumnsFromHeader("Rcv Freq,tx freq,Tone Mode,Encode Tone,Decode Tone,Duplex,Name", {},
+                            map);
+    EXPECT_EQ(map, (ImportFieldMap{1, 2, 6, 3, 0, 0, 4, 5, 7, 0}));
+    map = {};
+    AssignColumnsFromHeader("Channel\tReceive\tTransmit\tSkip\tFM/AM\tComment", {'\t', '"'}, map);
+    EXPECT_EQ(map, (ImportFieldMap{2, 3, 0, 0, 4, 0, 0, 0, 0, 6}));
+}
+
+// A Name column is stored: the entry carries it to the name slot, at the slot's length, with
+// any control character a blank.
+TEST_F(ImportReadersTest, AColumnAssignedToNameIsStored) {
+    Map({{DefRcvFreq, 1}, {DefName, 2}});
+    const ImportEntry e = Read("146.52,\"W\tAW-long\"");
+    EXPECT_TRUE(e.storeName);
+    EXPECT_EQ(e.name, "W AW-l");
+    Map({{DefRcvFreq, 1}, {DefComment, 2}});
+    EXPECT_FALSE(Read("146.52,Club").storeName);
 }
 
 }  // namespace

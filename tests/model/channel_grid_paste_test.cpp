@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "exchange/import_fields.h"
 #include "memory_dialogs_fixture.h"
 #include "model/channel_grid.h"
 #include "model/channel_record.h"
@@ -29,7 +28,6 @@ class ChannelGridPasteTest : public MemoryDialogTest {
 // Columns in a spreadsheet's own order, one the import does not know, a quoted field with the
 // separator of a comma-delimited file, Windows line ends and an empty line.
 TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
-    importSettings().fieldSeparator = ',';
     Paste(
         "Location\tRX Frequency\tTX Frequency\tTone\tEnc Frequency\tDec Frequency\tOwner\r\n"
         "\"Town, hall\"\t146.940\t146.340\tED\t100.0\t71.9\tclub\r\n"
@@ -43,8 +41,6 @@ TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
     EXPECT_EQ(Record(RadioBuffer, 5), "44 60 15 00 50 00 08 c0");
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 6));  // 175 MHz is passed over
     EXPECT_EQ(radio->modified, 1);
-    EXPECT_EQ(importSettings().fieldSeparator, ',');
-    EXPECT_EQ(committedFieldMap(), ImportFieldMap{});
 }
 
 TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {

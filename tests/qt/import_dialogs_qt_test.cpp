@@ -33,7 +33,7 @@ class ImportDialogsOnQt : public DialogOnQt {
     void SetUp() override {
         DialogOnQt::SetUp();
         std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
-        committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+        importSettings().fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     }
     void TearDown() override {
         DialogOnQt::TearDown();
@@ -49,7 +49,7 @@ class ImportDialogsOnQt : public DialogOnQt {
         s.fieldSeparator = ',';
         s.textSeparator = '"';
         s.firstLineHeaders = headers;
-        ASSERT_TRUE(s.file.open(path));
+        ASSERT_TRUE(s.file.open(path, false).empty());
         s.lineCount = s.file.countLines();
     }
 };
@@ -108,7 +108,7 @@ TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {
         text += std::to_string(144000 + 5 * (n % 6000)) + ",," + "88.5,CALL" +
                 std::to_string(n % 1000) + ",Somewhere " + std::to_string(n) + "\r\n";
     UseFile(text, false);
-    committedFieldMap() = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+    importSettings().fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     QElapsedTimer clock;
     clock.start();
     Open(DlgSelectList, DLGPROCSELECTLIST);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/stand_ins/recording_printer.h"
+#include <QPrinter>
+
+#include "platform/qt/qt_paged_job.h"
 #include "platform/qt/qt_printer.h"
 #include "qt_env.h"
 #include "support/command_output.h"
@@ -155,6 +158,14 @@ Pages Delivered(const std::string& pdf) {
     return pages;
 }
 
+// A printer as the print dialog leaves it when the user prints to a file.
+std::unique_ptr<QPrinter> DesktopPdfPrinter(const std::string& pdf) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    return printer;
+}
+
 class PrinterContract : public ::testing::TestWithParam<ContractCase> {
   protected:
     PrinterContract() { TestHost(); }
@@ -180,6 +191,37 @@ TEST_P(PrinterContract, BothPrintersAnswerAndDeliverAlike) {
     }
     EXPECT_EQ(real, c.results) << "PDF";
     EXPECT_EQ(Delivered(pdf), c.delivered) << "PDF";
+
+    std::filesystem::remove(pdf);
+    std::vector<bool> desktop;
+    {
+        auto job = qt::createPrinterJob(DesktopPdfPrinter(pdf));
+        desktop = Play(*job, c);
+    }
+    EXPECT_EQ(desktop, c.results) << "desktop PDF";
+    EXPECT_EQ(Delivered(pdf), c.delivered) << "desktop PDF";
+}
+
+// The console's PDF and the one the desktop's print dialog writes are the same pages on the
+// same paper.
+TEST(PrinterContractPdf, TheConsoleAndTheDesktopPrintTheSamePaper) {
+    TestHost();
+    const std::string folder = TestTempDir();
+    const auto print = [](std::unique_ptr<PrintJob> job) {
+        ASSERT_TRUE(job->startDoc("paper") && job->startPage());
+        job->textOut(job->pageMetrics().dpiX, job->pageMetrics().dpiY, "alpha");
+        ASSERT_TRUE(job->endPage() && job->endDoc());
+    };
+    print(qt::createPdfPrintJob(folder + "/console.pdf", 1));
+    print(qt::createPrinterJob(DesktopPdfPrinter(folder + "/desktop.pdf")));
+    const auto paper = [](const std::string& pdf) {
+        const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+        const auto from = info.find("Page size:");
+        return info.substr(from, info.find('\n', from) - from);
+    };
+    EXPECT_EQ(paper(folder + "/console.pdf"), paper(folder + "/desktop.pdf"));
+    EXPECT_EQ(CommandOutput("pdftotext -bbox '" + folder + "/console.pdf' - | grep word"),
+              CommandOutput("pdftotext -bbox '" + folder + "/desktop.pdf' - | grep word"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, PrinterContract, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
+#include "platform/qt/qt_paged_job.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/stand_ins/faulty_file_system.h"
 #include "print/print_listing.h"

@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 // The settings, with one port mapped to a device of the command line; nothing is written for it.
 class CliHost::PortOverlay : public platform::Profile {
@@ -35,7 +36,8 @@ CliHost::CliHost() : iniProfile_(platform::IniProfile::defaultPath()) {
     modulePathValue = platform::RunningProgramPath();
     onMessage = [this](const platform::ShownMessage& m) {
         if (std::exchange(progressShown_, false)) std::cerr << '\n';
-        std::cerr << (m.caption.empty() ? "" : m.caption + ": ") << m.text << '\n';
+        std::cerr << (m.caption.empty() ? "" : m.caption + ": ")
+                  << platform::ProgramTextToUtf8(m.text) << '\n';
     };
 }
 

@@ -14,6 +14,7 @@
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "subcommands.h"
@@ -101,6 +102,16 @@ bool MapColumn(HeadlessDialog& d, const std::string& map) {
     return true;
 }
 
+// Without a receive frequency no line could be imported: say which assignment is missing.
+bool HasReceiveColumn(HeadlessDialog& d) {
+    for (int column = 0; column < d.itemCount(IdcDefinitions); ++column)
+        if (d.itemText(IdcDefinitions, column) == kImportDefinitions[DefRcvFreq].primaryName)
+            return true;
+    return Refuse(
+        "No column is assigned to Rcv Freq: name it \"RX Frequency\" in a header line read with "
+        "--headers, or give --map \"Rcv Freq=N\"");
+}
+
 // Prints the Select Frequency lines on standard output and writes the radio file with the chosen
 // lines placed. 1 where the dialogs refuse or a file cannot be read or written.
 int CmdImport(const ImportOptions& options) {
@@ -113,6 +124,7 @@ int CmdImport(const ImportOptions& options) {
     bool placed = false;
     bool refused = false;
     bool assigned = false;
+    bool listed = false;
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -128,12 +140,18 @@ int CmdImport(const ImportOptions& options) {
                 ui.click(d, platform::IDCANCEL);
                 return;
             }
+        if (!HasReceiveColumn(d)) {
+            refused = true;
+            ui.click(d, platform::IDCANCEL);
+            return;
+        }
         ui.click(d, platform::IDOK);
     });
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
+        listed = true;
         const int count = d.itemCount(IdcImportLines);
         for (int line = 0; line < count; ++line)
-            std::cout << d.itemText(IdcImportLines, line) << '\n';
+            std::cout << platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)) << '\n';
         std::set<int> chosen;
         // Counts left empty: the dialog could not read the file.
         if (d.text(IdcInListCount).empty() ||
@@ -152,8 +170,10 @@ int CmdImport(const ImportOptions& options) {
         if (!placed) ui.click(d, platform::IDCANCEL);
     });
     importSettings().commonLayoutForced = options.layout == "common";
+    importSettings().readsPipes = true;
     RunImport(theRadio());
-    if (!assigned && !options.maps.empty())
+    // The lines were listed without the columns being assigned: the common layout named them.
+    if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
     if (!placed || refused) return 1;
     return SaveRadioFile(RadioBuffer, options.out);

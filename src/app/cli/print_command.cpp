@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/image_map.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_paged_job.h"
 #include "print/print_listing.h"
 #include "radio/radio.h"
 #include "subcommands.h"

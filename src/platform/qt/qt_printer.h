@@ -1,10 +1,12 @@
 #pragma once
-// Printing on Qt: the print dialog (which offers printing to a PDF file), the print preview,
-// and jobs that paint on a printer, a PDF file among them.
+// Printing on Qt Widgets: the print dialog (which offers printing to a PDF file) and the print
+// preview, painting through the jobs of qt_paged_job.h.
 #include <memory>
 #include <string>
 
 #include "platform/printer.h"
+
+class QPrinter;
 
 namespace platform::qt {
 
@@ -14,8 +16,8 @@ class QtPrinting : public Printing {
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 };
 
-// A PDF file written without a dialog, as the console prints; where no application runs yet,
-// one on the offscreen platform is made, so no display is needed.
-std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies);
+// The job for a printer as the print dialog leaves it: a real printer, or a PDF file when the
+// user chose to print to a file.
+std::unique_ptr<PrintJob> createPrinterJob(std::unique_ptr<QPrinter> printer);
 
 }  // namespace platform::qt

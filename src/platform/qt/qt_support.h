@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/qt/qt_text.h"
 #include "platform/window.h"
 
 namespace platform::qt {
@@ -35,16 +36,6 @@ inline QString ToQt(const std::string& text) {
 }
 inline std::string FromQt(const QString& text) {
     return text.toStdString();
-}
-
-// The texts inside dialog controls carry the radio's own bytes (comments, names): one character
-// a byte, so whatever the radio holds is shown and comes back unchanged, and what is typed
-// outside that set comes back as '?'.
-inline QString ControlTextToQt(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-inline std::string ControlTextFromQt(const QString& text) {
-    return text.toLatin1().toStdString();
 }
 
 inline Rect ToRect(const QRect& r) {

@@ -1,0 +1,25 @@
+#pragma once
+// The program's text is Latin-1 (ISO 8859-1): one byte a character, what the radio file's name
+// and comment slots hold and what the windows show. Text from outside (import files in UTF-8,
+// UTF-16 or Windows-1252) is turned into it, and text for a terminal turned into UTF-8.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// How a text file's bytes were written.
+enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+
+// The encoding of a file's bytes: a byte-order mark says it (UTF-8, UTF-16 either way round);
+// without one, bytes that are valid UTF-8 are UTF-8 and anything else Windows-1252.
+TextEncoding DetectTextEncoding(std::string_view bytes);
+
+// A file's bytes as program text, without the byte-order mark. A character Latin-1 lacks takes
+// its plain letter or sign where there is an obvious one (Ł as L, the typographic quotes as ',
+// the dashes as -, the euro sign as EUR), otherwise "?". Line ends and tabs are kept.
+std::string ToProgramText(std::string_view bytes, TextEncoding encoding);
+
+// Program text as UTF-8, for a terminal or a file that wants UTF-8.
+std::string ProgramTextToUtf8(std::string_view text);
+
+}  // namespace platform
