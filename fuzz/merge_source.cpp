@@ -1,5 +1,6 @@
 // The merge source loader and what the merge reads through its section table: summaries,
-// names and comments of any layout, the filters, and the channels written from them.
+// names and comments of any layout, the filters, and the channels written from them, which the
+// radio must be able to hold.
 #include "exchange/merge_source.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/write_checks.h"
 #include "support/fuzz_target.h"
 
 namespace {
@@ -57,7 +59,8 @@ bool InSource(const void* p, std::size_t length) {
     return at >= bytes.data() && at + length <= bytes.data() + bytes.size();
 }
 
-// The record, name and comment of every channel from index first on may change; nothing else.
+// The record, name, comment and decode tone of every channel from index first on may change;
+// nothing else.
 bool OnlyChannelsFrom(int first, const Block& before, const Block& after) {
     Block restored = after;
     for (int index = first; index < layout::kChannelCount; ++index) {
@@ -67,6 +70,7 @@ bool OnlyChannelsFrom(int first, const Block& before, const Block& after) {
         restore(layout::kImageOffset + layout::kRecordSize * index, layout::kRecordSize);
         restore(layout::kNameOffset + layout::kNameSize * index, layout::kNameSize);
         restore(layout::kCommentOffset + layout::kCommentSize * index, layout::kCommentSize);
+        restore(layout::kImageOffset + layout::kDecodeToneTable + index, 1);
     }
     return restored == before;
 }
@@ -89,15 +93,20 @@ void CheckSource() {
     FuzzCheck(radio.MergeSourceRecord(h.channelCount + 1) == nullptr, "no channel after the last");
 
     const Block before = NewDataSet();
+    FuzzCheck(CheckBeforeWrite(radio, before.data()).empty(), "the new data set is fit to send");
     for (int start : {1, 150, 159}) {
         Block block = before;
         mergeOptions().start = start;
         radio.MergeChannels(block.data());
         FuzzCheck(OnlyChannelsFrom(start - 1, before, block), "only the channels merged change");
         const int placed = std::min(candidates, layout::kChannelCount - start + 1);
-        for (int index = start - 1; index < start - 1 + placed; ++index)
+        for (int index = start - 1; index < start - 1 + placed; ++index) {
             FuzzCheck(block[layout::kNameOffset + layout::kNameSize * index + 6] == 0,
                       "a merged name keeps its terminator");
+            FuzzCheck(radio.IsChannelUsed(block.data(), index), "a merged channel is programmed");
+        }
+        FuzzCheck(CheckBeforeWrite(radio, block.data()).empty(),
+                  "every merged channel passes the checks before a write");
     }
 }
 

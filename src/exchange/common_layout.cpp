@@ -6,10 +6,10 @@
 #include <array>
 #include <climits>
 
+#include "exchange/channel_rules.h"
 #include "exchange/exchange_text.h"
 #include "exchange/import_fields.h"
 #include "model/frequency_fields.h"
-#include "model/tone_table.h"
 #include "platform/text.h"
 
 namespace {
@@ -82,9 +82,7 @@ std::string ReadDuplex(CRadio& radio, const std::string& duplex, std::uint32_t o
     } else {
         return "duplex \"" + duplex + "\" is not understood";
     }
-    if (distance > INT_MAX || !radio.CheckOffsetStep(static_cast<Khz>(distance)))
-        return "an offset of " + MegahertzText(distance) + " MHz is not possible";
-    return "";
+    return OffsetProblem(radio, distance);
 }
 
 // Tone: none, encode rToneFreq, or encode and decode cToneFreq. The tones of a channel without
@@ -110,8 +108,7 @@ std::string ReadTone(const std::string& tone, const std::string& rTone, const st
     } else {
         return "tone mode \"" + tone + "\" is not understood";
     }
-    if (ToneIndexOf(needed) >= 0) return "";
-    return needed == 0 ? "no tone is given" : HertzText(needed) + " Hz is not a tone of the radio";
+    return ToneProblem(needed);
 }
 
 // The radio has one FM; NFM takes it.

@@ -12,3 +12,10 @@ inline std::string MegahertzText(std::uint32_t khz) {
 inline std::string HertzText(int tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
+
+// Units of 10 Hz as MHz with three to five decimals: 14600625 is "146.00625", 14652000 "146.520".
+inline std::string TensOfHertzText(std::uint32_t tens) {
+    std::string fraction = std::to_string(100000 + tens % 100000).substr(1);
+    while (fraction.size() > 3 && fraction.back() == '0') fraction.pop_back();
+    return std::to_string(tens / 100000) + "." + fraction;
+}

@@ -7,6 +7,7 @@
 #include "exchange/import_entry.h"
 #include "model/channel_record.h"
 #include "model/frequency_fields.h"
+#include "model/frequency_rules.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "radio/c640.h"
@@ -123,26 +124,30 @@ int CRadio::FindFreeBlock(const std::uint8_t* buffer, int& length) {
     return first == 0 ? 1 : first;
 }
 
-int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
+StoredChannel ChannelOfEntry(CRadio& radio, const ImportEntry& entry) {
     const auto rx = static_cast<Khz>(entry.rxFrequency);
-    if (!entry.refusal.empty() || !CheckFrequency(rx)) return 0;
-    const bool halfKhz = rxHalfStep != 0;
+    StoredChannel stored;
+    std::uint8_t* rec = stored.record.data();
+    radio.EncodeBcd(rec + record::kRxField, rx, record::kBcdDigits, 1);
+    const Duplexed d = DuplexOfEntry(radio, entry, rx);
+    radio.EncodeOffset(rec, d.offset);
+    rec[record::kToneByte] = static_cast<std::uint8_t>(StoredToneIndex(entry.encodeTone));
+    rec[record::kFlagsByte] =
+        ChannelFlags(d.duplex, entry.toneMode, false, IsFm(radio, entry, rx), IsHalfKhzPoint(rx));
+    stored.decodeTone = StoredToneIndex(entry.decodeTone);
+    return stored;
+}
+
+int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
+    if (!entry.refusal.empty() || !CheckFrequency(static_cast<Khz>(entry.rxFrequency))) return 0;
     const int index = importFirstPending ? firstChannel : importNextChannel + 1;
     if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
     importFirstPending = 0;
     importNextChannel = index;
 
-    std::array<std::uint8_t, layout::kRecordSize> rec{};
-    EncodeBcd(rec.data() + record::kRxField, rx, record::kBcdDigits, 1);
-    const Duplexed d = DuplexOfEntry(*this, entry, rx);
-    EncodeOffset(rec.data(), d.offset);
-    rec[record::kToneByte] = static_cast<std::uint8_t>(StoredToneIndex(entry.encodeTone));
-    rec[record::kFlagsByte] =
-        ChannelFlags(d.duplex, entry.toneMode, false, IsFm(*this, entry, rx), halfKhz);
-    SetDecodeTone(index, StoredToneIndex(entry.decodeTone));
-
-    std::uint8_t* stored = ChannelRecord(TransferBuffer, index);
-    std::copy(rec.begin(), rec.end(), stored);
+    const StoredChannel stored = ChannelOfEntry(*this, entry);
+    std::copy(stored.record.begin(), stored.record.end(), ChannelRecord(TransferBuffer, index));
+    SetDecodeTone(index, stored.decodeTone);
     SetChannelUsed(TransferBuffer, index, 1);
     SetChannelSkip(TransferBuffer, index, entry.skip);
     SetChannelComment(TransferBuffer, index, entry.comment);

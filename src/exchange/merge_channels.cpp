@@ -1,72 +1,142 @@
 // Writing the chosen channels of a merge source into consecutive channels of a data block:
-// records of this model are copied, those of another model rebuilt from their summaries.
+// records of this model are copied, those of another model rebuilt from their summaries. Either
+// way a channel goes through the rules an imported one does, and one the radio cannot hold is
+// not merged.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "exchange/channel_rules.h"
+#include "exchange/exchange_text.h"
+#include "exchange/import_entry.h"
 #include "exchange/merge_source.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
-#include "model/frequency_fields.h"
+#include "model/frequency_rules.h"
 #include "model/image_map.h"
-#include "model/tone_table.h"
+#include "model/write_checks.h"
 #include "radio/radio.h"
 
 namespace {
 
-constexpr int kTensOfHzPerKhz = 100;
+constexpr std::uint32_t kTensPerKhz = 100;
+constexpr std::uint32_t kHalfKhz = 50;
 
-int DuplexFromSummary(const std::uint8_t* s, Khz rx, Khz tx, Khz offset) {
+// A channel of the source as the merge stores it, or why it cannot.
+struct MergedChannel {
+    std::string refusal;
+    StoredChannel stored;
+    bool skip = false;
+};
+
+// A summary frequency (units of 10 Hz) as an exact point of the radio's steps, or nothing. The
+// file family writes a 12.5 kHz point as whole kHz with the last digit 2 or 7 standing for the
+// half (146.0125 MHz as 14601200), or exactly (14601250); both are read.
+std::optional<std::uint32_t> ExactStep(std::uint32_t tens) {
+    const std::uint32_t khz = tens / kTensPerKhz;
+    const std::uint32_t rest = tens % kTensPerKhz;
+    const bool halfPoint = IsHalfKhzPoint(static_cast<Khz>(khz % 1000));
+    if (rest == 0) return tens + (halfPoint ? kHalfKhz : 0);
+    if (rest == kHalfKhz && halfPoint) return tens;
+    return std::nullopt;
+}
+
+// Duplex and offset from the summary's duplex and transmit frequency. A duplex that does not lead
+// to the transmit frequency, or none, makes a simplex channel with the band's standard offset.
+std::string ReadSummaryDuplex(CRadio& radio, const std::uint8_t* s, std::uint32_t rx,
+                              ImportEntry& entry) {
+    entry.duplex = ImportSimplex;
+    entry.secondFrequency = entry.rxFrequency;
     const int duplex = SummaryDuplex(s);
-    if (duplex == kSummaryMinus && rx - offset == tx) return DuplexMinus;
-    if (duplex == kSummaryPlus && rx + offset == tx) return DuplexPlus;
-    return DuplexSimplex;
+    if (duplex != kSummaryMinus && duplex != kSummaryPlus) return "";
+    const std::optional<std::uint32_t> tx = ExactStep(SummaryTransmit(s));
+    if (!tx) return "transmit " + OffStepProblem(TensOfHertzText(SummaryTransmit(s)));
+    if (duplex == kSummaryMinus ? *tx >= rx : *tx <= rx) return "";
+    const std::uint32_t distance = std::max(rx, *tx) - std::min(rx, *tx);
+    const std::uint32_t offset = distance / kTensPerKhz;
+    if ((distance % kTensPerKhz != 0) != IsHalfKhzPoint(static_cast<Khz>(offset % 1000)))
+        return OffsetNotPossible(TensOfHertzText(distance));
+    if (std::string problem = OffsetProblem(radio, offset); !problem.empty()) return problem;
+    entry.duplex = duplex == kSummaryMinus ? ImportMinus : ImportPlus;
+    entry.secondFrequency = offset;
+    return "";
 }
 
-int ToneModeFromSummary(const std::uint8_t* s) {
-    if (s[0] & kSummaryToneDecode) return ToneSquelch;
-    return s[0] & kSummaryToneEncode ? ToneEncode : ToneOff;
-}
-
-// A record of this model for a channel that another model describes only by its summary. The
-// summary carries no modulation, so the channel gets FM unless its frequency is one the radio
-// receives in AM, and a 12.5 kHz raster frequency gets its half-kHz flag.
-void RebuildRecord(CRadio& radio, std::uint8_t* rec, const std::uint8_t* s) {
-    std::memset(rec, 0, layout::kRecordSize);
-    const auto rx = static_cast<Khz>(SummaryReceive(s) / kTensOfHzPerKhz);
-    const auto tx = static_cast<Khz>(SummaryTransmit(s) / kTensOfHzPerKhz);
-    radio.EncodeBcd(rec + record::kRxField, rx, record::kBcdDigits, 1);
-    Khz offset = std::abs(rx - tx);
-    if (offset == 0) offset = radio.StandardOffset(rx);
-    radio.EncodeOffset(rec, offset);
-    const Khz written = radio.DecodeOffset(rec);
-
-    int toneMode = ToneOff;
-    if (const int tone = ToneIndexOf(SummaryTone(s)); tone >= 0) {
-        rec[record::kToneByte] = static_cast<std::uint8_t>(tone);
-        toneMode = ToneModeFromSummary(s);
+// Another model's channel, as an import line with the same values would give it. The summary's
+// one tone is the channel's tone both ways.
+ImportEntry EntryOfSummary(CRadio& radio, const std::uint8_t* s) {
+    ImportEntry entry;
+    entry.skip = s[0] & kSummarySkip ? 1 : 0;
+    entry.encodeTone = entry.decodeTone = static_cast<std::uint16_t>(SummaryTone(s));
+    entry.toneMode = s[0] & kSummaryToneDecode   ? ImportToneSquelch
+                     : s[0] & kSummaryToneEncode ? ImportToneEncode
+                                                 : ImportToneNone;
+    const std::optional<std::uint32_t> rx = ExactStep(SummaryReceive(s));
+    if (!rx) {
+        entry.refusal = OffStepProblem(TensOfHertzText(SummaryReceive(s)));
+        return entry;
     }
-    const bool fm = radio.ModulationClassOf(rx) != AmPreselected;
-    const bool halfKhz = radio.CheckFrequency(rx) && radio.rxHalfStep;
-    rec[record::kFlagsByte] =
-        ChannelFlags(DuplexFromSummary(s, rx, tx, written), toneMode, false, fm, halfKhz);
+    entry.rxFrequency = *rx / kTensPerKhz;
+    const std::string reasons[] = {
+        ReceiveProblem(radio, entry.rxFrequency), ReadSummaryDuplex(radio, s, *rx, entry),
+        entry.toneMode == ImportToneNone ? "" : ToneProblem(entry.encodeTone)};
+    for (const std::string& reason : reasons)
+        if (entry.refusal.empty()) entry.refusal = reason;
+    return entry;
 }
 
-// Copies length bytes of a source entry and ends them with a zero, so the slot keeps at most
-// length - 1 characters.
-void CopyText(std::uint8_t* slot, const char* text, int length) {
-    if (!text || length <= 0) return;
-    std::memcpy(slot, text, static_cast<std::size_t>(length));
-    slot[length - 1] = 0;
+MergedChannel FromSummary(CRadio& radio, const std::uint8_t* s) {
+    const ImportEntry entry = EntryOfSummary(radio, s);
+    MergedChannel merged{entry.refusal, {}, entry.skip != 0};
+    if (merged.refusal.empty()) merged.stored = ChannelOfEntry(radio, entry);
+    return merged;
+}
+
+// A channel of this model: its record and decode tone as they are, held to the checks a write
+// makes.
+MergedChannel FromSameModel(CRadio& radio, std::uint8_t* source, int index) {
+    MergedChannel merged;
+    if (index >= layout::kChannelCount) {
+        merged.refusal = "the file holds no record for it";
+        return merged;
+    }
+    const std::uint8_t* rec = radio.ChannelRecord(source, index);
+    std::copy_n(rec, layout::kRecordSize, merged.stored.record.begin());
+    merged.stored.decodeTone = ImageOf(source)[layout::kDecodeToneTable + index];
+    merged.skip = radio.IsChannelSkipped(source, index) != 0;
+    if (!radio.IsChannelUsed(source, index)) {
+        merged.refusal = "its record is empty";
+        return merged;
+    }
+    const std::vector<std::string> problems = RecordProblems(radio, rec, merged.stored.decodeTone);
+    if (!problems.empty()) merged.refusal = problems.front();
+    return merged;
+}
+
+MergedChannel SourceChannel(CRadio& radio, int sourceChannel) {
+    MergeSourceFile* from = mergeSource();
+    if (IsSameModelSource(from->header))
+        return FromSameModel(radio, from->bytes.data(), sourceChannel - 1);
+    return FromSummary(radio, radio.MergeSourceRecord(sourceChannel));
+}
+
+// A name or comment entry of the source, cut so that the slot of length bytes keeps its zero.
+std::string SourceText(const char* text, int length) {
+    if (!text || length <= 0) return "";
+    return std::string(text, strnlen(text, static_cast<std::size_t>(length - 1)));
 }
 
 }  // namespace
 
+std::string MergeRefusal(CRadio& radio, int sourceChannel) {
+    if (!radio.MergeSourceRecord(sourceChannel)) return "the file has no such channel";
+    return SourceChannel(radio, sourceChannel).refusal;
+}
+
 void CRadio::MergeChannels(std::uint8_t* buffer) {
-    MergeSourceFile* from = mergeSource();
+    const MergeSourceFile* from = mergeSource();
     if (!from) return;
     const RadioFileHeader& h = from->header;
-    const bool sameModel = IsSameModelSource(h);
     const int nameLength = std::min(h.nameSize, layout::kNameSize);
     const int commentLength = std::min(h.commentSize, layout::kCommentSize);
     const int last = UsableChannelCount(*this, buffer);
@@ -77,20 +147,15 @@ void CRadio::MergeChannels(std::uint8_t* buffer) {
         if (!IsMergeCandidate(n)) continue;
         if (dest > last) break;
         const int index = dest - 1;
-        std::uint8_t* rec = ChannelRecord(buffer, index);
-        if (sameModel) {
-            std::memcpy(rec, ChannelRecord(from->bytes.data(), n - 1), layout::kRecordSize);
-            SetChannelUsed(buffer, index, IsChannelUsed(from->bytes.data(), n - 1));
-            SetChannelSkip(buffer, index, IsChannelSkipped(from->bytes.data(), n - 1));
-        } else {
-            const std::uint8_t* summary = MergeSourceRecord(n);
-            RebuildRecord(*this, rec, summary);
-            SetChannelUsed(buffer, index, 1);
-            SetChannelSkip(buffer, index, summary[0] & kSummarySkip);
-        }
-        CopyText(buffer + layout::kNameOffset + layout::kNameSize * index, MergeSourceName(n),
-                 nameLength);
-        CopyText(ChannelComment(buffer, index), MergeSourceComment(n), commentLength);
+        const MergedChannel merged = SourceChannel(*this, n);
+        std::copy(merged.stored.record.begin(), merged.stored.record.end(),
+                  ChannelRecord(buffer, index));
+        ImageOf(buffer)[layout::kDecodeToneTable + index] =
+            static_cast<std::uint8_t>(merged.stored.decodeTone);
+        SetChannelUsed(buffer, index, 1);
+        SetChannelSkip(buffer, index, merged.skip);
+        SetChannelName(buffer, index, SourceText(MergeSourceName(n), nameLength));
+        SetChannelComment(buffer, index, SourceText(MergeSourceComment(n), commentLength));
         ++dest;
     }
 }

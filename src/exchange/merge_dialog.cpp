@@ -31,6 +31,10 @@ int ChannelNumber(const std::string& text) {
     return error == std::errc{} && stop == end && value >= 0 ? value : 0;
 }
 
+std::string RefusedLine(int sourceChannel, const std::string& reason) {
+    return "Channel " + std::to_string(sourceChannel) + ": " + reason;
+}
+
 void Report(const std::string& text, platform::Icon icon) {
     platform::host().messageBox(appWindows().main, text, theRadio().title, icon,
                                 platform::Buttons::Ok);
@@ -135,10 +139,21 @@ std::intptr_t DLGPROCMERGEMEM(platform::Dialog& dialog, const platform::Message&
     return 0;
 }
 
+// Counts the candidates and lists the channels that pass the filters but that the radio cannot
+// hold.
 int CRadio::CountMergeSelection(platform::Dialog& dialog) {
     int selected = 0;
-    if (const MergeSourceFile* source = mergeSource())
-        for (int n = 1; n <= source->header.channelCount; ++n) selected += IsMergeCandidate(n);
+    dialog.setRedraw(IdcMergeRefused, false);
+    dialog.clearItems(IdcMergeRefused);
+    const MergeSourceFile* source = mergeSource();
+    for (int n = 1; source && n <= source->header.channelCount; ++n) {
+        if (!PassesMergeFilters(*this, n)) continue;
+        if (const std::string reason = MergeRefusal(*this, n); !reason.empty())
+            dialog.addItem(IdcMergeRefused, RefusedLine(n, reason));
+        else
+            ++selected;
+    }
+    dialog.setRedraw(IdcMergeRefused, true);
     mergeOptions().selected = selected;
     dialog.setText(IdcMergeSelected, std::to_string(selected));
     return selected;

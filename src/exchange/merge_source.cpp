@@ -189,12 +189,17 @@ bool CRadio::IsMergeableChannel(int sourceChannel) {
     return InBands(kRadioBands, SummaryReceive(s));
 }
 
-bool CRadio::IsMergeCandidate(int sourceChannel) {
-    if (!IsMergeableChannel(sourceChannel)) return false;
-    if (options.hamOnly && !InBands(kHamBands, SummaryReceive(MergeSourceRecord(sourceChannel))))
+bool PassesMergeFilters(CRadio& radio, int sourceChannel) {
+    if (!radio.IsMergeableChannel(sourceChannel)) return false;
+    if (options.hamOnly &&
+        !InBands(kHamBands, SummaryReceive(radio.MergeSourceRecord(sourceChannel))))
         return false;
     if (options.useKey && !options.upperKey.empty())
-        return Upper(SearchedComment(MergeSourceComment(sourceChannel))).find(options.upperKey) !=
-               std::string::npos;
+        return Upper(SearchedComment(radio.MergeSourceComment(sourceChannel)))
+                   .find(options.upperKey) != std::string::npos;
     return true;
+}
+
+bool CRadio::IsMergeCandidate(int sourceChannel) {
+    return PassesMergeFilters(*this, sourceChannel) && MergeRefusal(*this, sourceChannel).empty();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/radio_file_header.h"
+#include "radio/radio.h"
 
 struct MergeOptions {
     std::string key;       // the comment key, at most kMergeKeyLength characters
@@ -40,6 +41,13 @@ void ReleaseMergeSource();
 // source when it is one. Returns "" then, else the message that refuses it; path goes into the
 // messages that name the file.
 std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count, const std::string& path);
+
+// Whether a source channel is available and passes the dialog's filters (ham bands, key).
+bool PassesMergeFilters(CRadio& radio, int sourceChannel);
+// Why the radio cannot hold a source channel as the merge would store it (the rules of an
+// imported channel, and for this model's records the checks before a write); "" when it can.
+// A candidate passes the filters and has no reason.
+std::string MergeRefusal(CRadio& radio, int sourceChannel);
 
 // A source of this model and layout, whose channel records can be copied as they are.
 bool IsSameModelSource(const RadioFileHeader& header);

@@ -8,8 +8,20 @@
 #include "radio/c640.h"
 
 namespace {
+
 constexpr int kNoTone = 8;  // 88.5 Hz, what a record without a tone byte of its own offers
+
+// Names and comments are one line of text wherever they are shown or written: a control
+// character (a line break, a tab) from a file becomes a blank. A zero ends the text, as in the
+// slot. The slot is zero already.
+void CopyText(std::uint8_t* slot, const std::string& text, std::size_t length) {
+    for (std::size_t i = 0; i < length && text[i] != 0; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        slot[i] = c < ' ' || c == 0x7f ? ' ' : c;
+    }
 }
+
+}  // namespace
 
 int CRadio::ChannelCount(const std::uint8_t* buffer) {
     return buffer[56] | (buffer[57] << 8);
@@ -54,7 +66,7 @@ void CRadio::SetChannelComment(std::uint8_t* buffer, int index, const std::strin
     std::uint8_t* slot = ChannelComment(buffer, index);
     const std::size_t length = std::min<std::size_t>(text.size(), layout::kCommentMaxLength);
     std::memset(slot, 0, layout::kCommentSize);
-    std::memcpy(slot, text.data(), length);
+    CopyText(slot, text, length);
 }
 
 std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
@@ -71,7 +83,7 @@ std::string ChannelNameText(const std::uint8_t* buffer, int index) {
 void SetChannelName(std::uint8_t* buffer, int index, const std::string& text) {
     std::uint8_t* slot = buffer + layout::kNameOffset + layout::kNameSize * index;
     std::memset(slot, 0, layout::kNameSize);
-    std::memcpy(slot, text.data(), std::min<std::size_t>(text.size(), layout::kNameSize - 1));
+    CopyText(slot, text, std::min<std::size_t>(text.size(), layout::kNameSize - 1));
 }
 
 void CRadio::ClearEditMark(std::uint8_t*) {}

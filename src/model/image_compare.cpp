@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 
-#include "model/dial_text.h"
 #include "model/channel_record.h"
+#include "model/dial_text.h"
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "model/tone_table.h"
@@ -38,6 +38,15 @@ std::string Quoted(const std::string& text) {
 std::string SlotText(const std::uint8_t* slot, int size) {
     const char* text = reinterpret_cast<const char*>(slot);
     return std::string(text, strnlen(text, size));
+}
+
+std::string NameOf(const std::uint8_t* block, int index) {
+    return SlotText(block + layout::kNameOffset + layout::kNameSize * index, layout::kNameSize);
+}
+
+std::string CommentOf(const std::uint8_t* block, int index) {
+    return SlotText(block + layout::kCommentOffset + layout::kCommentSize * index,
+                    layout::kCommentSize);
 }
 
 using platform::TrimmedRight;
@@ -148,53 +157,65 @@ class Comparison {
         out_.push_back({where, name.empty() ? change : name + " " + change, isChannel});
     }
 
+    // Every field of a channel in a block: "receive 146.520 MHz, duplex simplex, ..., name "RPT",
+    // comment (none)"; a record outside the channel table has no name or comment.
+    std::string fieldsText(const std::uint8_t* block, int index, const std::uint8_t* rec,
+                           int decodeTone) {
+        std::string text;
+        for (const ChannelField& field : kChannelFields)
+            text += (text.empty() ? "" : ", ") + std::string(field.name) + " " +
+                    field.text(radio_, rec, decodeTone);
+        if (index >= 0)
+            text += ", name " + Quoted(NameOf(block, index)) + ", comment " +
+                    Quoted(CommentOf(block, index));
+        return text;
+    }
+
     void cover(int offset, int size, std::uint8_t bits = 0xff) {
         for (int k = 0; k < size; ++k) covered_[offset + k] |= bits;
     }
 
-    // A channel's fields when it is programmed on both sides; otherwise whether it is programmed,
-    // as the rest of a blank record means nothing to the user. Its name and comment always; any
-    // byte of the record or its decode tone that differs unexplained is shown as it is stored.
+    // A channel's fields that differ when it is programmed on both sides, with its name and
+    // comment; all its fields, name and comment when it is programmed on one side only. The rest
+    // of a blank record means nothing to the radio or the user, so it is never shown; any byte of
+    // a programmed record or its decode tone that differs unexplained is shown as it is stored.
     void channel(int index, const std::string& where, int recordOffset, int toneOffset) {
         const std::size_t before = out_.size();
         const std::uint8_t* ra = imageA_ + recordOffset;
         const std::uint8_t* rb = imageB_ + recordOffset;
+        const int toneA = imageA_[toneOffset];
+        const int toneB = imageB_[toneOffset];
         const bool inTable = index >= 0;
-        const bool usedA = !(ra[record::kFlagsByte] & record::kBlankBit);
-        const bool usedB = !(rb[record::kFlagsByte] & record::kBlankBit);
-        // A channel programmed on one side only: its frequency tells which one it is, and the
-        // stale fields of the blank side would only be noise.
-        auto state = [&](bool used, const std::uint8_t* rec) {
-            return used ? "yes (" + MhzText(Receive(radio_, rec)) + ")" : std::string("no");
+        const bool usedA = !inTable || !(ra[record::kFlagsByte] & record::kBlankBit);
+        const bool usedB = !inTable || !(rb[record::kFlagsByte] & record::kBlankBit);
+        auto state = [&](bool used, const std::uint8_t* block, const std::uint8_t* rec, int tone) {
+            return used ? "yes (" + fieldsText(block, index, rec, tone) + ")" : std::string("no");
         };
-        if (inTable && usedA != usedB)
-            add(where, "programmed", state(usedA, ra), state(usedB, rb), true);
-        else if (!inTable || usedA)
+        if (usedA != usedB)
+            add(where, "programmed", state(usedA, a_, ra, toneA), state(usedB, b_, rb, toneB),
+                true);
+        else if (usedA)
             for (const ChannelField& field : kChannelFields) {
-                const std::string from = field.text(radio_, ra, imageA_[toneOffset]);
-                const std::string to = field.text(radio_, rb, imageB_[toneOffset]);
+                const std::string from = field.text(radio_, ra, toneA);
+                const std::string to = field.text(radio_, rb, toneB);
                 if (from != to) add(where, field.name, from, to, true);
             }
-        const bool bytesDiffer = std::memcmp(ra, rb, layout::kRecordSize) != 0 ||
-                                 imageA_[toneOffset] != imageB_[toneOffset];
-        if (bytesDiffer && out_.size() == before)
+        const bool bytesDiffer = std::memcmp(ra, rb, layout::kRecordSize) != 0 || toneA != toneB;
+        if (bytesDiffer && usedA && usedB && out_.size() == before)
             add(where, "stored record",
-                Hex(ra, layout::kRecordSize) + " tone " + std::to_string(imageA_[toneOffset]),
-                Hex(rb, layout::kRecordSize) + " tone " + std::to_string(imageB_[toneOffset]),
-                true);
+                Hex(ra, layout::kRecordSize) + " tone " + std::to_string(toneA),
+                Hex(rb, layout::kRecordSize) + " tone " + std::to_string(toneB), true);
         cover(recordOffset, layout::kRecordSize);
         cover(toneOffset, 1);
-        if (inTable) slots(index, where);
+        if (inTable && usedA == usedB) slots(index, where);
     }
 
     void slots(int index, const std::string& where) {
-        const int name = layout::kNameOffset + layout::kNameSize * index;
-        const int comment = layout::kCommentOffset + layout::kCommentSize * index;
-        const std::string nameA = SlotText(a_ + name, layout::kNameSize);
-        const std::string nameB = SlotText(b_ + name, layout::kNameSize);
+        const std::string nameA = NameOf(a_, index);
+        const std::string nameB = NameOf(b_, index);
         if (nameA != nameB) add(where, "name", Quoted(nameA), Quoted(nameB), true);
-        const std::string commentA = SlotText(a_ + comment, layout::kCommentSize);
-        const std::string commentB = SlotText(b_ + comment, layout::kCommentSize);
+        const std::string commentA = CommentOf(a_, index);
+        const std::string commentB = CommentOf(b_, index);
         if (commentA != commentB) add(where, "comment", Quoted(commentA), Quoted(commentB), true);
     }
 

@@ -5,9 +5,6 @@
 
 namespace {
 
-// A long session keeps this many steps; the oldest go first. At 10 KB a step that is 10 MB.
-constexpr std::size_t kMaxSteps = 1000;
-
 // The channel summary is rebuilt from the image whenever it is needed, so two blocks that
 // differ only there hold the same data.
 bool SameData(const std::uint8_t* a, const std::uint8_t* b) {
@@ -22,30 +19,51 @@ UndoHistory::Block Copy(const std::uint8_t* block) {
     return copy;
 }
 
-// Moves the current state onto one stack and the top of the other into the block.
-bool Step(std::vector<UndoHistory::Block>& from, std::vector<UndoHistory::Block>& to,
-          UndoHistory::Block& current, std::uint8_t* block) {
+// Moves the current state onto one ring and the newest step of the other into the block. The
+// two rings together never hold more than one of them can, so nothing is dropped here.
+bool Step(StepRing& from, StepRing& to, UndoHistory::Block& current, std::uint8_t* block) {
     if (from.empty()) return false;
-    to.push_back(current);
-    current = from.back();
-    from.pop_back();
+    to.push(current);
+    current = from.pop();
     std::copy(current.begin(), current.end(), block);
     return true;
 }
 
 }  // namespace
 
+bool StepRing::push(const Block& block) {
+    const bool full = count_ == capacity_;
+    if (count_ == places_.size() && !full) {
+        // Still growing: the ring has not turned since it was last cleared, so the new place is
+        // the next one.
+        places_.push_back(std::make_unique<Block>(block));
+        ++count_;
+        return false;
+    }
+    *places_[place(full ? 0 : count_)] = block;
+    if (full)
+        first_ = place(1);
+    else
+        ++count_;
+    return full;
+}
+
+StepRing::Block StepRing::pop() {
+    --count_;
+    return *places_[place(count_)];
+}
+
 void UndoHistory::Reset(const std::uint8_t* block, bool onDisk) {
     current_ = Copy(block);
     saved_ = onDisk ? std::optional<Block>(current_) : std::nullopt;
     undo_.clear();
     redo_.clear();
+    droppedOldest_ = false;
 }
 
 void UndoHistory::Record(const std::uint8_t* block) {
     if (SameData(block, current_.data())) return;
-    if (undo_.size() == kMaxSteps) undo_.erase(undo_.begin());
-    undo_.push_back(current_);
+    if (undo_.push(current_)) droppedOldest_ = true;
     redo_.clear();
     current_ = Copy(block);
 }

@@ -29,21 +29,28 @@ class KeepStepFlags {
 void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std::uint8_t* rec,
                   int decodeTone, std::vector<std::string>& problems) {
     const std::string place = ChannelPlace(radio, block, index) + ": ";
-    const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
-    if (!radio.CheckFrequency(rx))
-        problems.push_back(place + "receive " + MhzText(rx) + " is not a valid frequency");
-    const Khz offset = radio.DecodeOffset(rec);
-    if (!radio.CheckOffsetStep(offset))
-        problems.push_back(place + "offset " + MhzText(offset) + " is not a valid offset");
-    if (!IsToneIndex(rec[record::kToneByte]))
-        problems.push_back(place + "encode tone index " + std::to_string(rec[record::kToneByte]) +
-                           " is outside the tone table");
-    if (!IsToneIndex(decodeTone))
-        problems.push_back(place + "decode tone index " + std::to_string(decodeTone) +
-                           " is outside the tone table");
+    for (const std::string& problem : RecordProblems(radio, rec, decodeTone))
+        problems.push_back(place + problem);
 }
 
 }  // namespace
+
+std::vector<std::string> RecordProblems(CRadio& radio, const std::uint8_t* rec, int decodeTone) {
+    std::vector<std::string> problems;
+    const Khz rx = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
+    if (!radio.CheckFrequency(rx))
+        problems.push_back("receive " + MhzText(rx) + " is not a valid frequency");
+    const Khz offset = radio.DecodeOffset(rec);
+    if (!radio.CheckOffsetStep(offset))
+        problems.push_back("offset " + MhzText(offset) + " is not a valid offset");
+    if (!IsToneIndex(rec[record::kToneByte]))
+        problems.push_back("encode tone index " + std::to_string(rec[record::kToneByte]) +
+                           " is outside the tone table");
+    if (!IsToneIndex(decodeTone))
+        problems.push_back("decode tone index " + std::to_string(decodeTone) +
+                           " is outside the tone table");
+    return problems;
+}
 
 std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* block) {
     KeepStepFlags keep(radio);

@@ -11,5 +11,9 @@
 // One line for each problem, the channel named first; empty when the data set is fit to send.
 std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* block);
 
+// Why the radio cannot hold a programmed channel's record with its decode-tone index, one line
+// for each problem; empty when it can.
+std::vector<std::string> RecordProblems(CRadio& radio, const std::uint8_t* rec, int decodeTone);
+
 // The problems as one message: the first few lines, and how many more there are.
 std::string WriteProblemsText(const std::vector<std::string>& problems);

@@ -50,7 +50,7 @@ class MainWindow : public Window {
     // A disabled window takes no input, while the program is busy with a job of its own.
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
-    virtual void destroy() = 0;    // delivers WindowDestroy, then the window is gone
+    virtual void destroy() = 0;  // delivers WindowDestroy, then the window is gone
     virtual const MenuTemplate& menu() const = 0;
     // The check mark beside a menu item, for the items that switch something on and off.
     virtual void checkMenuItem(int id, bool checked) = 0;
@@ -59,6 +59,10 @@ class MainWindow : public Window {
     // Every item starts available.
     virtual void enableItem(int id, bool enabled) = 0;
     virtual bool isItemEnabled(int id) const = 0;
+    // An item's text, '&' marking its mnemonic, without the shortcut that follows a tab in the
+    // template; a new text keeps the item's shortcut.
+    virtual void setItemText(int id, const std::string& text) = 0;
+    virtual std::string itemText(int id) const = 0;
 };
 
 }  // namespace platform

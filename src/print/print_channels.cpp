@@ -9,6 +9,7 @@
 
 namespace {
 const std::string kRule(71, '-');
+const std::string kHeading = " #  Receive  Offset  TSql  Enc   S   Comment";
 const std::string kMemoriesRule = std::string(31, '-') + "Memories" + std::string(32, '-');
 }  // namespace
 
@@ -16,7 +17,7 @@ std::unique_ptr<PrintLineList> C640::PrintChannels() {
     BeginPrintLines();
     AppendPrintLineFormat("%s Programmer file: %s", modelName.c_str(), fileTitle.c_str());
     AppendPrintLine("");
-    AppendPrintLine(" #  Receive  Offset  TSql  Enc   S   Comment");
+    AppendPrintLine(kHeading);
     AppendPrintLine(kMemoriesRule);
     AppendPrintLine(kRule);
     // Comments by plain channel index, whatever order a list dialog left behind.
@@ -29,8 +30,11 @@ std::unique_ptr<PrintLineList> C640::PrintChannels() {
     AppendPrintLine(kRule);
     listMode = savedListMode;
     auto list = EndPrintLines();
-    if (!list)
+    if (!list) {
         platform::host().messageBox(nullptr, "Out of memory", title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
+        return list;
+    }
+    list->setPageHeading({kHeading, kRule});
     return list;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,14 @@ class PrintLineList {
     // Reads the line at pos and moves pos past it; false at the end of the list.
     bool next(std::size_t& pos, std::string_view& line) const;
     const std::vector<std::uint8_t>& bytes() const { return block_; }
+    // The lines every page after the first begins with: the column heading, so that a page
+    // read alone still says what its columns are.
+    void setPageHeading(std::vector<std::string> lines) { pageHeading_ = std::move(lines); }
+    const std::vector<std::string>& pageHeading() const { return pageHeading_; }
 
   private:
     std::vector<std::uint8_t> block_;
+    std::vector<std::string> pageHeading_;
 };
 
 inline constexpr int kMaxPrintLine = 2496;

@@ -40,16 +40,21 @@ void WritePages(platform::PrintJob& job, const PrintLineList& list, platform::Di
         int pageNumber = 1;
         bool pageOpen = false;
         int y = 0;
+        const auto write = [&](const std::string& text) {
+            job.textOut(page.dpiX / 2, page.dpiY / 2 + y, text);
+            y += lineHeight;
+        };
         std::size_t pos = 0;
         for (std::string_view line; list.next(pos, line);) {
             if (!pageOpen) {
-                SetProgressText(progress, IdcPrintingPage, "Page " + std::to_string(pageNumber++));
+                SetProgressText(progress, IdcPrintingPage, "Page " + std::to_string(pageNumber));
                 job.startPage();
                 pageOpen = true;
                 y = 0;
+                if (pageNumber++ > 1)
+                    for (const std::string& heading : list.pageHeading()) write(heading);
             }
-            job.textOut(page.dpiX / 2, page.dpiY / 2 + y, std::string(line));
-            y += lineHeight;
+            write(std::string(line));
             if (y >= page.pageHeight - page.dpiY) {
                 job.endPage();
                 pageOpen = false;

@@ -107,6 +107,7 @@ enum MergeMemControl : int {
     IdcMergeHamOnly = 106,
     IdcMergeStart = 107,
     IdcMergeOverwrite = 108,
+    IdcMergeRefused = 109,  // the candidates the radio cannot hold, with the reasons
 };
 
 // "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.

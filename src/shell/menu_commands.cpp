@@ -129,7 +129,14 @@ int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
 // to redo: the commit before Redo would drop the steps ahead. It is a change not saved, too.
 void ShowDataState(platform::MainWindow& window) {
     const bool panelChanged = PanelDiffersFrom(RadioBuffer);
-    window.enableItem(CmdUndo, DataHistory().CanUndo() || panelChanged);
+    const bool canUndo = DataHistory().CanUndo() || panelChanged;
+    // Undone as far as the history reaches, but not back to where it started.
+    const bool outOfReach = !canUndo && DataHistory().DroppedOldest();
+    window.setItemText(CmdUndo, outOfReach ? "&Undo (only the last " +
+                                                 std::to_string(UndoHistory::kMaxSteps) +
+                                                 " changes are kept)"
+                                           : "&Undo");
+    window.enableItem(CmdUndo, canUndo);
     window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
     const CRadio& radio = theRadio();
     window.setCaption(DataCaption(radio, radio.modified || panelChanged));

@@ -67,7 +67,9 @@ TEST_F(CompareTest, EveryFieldIsNamedInPlainWords) {
          {"Channel 1: modulation FM -> AM"}},
         {"programmed",
          [](std::uint8_t* im, std::uint8_t*) { im[8 + 7] |= 0x10; },
-         {"Channel 2: programmed yes (440.000 MHz) -> no"}},
+         {"Channel 2: programmed yes (receive 440.000 MHz, duplex simplex, offset 5.000 MHz, "
+          "transmit 440.000 MHz, tone mode off, encode tone 88.5 Hz, decode tone 88.5 Hz, "
+          "skip no, modulation FM, name (none), comment (none)) -> no"}},
         {"scan edge comment and name",
          [](std::uint8_t*, std::uint8_t* bl) {
              std::strcpy(reinterpret_cast<char*>(bl) + 5224 + 32 * 159, "Top");
@@ -80,10 +82,6 @@ TEST_F(CompareTest, EveryFieldIsNamedInPlainWords) {
         {"VFO decode tone",
          [](std::uint8_t* im, std::uint8_t*) { im[1689] = 0; },
          {"900 VFO: decode tone 88.5 Hz -> 67.0 Hz"}},
-        {"blank channel's stored bytes",
-         [](std::uint8_t* im, std::uint8_t*) { im[8 * 5 + 3] = 0x01; },
-         {"Channel 6: stored record 14 60 10 00 06 00 08 50 tone 8 -> 14 60 10 01 06 00 08 50 "
-          "tone 8"}},
         {"check box",
          [](std::uint8_t* im, std::uint8_t*) { im[1861] |= 0x01; },
          {"Beep Tone: on -> off"}},
@@ -127,16 +125,29 @@ TEST_F(CompareTest, EveryFieldIsNamedInPlainWords) {
     }
 }
 
-// Its record still differs, so that no stored byte goes unmentioned.
-TEST_F(CompareTest, ABlankChannelShowsNoFieldsButItsStoredBytesAndComment) {
+// What a blank record still holds means nothing to the radio: only its name and comment count.
+TEST_F(CompareTest, ABlankChannelsLeftoverBytesAreNoDifference) {
     std::uint8_t* rec = imageB() + 8 * 9;  // channel 10, blank in both
     rec[0] = 0x44;
+    imageB()[1520 + 9] = 60;
     std::strcpy(reinterpret_cast<char*>(b.data()) + 5224 + 32 * 9, "old");
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "Channel 10: stored record 14 60 10 00 06 00 08 50 tone 8 -> 44 60 10 "
-                           "00 06 00 08 50 tone 8",
-                           "Channel 10: comment (none) -> \"old\"",
-                       }));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Channel 10: comment (none) -> \"old\""}));
+}
+
+// Channel 10 programmed on one side from the bytes the blank side kept: every field is told.
+TEST_F(CompareTest, AChannelProgrammedOnOneSideListsItsFields) {
+    std::uint8_t* rec = imageB() + 8 * 9;
+    const std::uint8_t fields[] = {0x14, 0x69, 0x40, 0x00, 0x06, 0x00, 0x0c, 0x4f};
+    std::memcpy(rec, fields, 8);
+    imageB()[1520 + 9] = 12;
+    std::strcpy(reinterpret_cast<char*>(b.data()) + 4104 + 7 * 9, "RPT");
+    const std::string programmed =
+        "yes (receive 146.940 MHz, duplex minus, offset 0.600 MHz, transmit 146.340 MHz, tone "
+        "mode TSql, encode tone 100.0 Hz, decode tone 100.0 Hz, skip no, modulation FM, name "
+        "\"RPT\", comment (none))";
+    EXPECT_EQ(lines(), std::vector<std::string>{"Channel 10: programmed no -> " + programmed});
+    std::swap(a, b);
+    EXPECT_EQ(lines(), std::vector<std::string>{"Channel 10: programmed " + programmed + " -> no"});
 }
 
 TEST_F(CompareTest, TheDifferingChannelsAreNamedOnceEach) {

@@ -30,11 +30,15 @@ class MergeChannelsTest : public MergeTest {
             restore(layout::kImageOffset + layout::kRecordSize * index, layout::kRecordSize);
             restore(layout::kNameOffset + layout::kNameSize * index, layout::kNameSize);
             restore(layout::kCommentOffset + layout::kCommentSize * index, layout::kCommentSize);
+            restore(layout::kImageOffset + layout::kDecodeToneTable + index, 1);
         }
         EXPECT_TRUE(after == before) << "bytes outside the merged channels changed";
     }
     std::string Comment(int index) {
         return reinterpret_cast<const char*>(radio->ChannelComment(RadioBuffer, index));
+    }
+    static int DecodeTone(int index) {
+        return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index];
     }
 };
 
@@ -57,9 +61,16 @@ TEST_F(MergeChannelsTest, AnotherModelsChannelsAreRebuiltFromTheirSummaries) {
          {44200000, 44700000, 0x23, 1000},
          "44 20 00 00 50 00 0c 46"},
         {"tone squelch", {14652000, 14652000, 0x07, 1000}, "14 65 20 00 06 00 0c 4c"},
-        {"no standard tone", {14652000, 14652000, 0x07, 1010}, "14 65 20 00 06 00 00 40"},
+        {"no tone takes 88.5 Hz", {14652000, 14652000, 0x01, 0}, "14 65 20 00 06 00 08 40"},
+        {"a tone the radio lacks without tone mode takes the nearest",
+         {14652000, 14652000, 0x01, 1010},
+         "14 65 20 00 06 00 0c 40"},
+        {"a half kHz written exactly", {14601250, 14601250, 0x01}, "14 60 15 00 06 00 08 c0"},
+        {"minus 587.5 kHz from a half kHz", {14601250, 14542500, 0x11}, "14 60 15 00 05 87 08 c3"},
         {"AM on the airband", {12000000, 12000000, 0x01}, "12 00 00 00 06 00 08 00"},
-        {"a half kHz", {14601250, 14601250, 0x01}, "14 60 15 00 06 00 08 c0"},
+        {"a half kHz as the family writes it",
+         {14601200, 14601200, 0x01},
+         "14 60 15 00 06 00 08 c0"},
         {"skip", {14652000, 14652000, 0x09}, "14 65 20 00 06 00 08 60"},
     };
     std::vector<OtherChannel> channels;
@@ -72,6 +83,81 @@ TEST_F(MergeChannelsTest, AnotherModelsChannelsAreRebuiltFromTheirSummaries) {
     MergeInto(30, changed);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
         EXPECT_EQ(Record(RadioBuffer, 29 + i), cases[i].record) << cases[i].what;
+}
+
+TEST_F(MergeChannelsTest, ChannelsTheRadioCannotHoldAreNotMergedAndSayWhy) {
+    struct Case {
+        OtherChannel channel;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{14652000, 44652000, 0x21}, "an offset of 300.000 MHz is not possible"},
+        {{14652000, 0, 0x11}, "an offset of 146.520 MHz is not possible"},
+        {{14652000, 95019250, 0x21},
+         "transmit 950.1925 MHz is off the radio's 5 and 12.5 kHz steps"},
+        {{14652000, 14612345, 0x11},
+         "transmit 146.12345 MHz is off the radio's 5 and 12.5 kHz steps"},
+        {{14600100, 14600100, 0x01}, "146.001 MHz is off the radio's 5 and 12.5 kHz steps"},
+        {{14600625, 14600625, 0x01}, "146.00625 MHz is off the radio's 5 and 12.5 kHz steps"},
+        {{14652000, 14652000, 0x07, 1010}, "101.0 Hz is not a tone of the radio"},
+        {{14652000, 14652000, 0x03, 0}, "no tone is given"},
+    };
+    std::vector<OtherChannel> channels{{14652000, 14652000, 0x01, 885, "FIRST"}};
+    for (const Case& c : cases) channels.push_back(c.channel);
+    channels.push_back({14652000, 14652000, 0x01, 885, "LAST"});
+    ASSERT_EQ(Load(OtherModelFile(channels)), 1);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        EXPECT_EQ(MergeRefusal(*radio, i + 2), cases[i].reason) << i;
+        EXPECT_EQ(radio->IsMergeCandidate(i + 2), 0) << i;
+    }
+    MergeInto(30, {29, 30});
+    EXPECT_EQ(Name(RadioBuffer, 29), "FIRST");
+    EXPECT_EQ(Name(RadioBuffer, 30), "LAST");
+}
+
+TEST_F(MergeChannelsTest, ThisModelsRecordsAreCheckedAsBeforeAWrite) {
+    Bytes file = SameModelFile({{0, "14 60 01 00 06 00 08 40"},
+                                {1, "14 65 20 00 06 00 3c 40"},
+                                {2, "14 65 20 00 06 00 08 40"},
+                                {3, "14 65 20 00 06 00 08 40"}});
+    ImageOf(file.data())[layout::kDecodeToneTable + 2] = 60;
+    radio->SetChannelUsed(file.data(), 3, 0);
+    file[layout::kSummaryOffset + 3 * layout::kSummaryRecordSize] = 0x01;  // says programmed
+    ASSERT_EQ(Load(file), 1);
+    EXPECT_EQ(MergeRefusal(*radio, 1), "receive 146.001 MHz is not a valid frequency");
+    EXPECT_EQ(MergeRefusal(*radio, 2), "encode tone index 60 is outside the tone table");
+    EXPECT_EQ(MergeRefusal(*radio, 3), "decode tone index 60 is outside the tone table");
+    EXPECT_EQ(MergeRefusal(*radio, 4), "its record is empty");
+    const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    mergeOptions().start = 1;
+    radio->MergeChannels(RadioBuffer);
+    EXPECT_TRUE(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == before);
+}
+
+TEST_F(MergeChannelsTest, EachChannelTakesItsDecodeToneAlong) {
+    ASSERT_EQ(Load(OtherModelFile({{14652000, 14652000, 0x07, 1000},
+                                   {14652000, 14652000, 0x03, 1318},
+                                   {14652000, 14652000, 0x01, 0}})),
+              1);
+    MergeInto(40, {39, 40, 41});
+    EXPECT_EQ(DecodeTone(39), 12);  // 100.0 Hz
+    EXPECT_EQ(DecodeTone(40), 20);  // 131.8 Hz
+    EXPECT_EQ(DecodeTone(41), 8);   // none: 88.5 Hz
+
+    ReleaseMergeSource();
+    Bytes file = SameModelFile({{0, "14 65 20 00 06 00 0c 4c"}});
+    ImageOf(file.data())[layout::kDecodeToneTable] = 23;
+    ASSERT_EQ(Load(file), 1);
+    MergeInto(50, {49});
+    EXPECT_EQ(DecodeTone(49), 23);
+}
+
+TEST_F(MergeChannelsTest, ControlCharactersOfNamesAndCommentsBecomeBlanks) {
+    ASSERT_EQ(
+        Load(OtherModelFile({{14652000, 14652000, 0x01, 885, "AB\nC\tD", "Club\r\nnet\x7f"}})), 1);
+    MergeInto(5, {4});
+    EXPECT_EQ(Name(RadioBuffer, 4), "AB C D");
+    EXPECT_EQ(Comment(4), "Club  net ");
 }
 
 TEST_F(MergeChannelsTest, NamesAndCommentsAreCutToTheSlotLessOne) {

@@ -49,6 +49,20 @@ TEST_F(MergeCliTest, MergesWithTheDialogsFiltersAndWritesTheResult) {
     EXPECT_NE(ham.out.find("Selected: 2\n"), std::string::npos) << ham.out;
 }
 
+TEST_F(MergeCliTest, ListsTheChannelsTheRadioCannotHold) {
+    source = WriteFile("split.rdf", OtherModelFile({{14652000, 14652000, 0x01, 885, "GOOD", ""},
+                                                    {14652000, 44652000, 0x21, 885, "SPLIT", ""}}));
+    const CliResult run = Merge("--start 30");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Selected: 1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err,
+              "Not merged, the radio cannot hold them:\n"
+              "  Channel 2: an offset of 300.000 MHz is not possible\n");
+    const Bytes out = ReadFileBytes(PathOf("out.kvf"));
+    EXPECT_EQ(Name(out.data(), 29), "GOOD");
+    EXPECT_FALSE(radio->IsChannelUsed(out.data(), 30));
+}
+
 TEST_F(MergeCliTest, ExitsWithTheDialogsMessageWhereTheDialogRefuses) {
     struct Case {
         const char* options;

@@ -110,6 +110,36 @@ TEST_F(MergeDialogTest, TheSelectedCountFollowsTheFilters) {
     EXPECT_EQ(radio->modified, 0);
 }
 
+TEST_F(MergeDialogTest, ListsTheChannelsTheRadioCannotHoldAndMergesTheOthers) {
+    source =
+        WriteFile("split.rdf", OtherModelFile({{14652000, 14652000, 0x01, 885, "GOOD", ""},
+                                               {14652000, 44652000, 0x21, 885, "SPLIT", "club"},
+                                               {44600100, 44600100, 0x01, 885, "OFF", ""}}));
+    const auto lines = [](HeadlessDialog& d) {
+        std::string text;
+        for (int i = 0; i < d.itemCount(IdcMergeRefused); ++i)
+            text += d.itemText(IdcMergeRefused, i) + "\n";
+        return text;
+    };
+    RunMerge([&](HeadlessDialog& d) {
+        EXPECT_EQ(d.text(IdcMergeAvailable), "3");
+        EXPECT_EQ(d.text(IdcMergeSelected), "1");
+        EXPECT_EQ(lines(d),
+                  "Channel 2: an offset of 300.000 MHz is not possible\n"
+                  "Channel 3: 446.001 MHz is off the radio's 5 and 12.5 kHz steps\n");
+        ui.type(d, IdcMergeKey, "club");
+        ui.click(d, IdcMergeUseKey);
+        EXPECT_EQ(d.text(IdcMergeSelected), "0");
+        EXPECT_EQ(lines(d), "Channel 2: an offset of 300.000 MHz is not possible\n");
+        ui.click(d, IdcMergeUseKey);
+        d.setText(IdcMergeStart, "30");
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Name(RadioBuffer, 29), "GOOD");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 30));
+}
+
 TEST_F(MergeDialogTest, AStartOutsideTheChannelsIsRefused) {
     RunMerge([&](HeadlessDialog& d) {
         for (const char* text : {"160", "0", "", "abc", "12x", "-3", "99999999999"}) {

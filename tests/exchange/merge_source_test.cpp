@@ -143,9 +143,9 @@ TEST_F(MergeSourceTest, ProgrammedChannelsInTheRadiosBandsAreAvailableAndTheHamF
     for (int n = 1; n <= count; ++n) {
         const Case& c = cases[n - 1];
         EXPECT_EQ(radio->IsMergeableChannel(n), c.available) << c.rx;
-        EXPECT_EQ(radio->IsMergeCandidate(n), c.available) << c.rx;
+        EXPECT_EQ(PassesMergeFilters(*radio, n), c.available) << c.rx;
         mergeOptions().hamOnly = true;
-        EXPECT_EQ(radio->IsMergeCandidate(n), c.ham) << c.rx << " ham only";
+        EXPECT_EQ(PassesMergeFilters(*radio, n), c.ham) << c.rx << " ham only";
         mergeOptions().hamOnly = false;
     }
     EXPECT_EQ(radio->IsMergeableChannel(count + 1), 0);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/cli_runner.h"
 #include "support/command_output.h"
@@ -40,6 +44,10 @@ class CliPrintTest : public ::testing::Test {
 
 const std::string kRule(71, '-');
 
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
 TEST_F(CliPrintTest, TheListingAsText) {
     const CliResult run = RunCli("print '" + file + "'");
     EXPECT_EQ(run.status, 0);
@@ -74,6 +82,37 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
     }
     EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Title:'"),
               "Title:           new.kvf\n");
+}
+
+// Where the system has no fixed-pitch font, the words still stand at their columns.
+TEST_F(CliPrintTest, ToneColumnsLineUpInAPdfWithoutAFixedPitchFont) {
+    const std::string list = (dir / "tones.csv").string();
+    const std::string tones = (dir / "tones.kvf").string();
+    const std::string fonts = (dir / "no-mono.conf").string();
+    WriteText(list,
+              "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\n"
+              "2,146.940,-,0.600,Tone,100.0,88.5\n"
+              "3,146.520,,0,TSQL,88.5,100.0\n");
+    WriteText(fonts,
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+              "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+              "<selectfont><rejectfont><pattern><patelt name=\"spacing\"><int>100</int>"
+              "</patelt></pattern></rejectfont></selectfont></fontconfig>\n");
+    ASSERT_EQ(RunCli("import '" + file + "' '" + list + "' --out '" + tones + "'").status, 0);
+    setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+    const CliResult run = RunCli("print '" + tones + "' --pdf '" + pdf + "'");
+    unsetenv("FONTCONFIG_FILE");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Each word's left edge, as "xMin word", in reading order.
+    const std::string words =
+        CommandOutput("pdftotext -bbox '" + pdf +
+                      "' - | sed -n 's/.*xMin=\"\\([0-9.]*\\)\".*>\\(.*\\)<\\/word>/\\1 \\2/p'");
+    std::vector<std::string> tone;  // the left edges of the tone column, T line then TSql line
+    std::istringstream in(words);
+    for (std::string x, word; in >> x >> word;)
+        if (word == "100.0") tone.push_back(x);
+    ASSERT_EQ(tone.size(), 2u) << words;
+    EXPECT_EQ(tone[0], tone[1]);
 }
 
 // The file and the reason are told, and nothing of Qt's own is left on standard error.

@@ -127,7 +127,7 @@ TEST_F(PrintListingTest, PagesEndAnInchAboveThePrintableEndAndEveryCopyStartsAtP
     printer.settings.text = platform::TextMetrics{18, 2};
     printer.chosenCopies = 3;
     ClearAllChannels();
-    ProgramChannels(1, 5);          // 12 lines: pages of 5, 5 and 2
+    ProgramChannels(1, 5);  // 12 lines: pages of 5, then the heading and its rule on each next
     std::vector<std::string> seen;  // copy and page as the progress dialog shows them
     printer.whilePrinting = [&](const platform::PrintRecord& job) {
         const std::string now =
@@ -139,21 +139,29 @@ TEST_F(PrintListingTest, PagesEndAnInchAboveThePrintableEndAndEveryCopyStartsAtP
     Print();
     ASSERT_EQ(printer.jobs.size(), 1u);
     const platform::PrintRecord& job = printer.jobs[0];
-    ASSERT_EQ(job.pages.size(), 9u);
-    for (std::size_t page = 0; page < 9; ++page) {
-        const std::size_t lines = page % 3 == 2 ? 2 : 5;
+    ASSERT_EQ(job.pages.size(), 12u);
+    const std::vector<std::string> listing = Listing();
+    for (std::size_t page = 0; page < 12; ++page) {
+        const std::size_t lines = page % 4 == 3 ? 3 : 5;
         ASSERT_EQ(job.pages[page].size(), lines) << page;
         for (std::size_t i = 0; i < lines; ++i) {
             EXPECT_EQ(job.pages[page][i].x, 50);
             EXPECT_EQ(job.pages[page][i].y, 50 + 20 * static_cast<int>(i));
         }
+        if (page % 4 == 0) continue;
+        std::vector<std::string> expected{listing[2], kRule};
+        for (std::size_t k = 0; k < lines - 2; ++k)
+            expected.push_back(listing[2 + 3 * (page % 4) + k]);
+        EXPECT_EQ(Texts(job.pages[page]), expected) << page;
     }
     for (std::size_t copy = 0; copy < 3; ++copy)
-        EXPECT_EQ(Texts(job.pages[copy * 3])[0], "KV-640 Programmer file: NONAME.kvf");
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "Copy 1 of 3 / Page 1", "Copy 1 of 3 / Page 2", "Copy 1 of 3 / Page 3",
-                        "Copy 2 of 3 / Page 1", "Copy 2 of 3 / Page 2", "Copy 2 of 3 / Page 3",
-                        "Copy 3 of 3 / Page 1", "Copy 3 of 3 / Page 2", "Copy 3 of 3 / Page 3"}));
+        EXPECT_EQ(Texts(job.pages[copy * 4])[0], "KV-640 Programmer file: NONAME.kvf");
+    std::vector<std::string> pages;
+    for (int copy = 1; copy <= 3; ++copy)
+        for (int page = 1; page <= 4; ++page)
+            pages.push_back("Copy " + std::to_string(copy) + " of 3 / Page " +
+                            std::to_string(page));
+    EXPECT_EQ(seen, pages);
     EXPECT_TRUE(job.ended);
     EXPECT_TRUE(window->isEnabled());
 }

@@ -1,4 +1,5 @@
-// Greyed menu items: the headless main window does what the Qt one does, shortcut included.
+// Greyed and renamed menu items: the headless main window does what the Qt one does, shortcut
+// included.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,6 +38,12 @@ void CheckContract(const Subject& s, const int& commands) {
     EXPECT_TRUE(s.window->isItemEnabled(kItem));
     s.pressShortcut();
     EXPECT_EQ(commands, 2);
+    EXPECT_EQ(s.window->itemText(kItem), "&Undo");
+    s.window->setItemText(kItem, "&Undo (only the last 1000 changes are kept)");
+    EXPECT_EQ(s.window->itemText(kItem), "&Undo (only the last 1000 changes are kept)");
+    s.pressShortcut();  // a new text keeps the shortcut
+    EXPECT_EQ(commands, 3);
+    s.window->setItemText(kItem, "&Undo");
 }
 
 WindowProc Counting(int& commands) {

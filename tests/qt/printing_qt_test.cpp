@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -87,6 +90,33 @@ TEST(PrintingOnQt, APdfThatCannotBeSavedKeepsTheEarlierOneAndSaysWhy) {
     std::filesystem::remove(pdf);
     setTheRadio(nullptr);
     platform::setHost(&TestHost());
+}
+
+// The file name field of the print dialog's PDF printer, while the dialog is open.
+QLineEdit* PdfFileField() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible())
+            return dialog->findChild<QLineEdit*>("filename");
+    return nullptr;
+}
+
+TEST(PrintingOnQt, ThePrintDialogOffersThePdfFileLastPrintedTo) {
+    platform::setHost(&TestHost());
+    platform::qt::QtPrinting printing;
+    const QString first = QString(TestTempDir()) + "/first listing.pdf";
+    QString offered;
+    const auto choose = [&](const std::function<void(QLineEdit&)>& play) {
+        QTimer::singleShot(0, [&] {
+            QLineEdit* field = PdfFileField();
+            ASSERT_NE(field, nullptr);
+            play(*field);
+            qobject_cast<QDialog*>(field->window())->accept();
+        });
+        return printing.choosePrinter(nullptr, 1);
+    };
+    EXPECT_NE(choose([&](QLineEdit& field) { field.setText(first); }), nullptr);
+    EXPECT_NE(choose([&](QLineEdit& field) { offered = field.text(); }), nullptr);
+    EXPECT_EQ(offered.toStdString(), first.toStdString());
 }
 
 }  // namespace

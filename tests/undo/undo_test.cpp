@@ -190,3 +190,58 @@ TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+using UndoBlock = UndoHistory::Block;
+
+UndoBlock Numbered(int n) {
+    UndoBlock block{};
+    std::memcpy(block.data() + layout::kImageOffset, &n, sizeof n);
+    return block;
+}
+
+// Past its cap the history keeps the newest steps in order, and says it has dropped some.
+TEST(UndoRing, KeepsTheLastStepsInOrderOnceFull) {
+    constexpr int kRecorded = static_cast<int>(UndoHistory::kMaxSteps) + 5;
+    UndoHistory history;
+    history.Reset(Numbered(0).data(), true);
+    for (int n = 1; n <= kRecorded; ++n) {
+        EXPECT_EQ(history.DroppedOldest(), n - 1 > static_cast<int>(UndoHistory::kMaxSteps)) << n;
+        history.Record(Numbered(n).data());
+    }
+    UndoBlock block = Numbered(kRecorded);
+    for (int n = kRecorded - 1; n >= 5; --n) {
+        ASSERT_TRUE(history.Undo(block.data())) << n;
+        ASSERT_TRUE(block == Numbered(n)) << n;
+    }
+    EXPECT_FALSE(history.Undo(block.data()));
+    EXPECT_FALSE(history.IsSaved(block.data()));  // the opened state is out of reach
+    for (int n = 6; n <= kRecorded; ++n) {
+        ASSERT_TRUE(history.Redo(block.data())) << n;
+        ASSERT_TRUE(block == Numbered(n)) << n;
+    }
+    EXPECT_FALSE(history.Redo(block.data()));
+    history.Reset(block.data(), true);
+    EXPECT_FALSE(history.DroppedOldest());
+}
+
+// Undone as far as it goes, the greyed Undo says the rest was not kept.
+TEST_F(UndoTest, TheGreyedUndoSaysWhenOlderChangesWereNotKept) {
+    EXPECT_EQ(window->itemText(CmdUndo), "&Undo");
+    for (int n = 1; n <= static_cast<int>(UndoHistory::kMaxSteps) + 1; ++n) {
+        std::memcpy(RadioBuffer + layout::kCommentOffset + layout::kCommentSize * 50, &n, 1);
+        RecordDataChange();
+    }
+    ShowDataState(*window);
+    for (std::size_t n = 0; n < UndoHistory::kMaxSteps; ++n) window->chooseItem(CmdUndo);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(window->itemText(CmdUndo), "&Undo (only the last 1000 changes are kept)");
+    window->chooseItem(CmdRedo);
+    EXPECT_TRUE(CanUndo());
+    EXPECT_EQ(window->itemText(CmdUndo), "&Undo");
+    window->chooseItem(CmdNew);
+    EXPECT_EQ(window->itemText(CmdUndo), "&Undo");
+}
+
+}  // namespace

@@ -53,6 +53,10 @@ int CmdMerge(const MergeOptions& options) {
                   << "\nAvailable memories: " << d.text(IdcMergeAvailable)
                   << "\nSelected: " << d.text(IdcMergeSelected)
                   << "\nStarting memory channel: " << d.text(IdcMergeStart) << '\n';
+        if (d.itemCount(IdcMergeRefused) > 0)
+            std::cerr << "Not merged, the radio cannot hold them:\n";
+        for (int i = 0; i < d.itemCount(IdcMergeRefused); ++i)
+            std::cerr << "  " << d.itemText(IdcMergeRefused, i) << '\n';
         ui.click(d, platform::IDOK);
         merged = d.ended() && d.result() == 0;
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open

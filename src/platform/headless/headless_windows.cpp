@@ -260,6 +260,23 @@ void HeadlessMainWindow::enableItem(int id, bool enabled) {
         greyed_.insert(id);
 }
 
+namespace {
+const MenuItem* FindItem(const std::vector<MenuItem>& items, int id) {
+    for (const MenuItem& item : items) {
+        if (item.items.empty() && !item.text.empty() && item.id == id) return &item;
+        if (const MenuItem* found = FindItem(item.items, id)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::string HeadlessMainWindow::itemText(int id) const {
+    if (const auto renamed = itemTexts_.find(id); renamed != itemTexts_.end())
+        return renamed->second;
+    const MenuItem* item = class_.menu ? FindItem(class_.menu->popups, id) : nullptr;
+    return item ? item->text.substr(0, item->text.find('\t')) : "";
+}
+
 void HeadlessMainWindow::chooseItem(int id) {
     if (isItemEnabled(id)) deliver(WindowCommand{id});
 }

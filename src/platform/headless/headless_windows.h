@@ -149,6 +149,8 @@ class HeadlessMainWindow : public MainWindow {
     bool isMenuChecked(int id) const override { return checkedItems_.count(id) != 0; }
     void enableItem(int id, bool enabled) override;
     bool isItemEnabled(int id) const override { return !greyed_.contains(id); }
+    void setItemText(int id, const std::string& text) override { itemTexts_[id] = text; }
+    std::string itemText(int id) const override;
     // The user picks a menu item or presses its shortcut: a greyed item does nothing.
     void chooseItem(int id);
 
@@ -168,6 +170,7 @@ class HeadlessMainWindow : public MainWindow {
     bool destroyed_ = false;
     std::set<int> checkedItems_;
     std::set<int> greyed_;
+    std::map<int, std::string> itemTexts_;  // the items renamed since the window was made
 };
 
 }  // namespace platform

@@ -148,6 +148,15 @@ bool QtMainWindow::isItemEnabled(int id) const {
     return !a || a->isEnabled();
 }
 
+void QtMainWindow::setItemText(int id, const std::string& text) {
+    if (QAction* a = menuAction(id)) a->setText(ToQt(text));
+}
+
+std::string QtMainWindow::itemText(int id) const {
+    const QAction* a = menuAction(id);
+    return a ? FromQt(a->text()) : "";
+}
+
 void QtMainWindow::setFixedClientSize(int width, int height) {
     if (!widget_) return;
     client_->setFixedSize(width, height);

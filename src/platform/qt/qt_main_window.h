@@ -58,6 +58,8 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     const MenuTemplate& menu() const override { return *class_.menu; }
     void enableItem(int id, bool enabled) override;
     bool isItemEnabled(int id) const override;
+    void setItemText(int id, const std::string& text) override;
+    std::string itemText(int id) const override;
     void checkMenuItem(int id, bool checked) override;
     bool isMenuChecked(int id) const override;
 

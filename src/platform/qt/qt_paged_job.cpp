@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "platform/atomic_save.h"
 #include "platform/qt/qt_text.h"
@@ -118,7 +119,10 @@ bool PaintedJob::beginDocument(const std::string& name) {
     if (!painter_.begin(&device_)) return false;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
-    ascent_ = QFontMetrics(font_, &device_).ascent();
+    const QFontMetrics metrics(font_, &device_);
+    ascent_ = metrics.ascent();
+    cell_ = metrics.horizontalAdvance(QLatin1Char('0'));
+    space_ = metrics.horizontalAdvance(QLatin1Char(' '));
     return true;
 }
 
@@ -126,8 +130,26 @@ bool PaintedJob::beginPage(int pageNumber) {
     return pageNumber == 1 || device_.newPage();
 }
 
+// Each word at the column of its first character, as a fixed-pitch font places it, yet never over
+// the word before it: the listing's columns line up in whatever font the system gives, also where
+// it has no fixed-pitch font (then "TSql" is wider than "T   ").
 void PaintedJob::drawText(int x, int y, const std::string& text) {
-    painter_.drawText(QPoint(x, y + ascent_), ControlTextToQt(text));
+    const QString line = ControlTextToQt(text);
+    const QFontMetrics metrics(font_, &device_);
+    int free = x;  // where the word before ends, with a blank after it
+    for (qsizetype start = 0; start < line.size();) {
+        if (line[start] == ' ') {
+            ++start;
+            continue;
+        }
+        qsizetype end = line.indexOf(' ', start);
+        if (end < 0) end = line.size();
+        const QString word = line.mid(start, end - start);
+        const int at = std::max(x + static_cast<int>(start) * cell_, free);
+        painter_.drawText(QPoint(at, y + ascent_), word);
+        free = at + metrics.horizontalAdvance(word) + space_;
+        start = end;
+    }
 }
 
 std::unique_ptr<PrintJob> createPdfFileJob(const std::string& path, const QPageLayout& layout,

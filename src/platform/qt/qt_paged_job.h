@@ -37,6 +37,8 @@ class PaintedJob : public PrintJob {
     QPagedPaintDevice& device_;
     QFont font_;
     int ascent_ = 0;
+    int cell_ = 0;   // the width of a column: a digit's
+    int space_ = 0;  // the least gap between two words
 };
 
 // A PDF file of the given page and resolution, saved whole once the document ends, as the

@@ -60,10 +60,13 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setCopyCount(copies);
     printer->setCollateCopies(true);
+    if (!lastPdfFile_.empty()) printer->setOutputFileName(QString::fromStdString(lastPdfFile_));
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
     if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        lastPdfFile_ = printer->outputFileName().toStdString();
     return createPrinterJob(std::move(printer));
 }
 

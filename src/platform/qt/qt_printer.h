@@ -12,8 +12,13 @@ namespace platform::qt {
 
 class QtPrinting : public Printing {
   public:
+    // The dialog offers the PDF file last printed to, so printing the same listing again does
+    // not mean typing its name again.
     std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies) override;
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
+
+  private:
+    std::string lastPdfFile_;  // the file name chosen the last time a PDF was printed, UTF-8
 };
 
 // The job for a printer as the print dialog leaves it: a real printer, or a PDF file when the
