@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "files/new_data.h"
 #include "files/radio_file_dialog.h"
 #include "model/radio_file_header.h"
 #include "files/radio_file_writer.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kUntitledName = "NONAME.kvf";
 constexpr int kDosFilter = 2;
 
 platform::MainWindow* MainWindow() {
@@ -78,14 +78,9 @@ platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind ki
 }
 
 void CRadio::ResetData() {
-    std::memset(RadioBuffer, 0, sizeof RadioBuffer);
-    WriteNewHeader(RadioBuffer);
-    LoadDefaultImage(ImageOf(RadioBuffer));
-    fileTitle = kUntitledName;
-    // Joined as a path, so an empty data directory gives the name alone rather than a root path.
-    filePath = (std::filesystem::path(dataDir) / kUntitledName).string();
+    WriteNewDataSet(*this, RadioBuffer);
+    NameUntitled(*this);
     modified = 0;
-    untitled = 1;
     RefreshView();
     CopyRadioToTransfer();
     DataHistory().Reset(RadioBuffer, true);

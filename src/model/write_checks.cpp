@@ -26,11 +26,18 @@ class KeepStepFlags {
     int offset_;
 };
 
+// Where the user mends a channel's values: each problem says it, so nobody has to search.
+std::string WhereFixed(int index) {
+    if (index >= 0) return "; fix it in Memory > View or Memory > Grid";
+    return index == CallVhf || index == CallUhf ? "; fix it in Memory > Call"
+                                                : "; fix it in Memory > VFO";
+}
+
 void CheckChannel(CRadio& radio, const std::uint8_t* block, int index, const std::uint8_t* rec,
                   int decodeTone, std::vector<std::string>& problems) {
     const std::string place = ChannelPlace(radio, block, index) + ": ";
     for (const std::string& problem : RecordProblems(radio, rec, decodeTone))
-        problems.push_back(place + problem);
+        problems.push_back(place + problem + WhereFixed(index));
 }
 
 }  // namespace
@@ -59,7 +66,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
     auto used = [&](int i) {
         return !(image[layout::kRecordSize * i + record::kFlagsByte] & record::kBlankBit);
     };
-    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it");
+    if (!used(0)) problems.push_back("Channel 1: not programmed, and the radio needs it; program it in "
+                           "Memory > View or Memory > Grid");
     for (int i = 0; i < layout::kChannelCount; ++i)
         if (used(i))
             CheckChannel(radio, block, i, image + layout::kRecordSize * i,
@@ -73,7 +81,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
         for (char& c : id)
             if (c < ' ' || c > '~') c = '?';
         problems.push_back("Model identification \"" + id + "\" is not " + radio.modelCode +
-                           ", the code of this radio");
+                           ", the code of this radio; get the data from the radio "
+                           "(Radio > Get Data From) or open a file of this radio");
     }
     return problems;
 }

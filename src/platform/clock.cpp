@@ -27,6 +27,10 @@ class SystemClock : public Clock {
         runEventPump();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    void sleep(int milliseconds) override {
+        runEventPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
 };
 
 SystemClock systemClock;

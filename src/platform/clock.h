@@ -14,6 +14,9 @@ class Clock {
     virtual std::int64_t milliseconds() = 0;
     // A short wait inside a loop that polls a device: the windows stay painted meanwhile.
     virtual void pause() = 0;
+    // A wait with nothing to poll, until the next thing due: the platform handles what waits
+    // first, then the thread sleeps for the milliseconds.
+    virtual void sleep(int milliseconds) = 0;
 };
 
 Clock& clock();

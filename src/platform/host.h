@@ -15,7 +15,8 @@
 namespace platform {
 
 enum class Icon { None, Stop, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: Enter answers No, for a question whose Yes may do harm.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 struct SystemMetrics {

@@ -51,6 +51,9 @@ class SerialPort {
     // Takes up to count waiting bytes without waiting; returns how many were taken. Reads the
     // device itself, so it finds bytes even when no arrival call came.
     virtual int read(std::uint8_t* bytes, int count) = 0;
+    // Blocks until a byte is waiting to be read or the milliseconds have passed, whichever is
+    // first; true when a byte is waiting. A wait for a reply sleeps here instead of polling.
+    virtual bool waitForBytes(int milliseconds) = 0;
     virtual void clear(SerialQueue queue) = 0;
     // Reads and clears the error state: true when a read or write failed since the last call.
     virtual bool takeError() = 0;

@@ -30,10 +30,9 @@ class C640 : public CRadio {
     void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) override;
     int StoreDialEntry(platform::Dialog& dialog, int memory) override;
     void EditAutoDial() override;
-    int QueryRadioModel(platform::Dialog& dialog) override;
-    void StartWrite(platform::Dialog& dialog) override;
-    void SendNextFrame() override;
-    void OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) override;
-
-    int endFrameSent = 0;
+    int QueryRadioModel(CloneSession& session, platform::Dialog& dialog) override;
+    void StartWrite(CloneSession& session, platform::Dialog& dialog) override;
+    void SendNextFrame(CloneSession& session) override;
+    void OnWriteNotify(CloneSession& session, platform::Dialog& dialog,
+                       std::uint32_t flags) override;
 };

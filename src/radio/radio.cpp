@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "platform/host.h"
-#include "transfer/serial_port.h"
+#include "radio/port_setting.h"
+
+int PortNumber = 0;
 
 namespace {
 CRadio* radioObject = nullptr;

@@ -10,7 +10,8 @@
 #include "platform/main_window.h"
 #include "platform/window.h"
 
-struct ImportEntry;  // one parsed line of a channel list (model/import_entry.h)
+struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
+struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
 class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
@@ -92,20 +93,21 @@ class CRadio {
     virtual void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) = 0;
     virtual int StoreDialEntry(platform::Dialog& dialog, int memory) = 0;
     virtual void EditAutoDial() = 0;
-    virtual int ParseCloneData();
-    virtual int QueryRadioModel(platform::Dialog& dialog);
+    virtual int ParseCloneData(CloneSession& session);
+    virtual int QueryRadioModel(CloneSession& session, platform::Dialog& dialog);
     virtual int EditMemory(platform::Window* owner, int index);
-    // The clone transfer, driven by the transfer dialog given; question nullptr asks nothing.
-    virtual int ArmTransfer(platform::Dialog& dialog);
+    // The clone transfer, driven by the transfer dialog given, on the session that dialog owns;
+    // question nullptr asks nothing.
+    virtual int ArmTransfer(CloneSession& session, platform::Dialog& dialog);
     virtual int DisarmTransfer(platform::Dialog& dialog, const char* question);
-    virtual int PingRadio(platform::Dialog& dialog);
-    virtual void StartRead(platform::Dialog& dialog);
-    virtual int OnReadTimer(platform::Dialog& dialog);
-    virtual void OnReadNotify(platform::Dialog& dialog, std::uint32_t flags);
-    // The write keeps part of its state in the model (C640::endFrameSent).
-    virtual void StartWrite(platform::Dialog& dialog) = 0;
-    virtual void SendNextFrame() = 0;
-    virtual void OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) = 0;
+    virtual int PingRadio(CloneSession& session, platform::Dialog& dialog);
+    virtual void StartRead(CloneSession& session, platform::Dialog& dialog);
+    virtual int OnReadTimer(CloneSession& session, platform::Dialog& dialog);
+    virtual void OnReadNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags);
+    virtual void StartWrite(CloneSession& session, platform::Dialog& dialog) = 0;
+    virtual void SendNextFrame(CloneSession& session) = 0;
+    virtual void OnWriteNotify(CloneSession& session, platform::Dialog& dialog,
+                               std::uint32_t flags) = 0;
 
     // Opens a radio file by its path, as File > Open opens the file chosen in its dialog.
     void OpenFileNamed(const std::string& path);
@@ -120,7 +122,7 @@ class CRadio {
     // differ; an edit of channels clears the edit mark first. True when it committed. Every
     // commit is a step of the undo history.
     bool CommitTransferIfChanged(bool channelsEdited);
-    void BuildCloneFrames();  // transferImage into frameStream
+    void BuildCloneFrames(CloneSession& session);  // the session's image into its stream
 
     // --- fields ---
     std::string windowClassName;
@@ -143,14 +145,6 @@ class CRadio {
     int importFirstPending = 0;
     int editNewChannel = 0;
     std::string modelName;
-    std::uint8_t* transferImage = nullptr;
-    std::uint8_t* frameStream = nullptr;
-    int idleTicks = 0;
-    int errorRetries = 0;
-    int streamPos = 0;
-    int transferStarted = 0;
-    int echoBusy = 0;
-    int lastWriteCount = 0;
     std::string settingsSection;
     std::string dataDirKey;
 };

@@ -25,14 +25,12 @@ namespace {
 
 using Action = void (*)(CRadio&, platform::MainWindow&);
 
+// Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
+// file name and its history as they were.
 void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
-    radio.ResetData();
     if (!PortForTransfer(&window, kCloneLineSettings)) return;
-    if (!ReceiveIntoRadioBuffer(radio, &window)) return;
-    radio.modified = 1;  // still untitled, so the first Save asks for a name
-    radio.BufferToPanel(RadioBuffer);
-    DataHistory().Reset(RadioBuffer, false);
+    ReceiveIntoRadioBuffer(radio, &window);
 }
 
 void SendToRadio(CRadio& radio, platform::MainWindow& window) {

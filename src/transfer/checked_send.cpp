@@ -37,7 +37,7 @@ bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner) {
         owner,
         "The data to be sent has problems:\n\n" + WriteProblemsText(problems) +
             "\nSend it to the radio anyway?",
-        radio.title, platform::Icon::Exclamation, platform::Buttons::YesNo);
+        radio.title, platform::Icon::Exclamation, platform::Buttons::YesNoDefaultNo);
     return answer == platform::Answer::Yes;
 }
 
@@ -50,15 +50,16 @@ std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
     return CompareBlocks(radio, sentBlock, returned.data());
 }
 
-bool SendWithSafetySteps(CRadio& radio, platform::Window* owner) {
-    if (!ConfirmSendDespiteProblems(radio, owner)) return false;
-    std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    if (!SendRadioBuffer(radio, owner)) return false;
+namespace {
+
+// The read-back needs the cable where it is, so it comes before the completion dialog tells the
+// user to remove it.
+bool VerifyWhenAsked(CRadio& radio, platform::Window* owner, const std::uint8_t* sentBlock) {
     if (!SafetyEnabled(SafetyOption::VerifyAfterWrite)) return true;
     const auto answer = platform::host().messageBox(
         owner, kVerifyQuestion, radio.title, platform::Icon::Question, platform::Buttons::YesNo);
     if (answer != platform::Answer::Yes) return true;
-    const auto found = ReadBackAndCompare(radio, owner, sent.data());
+    const auto found = ReadBackAndCompare(radio, owner, sentBlock);
     if (!found) return false;
     if (!found->empty()) {
         ShowVerifyDifferences(owner, *found);
@@ -67,4 +68,15 @@ bool SendWithSafetySteps(CRadio& radio, platform::Window* owner) {
     platform::host().messageBox(owner, kVerifiedText, radio.title, platform::Icon::Information,
                                 platform::Buttons::Ok);
     return true;
+}
+
+}  // namespace
+
+bool SendWithSafetySteps(CRadio& radio, platform::Window* owner) {
+    if (!ConfirmSendDespiteProblems(radio, owner)) return false;
+    std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    if (!SendRadioBuffer(radio, owner)) return false;
+    const bool verified = VerifyWhenAsked(radio, owner, sent.data());
+    ShowWriteDone(owner);
+    return verified;
 }

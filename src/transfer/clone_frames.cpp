@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "radio/radio.h"
+#include "transfer/clone_session.h"
 
 namespace frames {
 
@@ -123,10 +124,10 @@ bool HasEndFrame(const std::uint8_t* stream) {
 
 }  // namespace frames
 
-int CRadio::ParseCloneData() {
-    return frames::ParseStream(frameStream, transferImage) ? 1 : 0;
+int CRadio::ParseCloneData(CloneSession& session) {
+    return frames::ParseStream(session.frameStream.data(), session.transferImage) ? 1 : 0;
 }
 
-void CRadio::BuildCloneFrames() {
-    frames::BuildStream(transferImage, frameStream);
+void CRadio::BuildCloneFrames(CloneSession& session) {
+    frames::BuildStream(session.transferImage, session.frameStream.data());
 }

@@ -9,45 +9,37 @@ constexpr platform::Color kBlack{0, 0, 0};
 constexpr platform::Color kWhite{255, 255, 255};
 constexpr platform::Color kBlue{0, 0, 255};
 
-struct Bar {
-    platform::Dialog* dialog = nullptr;  // nullptr while no bar is bound
-    int control = 0;
-    std::int32_t maximum = 0;
-    std::int32_t position = 0;
-    int percent = 0;
-};
-Bar bar;
-
 }  // namespace
 
-void ProgressInit(platform::Dialog& dialog, int control, std::int32_t maximum) {
-    ProgressRelease();
-    bar = {&dialog, control, maximum, 0, 0};
+void ProgressBar::ProgressInit(platform::Dialog& dialog, int control, std::int32_t maximum) {
+    dialog_ = &dialog;
+    control_ = control;
+    maximum_ = maximum;
+    percent_ = 0;
 }
 
 // The fill follows from the percentage and the control's width, which only the painting
 // knows, so a new percentage is the one change that needs a repaint.
-void ProgressSetPosition(std::int32_t position) {
-    if (!bar.dialog || bar.maximum <= 0) return;
-    bar.position = position;
-    const int percent = std::min<std::int32_t>((position * 1000 / bar.maximum + 5) / 10, 100);
-    if (percent == bar.percent) return;
-    bar.percent = percent;
-    bar.dialog->redraw(bar.control);
+void ProgressBar::ProgressSetPosition(std::int32_t position) {
+    if (!dialog_ || maximum_ <= 0) return;
+    const int percent = std::min<std::int32_t>((position * 1000 / maximum_ + 5) / 10, 100);
+    if (percent == percent_) return;
+    percent_ = percent;
+    dialog_->redraw(control_);
 }
 
 // Inside the one-pixel outline, the filled part is blue with the percentage in white, the rest
 // white with the percentage in blue.
-void ProgressDraw(platform::Canvas& canvas) {
+void ProgressBar::ProgressDraw(platform::Canvas& canvas) const {
     const platform::Rect client = canvas.bounds();
     canvas.frameRect(client, kBlack);
-    if (!bar.dialog) return;
+    if (!dialog_) return;
     const platform::Rect inner{client.left + 1, client.top + 1, client.right - 1,
                                client.bottom - 1};
-    const int fill = (bar.percent * inner.width() + 50) / 100;
+    const int fill = (percent_ * inner.width() + 50) / 100;
     const platform::Rect filled{inner.left, inner.top, inner.left + fill, inner.bottom};
     const platform::Rect rest{filled.right, inner.top, inner.right, inner.bottom};
-    const std::string text = std::to_string(bar.percent) + "%";
+    const std::string text = std::to_string(percent_) + "%";
     canvas.fillRect(rest, kWhite);
     canvas.drawClippedCenteredText(inner, text, kBlue, rest);
     if (fill == 0) return;
@@ -55,6 +47,6 @@ void ProgressDraw(platform::Canvas& canvas) {
     canvas.drawClippedCenteredText(inner, text, kWhite, filled);
 }
 
-void ProgressRelease() {
-    bar.dialog = nullptr;
+void ProgressBar::ProgressRelease() {
+    dialog_ = nullptr;
 }

@@ -7,7 +7,6 @@
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 
-int PortNumber = 0;
 int CommId = 0;
 int PortOpen = 0;
 

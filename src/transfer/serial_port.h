@@ -6,10 +6,8 @@
 #include "platform/dialog.h"
 #include "platform/serial_port.h"
 #include "platform/window.h"
+#include "radio/port_setting.h"
 
-// The configured port: COMn by number, 0 for none. Read from the settings at start-up and
-// changed by the port setup.
-extern int PortNumber;
 // The identifier of the open port (0 is valid); meaningful while PortOpen is set.
 extern int CommId;
 extern int PortOpen;

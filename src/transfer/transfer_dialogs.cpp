@@ -3,48 +3,36 @@
 #include <optional>
 
 #include "files/backups.h"
+#include "files/new_data.h"
 #include "model/image_map.h"
 #include "model/radio_file_header.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
-#include "radio/c640.h"
+#include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "transfer/clone_frames.h"
-#include "transfer/progress_bar.h"
 #include "transfer/safety_options.h"
 #include "transfer/transfer_sequences.h"
 
 namespace {
 
-// The stream of one transfer. It lives as long as the program, so a transfer has nothing to
-// allocate and no allocation that can fail; frameStream points at it only while a transfer
-// dialog runs.
-std::uint8_t streamBuffer[frames::kStreamSize];
+using SessionProcedure = std::intptr_t (*)(CloneSession&, platform::Dialog&,
+                                           const platform::Message&);
 
-// Lends the stream to the radio object for one transfer, and afterwards makes sure that
-// neither the progress bar nor the port's calls outlive the dialog they belonged to.
-class TransferSession {
-  public:
-    TransferSession(CRadio& radio, std::uint8_t* image) : radio_(radio) {
-        radio_.transferImage = image;
-        radio_.frameStream = streamBuffer;
-    }
-    ~TransferSession() {
-        ProgressRelease();
-        StopSerialNotifications();
-        radio_.frameStream = nullptr;
-    }
-    TransferSession(const TransferSession&) = delete;
-    TransferSession& operator=(const TransferSession&) = delete;
-
-  private:
-    CRadio& radio_;
-};
-
-// The write keeps its end-frame flag in the model.
-C640& WriteRadio() {
-    return static_cast<C640&>(theRadio());
+// Runs the transfer dialog with a session of its own, for this one transfer; afterwards
+// neither the progress bar nor the port's calls outlive it. True for a dialog ended with 0.
+bool RunTransferDialog(platform::Window* owner, std::uint8_t* image, SessionProcedure procedure) {
+    CloneSession session(image);
+    const auto result = platform::host().runModal(
+        owner, DlgWrite,
+        [&session, procedure](platform::Dialog& dialog, const platform::Message& message) {
+            return procedure(session, dialog, message);
+        },
+        0);
+    session.progress.ProgressRelease();
+    StopSerialNotifications();
+    return result == 0;
 }
 
 void ShowHelp(platform::Dialog& dialog, int context) {
@@ -54,11 +42,11 @@ void ShowHelp(platform::Dialog& dialog, int context) {
 
 // What both directions do alike: Cancel and close, Help, the bar's painting. The procedure's
 // result for one of these, nothing for any other message.
-std::optional<std::intptr_t> HandleCommon(platform::Dialog& dialog,
+std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialog& dialog,
                                           const platform::Message& message, int helpContext) {
     if (const auto* draw = std::get_if<platform::DrawItem>(&message)) {
         if (draw->id != IdcProgressBar || !draw->canvas) return 0;  // the platform paints it
-        ProgressDraw(*draw->canvas);
+        session.progress.ProgressDraw(*draw->canvas);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
@@ -66,7 +54,7 @@ std::optional<std::intptr_t> HandleCommon(platform::Dialog& dialog,
                         (command && command->id == platform::IDCANCEL);
     if (cancel) {
         theRadio().DisarmTransfer(dialog, nullptr);
-        EndTransfer(dialog, -1);
+        EndTransfer(session, dialog, -1);
         return 1;
     }
     if (command && command->id == platform::IDHELP) {
@@ -82,33 +70,36 @@ bool IsTick(const platform::Message& message) {
 }
 
 // An OK while the start sequence runs (it waits with the window live) starts nothing more.
-bool IsOk(const platform::Message& message) {
+bool IsOk(const CloneSession& session, const platform::Message& message) {
     const auto* command = std::get_if<platform::Command>(&message);
-    return command && command->id == platform::IDOK && !StartSequence::running();
+    return command && command->id == platform::IDOK && !session.startRunning;
 }
 
 // Whether a tick or a notification comes while the start sequence waits for a byte; it
 // reads the port itself then, and the next tick polls again.
-bool DuringByteWait(const platform::Message& message) {
-    return WaitingForByte() &&
+bool DuringByteWait(const CloneSession& session, const platform::Message& message) {
+    return session.waitingForByte &&
            (IsTick(message) || std::holds_alternative<platform::SerialNotify>(message));
 }
 
 }  // namespace
 
-bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
-    TransferSession session(radio, image);
-    return platform::host().runModal(owner, DlgWrite, DLGPROCREAD, 0) == 0;
+bool ReadFromRadio(CRadio&, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(owner, image, DLGPROCREAD);
+}
+
+bool WriteImage(CRadio&, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(owner, image, DLGPROCWRITE);
+}
+
+void ShowWriteDone(platform::Window* owner) {
+    platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
 }
 
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
-    bool written = false;
-    {
-        TransferSession session(radio, image);
-        written = platform::host().runModal(owner, DlgWrite, DLGPROCWRITE, 0) == 0;
-    }
-    if (written) platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
-    return written;
+    if (!WriteImage(radio, owner, image)) return false;
+    ShowWriteDone(owner);
+    return true;
 }
 
 bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
@@ -119,74 +110,75 @@ bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_
 }
 
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
-    CopyRadioToTransfer();
+    WriteNewDataSet(radio, TransferBuffer);
     if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer), BackupKind::Read))
         return false;
+    StampReceivedHeader(TransferBuffer);
     CopyTransferToRadio();
-    StampReceivedHeader(RadioBuffer);
+    TakeReceivedData(radio);
     return true;
 }
 
 bool SendRadioBuffer(CRadio& radio, platform::Window* owner) {
     CopyRadioToTransfer();
-    return WriteToRadio(radio, owner, ImageOf(TransferBuffer));
+    return WriteImage(radio, owner, ImageOf(TransferBuffer));
 }
 
-std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
+                          const platform::Message& message) {
     CRadio& radio = theRadio();
-    if (DuringByteWait(message)) return 1;
+    if (DuringByteWait(session, message)) return 1;
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
         dialog.setCaption("Get Data From Radio");
         dialog.setText(IdcSendText, "Click OK to Receive data from radio.");
-        radio.transferStarted = 0;
-        radio.streamPos = 0;
-        ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
-        if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
+        session.progress.ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
+        if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
         dialog.focusControl(platform::IDOK);
         return 0;
     }
-    if (const auto handled = HandleCommon(dialog, message, HelpReadDialog)) return *handled;
-    if (IsOk(message)) {
-        radio.StartRead(dialog);
+    if (const auto handled = HandleCommon(session, dialog, message, HelpReadDialog))
+        return *handled;
+    if (IsOk(session, message)) {
+        radio.StartRead(session, dialog);
         return 1;
     }
     if (IsTick(message)) {
-        if (!radio.OnReadTimer(dialog)) radio.OnReadNotify(dialog, kNotifyReceived);
+        if (!radio.OnReadTimer(session, dialog))
+            radio.OnReadNotify(session, dialog, kNotifyReceived);
         return 1;
     }
     if (const auto* notify = std::get_if<platform::SerialNotify>(&message)) {
-        radio.OnReadNotify(dialog, notify->events);
+        radio.OnReadNotify(session, dialog, notify->events);
         return 1;
     }
     return 0;
 }
 
-std::intptr_t DLGPROCWRITE(platform::Dialog& dialog, const platform::Message& message) {
-    C640& radio = WriteRadio();
-    if (DuringByteWait(message)) return 1;
+std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
+                           const platform::Message& message) {
+    CRadio& radio = theRadio();
+    if (DuringByteWait(session, message)) return 1;
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
-        ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
-        radio.transferStarted = 0;
-        radio.streamPos = 0;
-        radio.endFrameSent = 0;
-        if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
+        session.progress.ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
+        if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
         return 1;
     }
-    if (const auto handled = HandleCommon(dialog, message, HelpWriteDialog)) return *handled;
-    if (IsOk(message)) {
-        radio.StartWrite(dialog);
+    if (const auto handled = HandleCommon(session, dialog, message, HelpWriteDialog))
+        return *handled;
+    if (IsOk(session, message)) {
+        radio.StartWrite(session, dialog);
         return 1;
     }
     if (IsTick(message)) {
-        if (radio.echoBusy) return 1;
-        if (!radio.endFrameSent) radio.SendNextFrame();
-        if (!radio.echoBusy) radio.OnWriteNotify(dialog, kNotifyReceived);
+        if (session.echoBusy) return 1;
+        if (!session.endFrameSent) radio.SendNextFrame(session);
+        if (!session.echoBusy) radio.OnWriteNotify(session, dialog, kNotifyReceived);
         return 1;
     }
     if (const auto* notify = std::get_if<platform::SerialNotify>(&message)) {
-        if (!radio.echoBusy) radio.OnWriteNotify(dialog, notify->events);
+        if (!session.echoBusy) radio.OnWriteNotify(session, dialog, notify->events);
         return 1;
     }
     return 0;

@@ -7,22 +7,31 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "radio/radio.h"
+#include "transfer/clone_session.h"
 
 // Clone the radio's image into (or out of) the 1984 bytes at image. True on success.
 bool ReadFromRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
 bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+// The two halves of WriteToRadio: the write dialog alone, and the completion dialog that tells
+// the user to remove the cable (shown after a read-back that still needs it).
+bool WriteImage(CRadio& radio, platform::Window* owner, std::uint8_t* image);
+void ShowWriteDone(platform::Window* owner);
 // A read as ReadFromRadio makes it, whose image is then kept in the backups folder as a backup
 // of the kind when the Options menu says so, before anything changes it.
 bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
                              BackupKind kind);
 
 // The data set's side of a clone, shared by the menu commands and the console: a read lands in
-// TransferBuffer and only a complete one replaces RadioBuffer, stamped as data from the radio;
-// a write sends a copy of RadioBuffer. True on success.
+// a new data set in TransferBuffer, and only a complete one replaces the data, its file name and
+// its history (TakeReceivedData), stamped as data from the radio;
+// a write sends a copy of RadioBuffer, without the completion dialog. True on success.
 bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner);
 bool SendRadioBuffer(CRadio& radio, platform::Window* owner);
 
-// Each ends with 0 for success (OK in the completion dialog) and -1 otherwise.
-std::intptr_t DLGPROCREAD(platform::Dialog& dialog, const platform::Message& message);
-std::intptr_t DLGPROCWRITE(platform::Dialog& dialog, const platform::Message& message);
+// Each ends with 0 for success (OK in the completion dialog) and -1 otherwise. The transfer
+// dialogs run on the session their entry operation made for them.
+std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
+                          const platform::Message& message);
+std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
+                           const platform::Message& message);
 std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message& message);

@@ -7,7 +7,6 @@
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "transfer/clone_frames.h"
-#include "transfer/progress_bar.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_sequences.h"
 
@@ -19,83 +18,80 @@ constexpr std::int64_t kByteDeadlineSeconds = 3;
 constexpr int kCRadioReplyBytes = 29;
 constexpr int kC640ReplyBytes = 50;
 
-bool waitingForByte = false;
+// A wait for a byte blocks on the port for this long at most, then lets the platform paint the
+// windows and take Cancel before it waits again.
+constexpr int kByteWaitSliceMs = 50;
 
-struct StartState {
-    bool running = false;
-    bool stopped = false;
-    bool cableMissingShown = false;
-} start;
+enum class Wait { ForByte, ForRoom };
 
 // Repeats the step on the port until it succeeds, the deadline has passed, the dialog has
 // ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
+// Between tries it sleeps on the port until a byte comes, or pauses while the port has no room.
 template <class Step>
-bool InTime(Step step) {
+bool InTime(CloneSession& session, Wait wait, Step step) {
     platform::Clock& clock = platform::clock();
     const std::int64_t begin = clock.calendarSeconds();
     for (;;) {
         platform::SerialPort* port = TransferPort();
         if (!port) return false;
         if (step(*port)) return true;
-        if (start.stopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds) return false;
-        waitingForByte = true;
-        clock.pause();
-        waitingForByte = false;
+        if (session.startStopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds)
+            return false;
+        session.waitingForByte = true;
+        if (wait == Wait::ForByte && !port->waitForBytes(kByteWaitSliceMs))
+            platform::runEventPump();
+        else if (wait == Wait::ForRoom)
+            clock.pause();
+        session.waitingForByte = false;
     }
 }
 
-void EndOnFailedArm(CRadio& radio, platform::Dialog& dialog) {
-    if (!radio.ArmTransfer(dialog)) EndTransfer(dialog, -1);
+void EndOnFailedArm(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
+    if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
 }
 
-int QueryModel(CRadio& radio, platform::Dialog& dialog, int replyBytes) {
+int QueryModel(CRadio& radio, CloneSession& session, platform::Dialog& dialog, int replyBytes) {
     radio.DisarmTransfer(dialog, nullptr);
     const auto& query = frames::kModelQueryFrame;
-    if (!SendWithEcho(query.data(), static_cast<int>(query.size()), true)) {
-        if (StartSequence::stopped()) return 1;
-        StartSequence::showCableMissing(dialog);
-        EndOnFailedArm(radio, dialog);
+    if (!SendWithEcho(session, query.data(), static_cast<int>(query.size()), true)) {
+        if (session.startStopped) return 1;
+        ShowCableMissing(session, dialog);
+        EndOnFailedArm(radio, session, dialog);
         return 1;
     }
     // What the radio tells about itself is not needed: the reply is read and dropped.
     for (int i = 0; i < replyBytes; ++i) {
         std::uint8_t byte = 0;
-        if (!ReadByteInTime(byte)) {
-            if (StartSequence::stopped()) return 1;
-            ShowStartMessage(dialog, "Time out waiting for Radio response");
-            EndOnFailedArm(radio, dialog);
+        if (!ReadByteInTime(session, byte)) {
+            if (session.startStopped) return 1;
+            ShowStartMessage(dialog, kNoRadioResponse);
+            EndOnFailedArm(radio, session, dialog);
             return 1;
         }
     }
-    EndOnFailedArm(radio, dialog);
+    EndOnFailedArm(radio, session, dialog);
     return 0;
 }
 
 }  // namespace
 
-StartSequence::StartSequence() {
-    start = {.running = true};
+StartSequence::StartSequence(CloneSession& session) : session_(session) {
+    session_.startRunning = true;
+    session_.startStopped = false;
+    session_.cableMissingShown = false;
 }
 
 StartSequence::~StartSequence() {
-    start.running = false;
+    session_.startRunning = false;
 }
 
-bool StartSequence::running() {
-    return start.running;
-}
-
-bool StartSequence::stopped() {
-    return start.stopped;
-}
-
-void StartSequence::showCableMissing(platform::Dialog& dialog) {
-    if (std::exchange(start.cableMissingShown, true)) return;
+void ShowCableMissing(CloneSession& session, platform::Dialog& dialog) {
+    if (std::exchange(session.cableMissingShown, true)) return;
     ShowStartMessage(dialog, kCableMissing);
 }
 
-void EndTransfer(platform::Dialog& dialog, std::intptr_t result) {
-    start.stopped = true;
+void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t result) {
+    session.startStopped = true;
     dialog.end(result);
 }
 
@@ -103,26 +99,24 @@ platform::SerialPort* TransferPort() {
     return CommDevice(PortId());
 }
 
-bool WaitingForByte() {
-    return waitingForByte;
-}
-
-bool ReadByteInTime(std::uint8_t& byte) {
-    return InTime([&](platform::SerialPort& port) { return port.read(&byte, 1) == 1; });
+bool ReadByteInTime(CloneSession& session, std::uint8_t& byte) {
+    return InTime(session, Wait::ForByte,
+                  [&](platform::SerialPort& port) { return port.read(&byte, 1) == 1; });
 }
 
 // A port that never takes a byte gets the same deadline as a missing echo, rather than
 // holding the program for good.
-bool SendWithEcho(const std::uint8_t* frame, int size, bool flushFirst) {
+bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bool flushFirst) {
     platform::SerialPort* port = TransferPort();
     if (!port) return false;
     if (flushFirst) port->clear(platform::SerialQueue::Transmit);
     for (int i = 0; i < size; ++i)
-        if (!InTime([&](platform::SerialPort& p) { return p.write(frame + i, 1) == 1; }))
+        if (!InTime(session, Wait::ForRoom,
+                    [&](platform::SerialPort& p) { return p.write(frame + i, 1) == 1; }))
             return false;
     for (int i = 0; i < size; ++i) {
         std::uint8_t echo = 0;
-        if (!ReadByteInTime(echo)) return false;
+        if (!ReadByteInTime(session, echo)) return false;
     }
     return true;
 }
@@ -146,7 +140,7 @@ void ShowStartMessage(platform::Dialog& dialog, const char* text) {
                                 platform::Buttons::Ok);
 }
 
-int CRadio::ArmTransfer(platform::Dialog& dialog) {
+int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
     platform::SerialPort* port = TransferPort();
     if (!port) {
         platform::host().messageBox(&dialog, "Cannot access communications port", "",
@@ -160,10 +154,10 @@ int CRadio::ArmTransfer(platform::Dialog& dialog) {
     }
     port->onBytesArrived([&dialog] { dialog.post(platform::SerialNotify{kNotifyReceived}); });
     dialog.startTimer(kTransferTimer, kTransferTimerMs);
-    streamPos = 0;
-    idleTicks = kIdleTicks;
-    errorRetries = kErrorRetries;
-    ProgressSetPosition(0);
+    session.streamPos = 0;
+    session.idleTicks = kIdleTicks;
+    session.errorRetries = kErrorRetries;
+    session.progress.ProgressSetPosition(0);
     return 1;
 }
 
@@ -175,19 +169,19 @@ int CRadio::DisarmTransfer(platform::Dialog& dialog, const char* question) {
                                        platform::Buttons::RetryCancel) == platform::Answer::Retry;
 }
 
-int CRadio::PingRadio(platform::Dialog& dialog) {
+int CRadio::PingRadio(CloneSession& session, platform::Dialog& dialog) {
     const auto& ping = frames::kPingFrame;
-    if (SendWithEcho(ping.data(), static_cast<int>(ping.size()), true)) return 0;
-    if (StartSequence::stopped()) return 1;
-    StartSequence::showCableMissing(dialog);
-    EndOnFailedArm(*this, dialog);
+    if (SendWithEcho(session, ping.data(), static_cast<int>(ping.size()), true)) return 0;
+    if (session.startStopped) return 1;
+    ShowCableMissing(session, dialog);
+    EndOnFailedArm(*this, session, dialog);
     return 1;
 }
 
-int CRadio::QueryRadioModel(platform::Dialog& dialog) {
-    return QueryModel(*this, dialog, kCRadioReplyBytes);
+int CRadio::QueryRadioModel(CloneSession& session, platform::Dialog& dialog) {
+    return QueryModel(*this, session, dialog, kCRadioReplyBytes);
 }
 
-int C640::QueryRadioModel(platform::Dialog& dialog) {
-    return QueryModel(*this, dialog, kC640ReplyBytes);
+int C640::QueryRadioModel(CloneSession& session, platform::Dialog& dialog) {
+    return QueryModel(*this, session, dialog, kC640ReplyBytes);
 }

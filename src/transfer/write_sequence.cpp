@@ -6,20 +6,14 @@
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "transfer/clone_frames.h"
-#include "transfer/progress_bar.h"
 #include "transfer/transfer_sequences.h"
 
 namespace {
 
-// The last two bytes of the result scan. They survive between notifications, so a result
-// whose two bytes arrive apart is still recognised; the echo before it holds no 0xE6.
-std::uint8_t resultCurrent = 0;
-std::uint8_t resultPrevious = 0;
-
 // False when the dialog ended meanwhile.
-bool PingRepeatedly(CRadio& radio, platform::Dialog& dialog) {
-    for (int i = 0; i < kPings && !StartSequence::stopped(); ++i) radio.PingRadio(dialog);
-    return !StartSequence::stopped();
+bool PingRepeatedly(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
+    for (int i = 0; i < kPings && !session.startStopped; ++i) radio.PingRadio(session, dialog);
+    return !session.startStopped;
 }
 
 // The next frame from offset on: up to and including its terminator, at most a data frame.
@@ -31,12 +25,12 @@ int FrameLengthAt(const std::uint8_t* stream, int offset) {
     return static_cast<int>(end == limit ? limit - from : end + 1 - from);
 }
 
-void DownloadFailed(CRadio& radio, platform::Dialog& dialog) {
+void DownloadFailed(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
     const auto answer =
         platform::host().messageBox(&dialog, "Data Download Failed", kQuestionCaption,
                                     platform::Icon::None, platform::Buttons::RetryCancel);
-    if (answer != platform::Answer::Retry || !radio.ArmTransfer(dialog)) {
-        EndTransfer(dialog, -1);
+    if (answer != platform::Answer::Retry || !radio.ArmTransfer(session, dialog)) {
+        EndTransfer(session, dialog, -1);
         return;
     }
     // The next OK sends the whole stream again, from the first frame.
@@ -44,86 +38,91 @@ void DownloadFailed(CRadio& radio, platform::Dialog& dialog) {
     dialog.focusControl(platform::IDOK);
 }
 
-void ScanForResult(CRadio& radio, platform::Dialog& dialog, platform::SerialPort& port) {
+// The echo before the result holds no 0xE6, so the scan can run over it.
+void ScanForResult(CRadio& radio, CloneSession& session, platform::Dialog& dialog,
+                   platform::SerialPort& port) {
     std::uint8_t byte = 0;
     while (port.read(&byte, 1) == 1) {
-        resultCurrent = byte;
-        if (resultPrevious == frames::CmdResult && resultCurrent == frames::kResultSuccess) {
-            radio.DisarmTransfer(dialog, nullptr);
-            EndTransfer(dialog, 0);
-            return;
+        session.resultCurrent = byte;
+        if (session.resultPrevious == frames::CmdResult) {
+            if (session.resultCurrent == frames::kResultSuccess) {
+                radio.DisarmTransfer(dialog, nullptr);
+                EndTransfer(session, dialog, 0);
+                return;
+            }
+            if (session.resultCurrent == frames::kResultFailure) {
+                DownloadFailed(radio, session, dialog);
+                return;
+            }
         }
-        if (resultPrevious == frames::CmdResult && resultCurrent == frames::kResultFailure) {
-            DownloadFailed(radio, dialog);
-            return;
-        }
-        resultPrevious = resultCurrent;
+        session.resultPrevious = session.resultCurrent;
     }
 }
 
 // The echo of the frames is dropped unread. The radio says nothing while it takes the data
 // frames (no byte of it is looked for here); its verdict comes after the end frame and is
 // read by the result scan.
-void DrainEcho(CRadio& radio, platform::SerialPort& port) {
-    radio.echoBusy = 1;
-    const int limit = radio.lastWriteCount ? radio.lastWriteCount : frames::kDataFrameSize;
+void DrainEcho(CloneSession& session, platform::SerialPort& port) {
+    session.echoBusy = true;
+    const int limit = session.lastWriteCount ? session.lastWriteCount : frames::kDataFrameSize;
     std::array<std::uint8_t, frames::kDataFrameSize> scratch;
     for (int total = 0; total < limit;) {
         const int n = port.read(scratch.data(), std::min<int>(limit - total, scratch.size()));
         if (n <= 0) break;
         total += n;
     }
-    radio.echoBusy = 0;
+    session.echoBusy = false;
 }
 
 }  // namespace
 
-void C640::StartWrite(platform::Dialog& dialog) {
-    StartSequence sequence;
-    echoBusy = 0;
-    endFrameSent = 0;
-    if (!PingRepeatedly(*this, dialog)) return;
-    if (QueryRadioModel(dialog) == 1) return;
-    if (!PingRepeatedly(*this, dialog)) return;
-    BuildCloneFrames();
+void C640::StartWrite(CloneSession& session, platform::Dialog& dialog) {
+    StartSequence sequence(session);
+    session.echoBusy = false;
+    session.endFrameSent = false;
+    if (!PingRepeatedly(*this, session, dialog)) return;
+    if (QueryRadioModel(session, dialog) == 1) return;
+    if (!PingRepeatedly(*this, session, dialog)) return;
+    BuildCloneFrames(session);
     const auto& request = frames::kWriteRequestFrame;
-    if (!SendWithEcho(request.data(), static_cast<int>(request.size()), false)) {
-        if (!StartSequence::stopped())
+    if (!SendWithEcho(session, request.data(), static_cast<int>(request.size()), false)) {
+        if (!session.startStopped)
             ShowStartMessage(dialog,
                              "E3: Cloning Cable is not connected to the currently selected port");
         return;
     }
-    if (!transferStarted) {
+    if (!session.transferStarted) {
         dialog.enable(platform::IDOK, false);
-        transferStarted = 1;
+        session.transferStarted = true;
     }
 }
 
 // The stream position counts what the port has taken. A frame it takes only in part keeps the
 // rest, which goes out on the next tick before the frame after it, so the radio always gets
 // the whole stream.
-void C640::SendNextFrame() {
+void C640::SendNextFrame(CloneSession& session) {
     platform::SerialPort* port = TransferPort();
-    if (!transferStarted || !port) return;
-    if (streamPos < frames::kEndFrameOffset) {
-        lastWriteCount =
-            port->write(frameStream + streamPos, FrameLengthAt(frameStream, streamPos));
-        streamPos += lastWriteCount;
-        ProgressSetPosition(streamPos);
+    if (!session.transferStarted || !port) return;
+    const std::uint8_t* stream = session.frameStream.data();
+    int& pos = session.streamPos;
+    if (pos < frames::kEndFrameOffset) {
+        session.lastWriteCount = port->write(stream + pos, FrameLengthAt(stream, pos));
+        pos += session.lastWriteCount;
+        session.progress.ProgressSetPosition(pos);
         return;
     }
-    streamPos += port->write(frameStream + streamPos, frames::kStreamSize - streamPos);
-    ProgressSetPosition(streamPos);
-    if (streamPos < frames::kStreamSize) return;
-    endFrameSent = 1;
-    transferStarted = 0;
+    pos += port->write(stream + pos, frames::kStreamSize - pos);
+    session.progress.ProgressSetPosition(pos);
+    if (pos < frames::kStreamSize) return;
+    session.endFrameSent = true;
+    session.transferStarted = false;
 }
 
-void C640::OnWriteNotify(platform::Dialog& dialog, std::uint32_t flags) {
+void C640::OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
     platform::SerialPort* port = TransferPort();
     if (!port) return;
-    if ((flags & kNotifyReceived) && endFrameSent)
-        ScanForResult(*this, dialog, *port);
+    if ((flags & kNotifyReceived) && session.endFrameSent)
+        ScanForResult(*this, session, dialog, *port);
     else if (flags != 0)
-        DrainEcho(*this, *port);
+        DrainEcho(session, *port);
 }

@@ -224,7 +224,8 @@ TEST_F(CliTransferTest, APortThatWillNotOpen) {
 }
 
 // Nobody watches the console to press Cancel: a line silent for the time given ends the
-// transfer with its message, while the start sequence's own waits do not count against it.
+// transfer with its message. In the start sequence only a cable check that hears nothing at
+// all counts against it; the sequence's own waits for the radio do not.
 TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
     const struct {
         const char* command;
@@ -238,6 +239,9 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
         {"read", "bad-end", "1", false, 1, {"Receive Failed", "Receive Timeout"}},
         {"write", "", "0", true, 1, {"Commication Error: Time out waiting for Radio"}},
         {"read", "no-reply", "0", false, 0, {"Time out waiting for Radio response", "100%"}},
+        // The cable on another port: the whole check ends, not each of its 40 pings.
+        {"read", "no-echo", "0", false, 1, {"Commication Error: INFO: Cloning Cable is not"}},
+        {"write", "no-echo", "0", false, 1, {"Commication Error: INFO: Cloning Cable is not"}},
     };
     for (const auto& c : cases) {
         Sim sim(dir / "tty", withFault(c.fault), false);

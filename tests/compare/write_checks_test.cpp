@@ -28,25 +28,35 @@ TEST_F(WriteChecksTest, EachProblemNamesItsChannel) {
     } cases[] = {
         {"channel 1 blank",
          [](std::uint8_t* im) { im[7] |= 0x10; },
-         {"Channel 1: not programmed, and the radio needs it"}},
+         {"Channel 1: not programmed, and the radio needs it; program it in Memory > View or "
+          "Memory > Grid"}},
         {"receive out of band",
          [](std::uint8_t* im) { im[8 + 0] = 0x17, im[8 + 1] = 0x50; },  // 175.000 MHz
-         {"Channel 2: receive 175.000 MHz is not a valid frequency"}},
+         {"Channel 2: receive 175.000 MHz is not a valid frequency; fix it in Memory > View or "
+          "Memory > Grid"}},
         {"receive off the raster, on a scan edge",
          [](std::uint8_t* im) { im[8 * 150 + 2] = 0x01; },  // 140.001 MHz
-         {"Scan edge 1A: receive 140.001 MHz is not a valid frequency"}},
+         {"Scan edge 1A: receive 140.001 MHz is not a valid frequency; fix it in Memory > View "
+          "or Memory > Grid"}},
         {"offset beyond 60 MHz",
          [](std::uint8_t* im) { im[8 + 3] = 0x06, im[8 + 4] = 0x00, im[8 + 5] = 0x05; },
-         {"Channel 2: offset 60.005 MHz is not a valid offset"}},
+         {"Channel 2: offset 60.005 MHz is not a valid offset; fix it in Memory > View or "
+          "Memory > Grid"}},
         {"encode tone outside the table",
          [](std::uint8_t* im) { im[6] = 50; },
-         {"Channel 1: encode tone index 50 is outside the tone table"}},
+         {"Channel 1: encode tone index 50 is outside the tone table; fix it in Memory > View or "
+          "Memory > Grid"}},
         {"decode tone outside the table, on a VFO",
          [](std::uint8_t* im) { im[1686] = 200; },
-         {"144 VFO: decode tone index 200 is outside the tone table"}},
+         {"144 VFO: decode tone index 200 is outside the tone table; fix it in Memory > VFO"}},
+        {"receive out of band, on a call channel",
+         [](std::uint8_t* im) { im[1280] = 0x17, im[1281] = 0x50, im[1282] = 0; },
+         {"VHF Call Channel: receive 175.000 MHz is not a valid frequency; fix it in Memory > "
+          "Call"}},
         {"model identification",
          [](std::uint8_t* im) { im[1983] = 0; },
-         {"Model identification \"1893000?\" is not 18930001, the code of this radio"}},
+         {"Model identification \"1893000?\" is not 18930001, the code of this radio; get the "
+          "data from the radio (Radio > Get Data From) or open a file of this radio"}},
         {"a blank channel is not checked", [](std::uint8_t* im) { im[8 * 5 + 6] = 99; }, {}},
     };
     const std::vector<std::uint8_t> fresh(RadioBuffer, RadioBuffer + layout::kBlockSize);

@@ -52,6 +52,14 @@ TEST_P(ClockContract, ABusyWaitEndsWithTimeNeverGoingBack) {
     EXPECT_GE(last - start, 30);
 }
 
+TEST_P(ClockContract, ASleepLetsThePlatformHandleWhatWaitsAndTakesItsTime) {
+    platform::Clock& clock = platform::clock();
+    const std::int64_t start = clock.milliseconds();
+    clock.sleep(20);
+    EXPECT_GE(pumps, 1);
+    EXPECT_GE(clock.milliseconds() - start, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClocks, ClockContract, ::testing::Values(Kind::System, Kind::Manual),
                          [](const auto& info) {
                              return std::string(info.param == Kind::System ? "System" : "Manual");

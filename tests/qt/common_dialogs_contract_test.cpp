@@ -42,6 +42,7 @@ const BoxCase kBoxCases[] = {
     {Buttons::Ok, {Answer::Ok}},
     {Buttons::OkCancel, {Answer::Ok, Answer::Cancel}},
     {Buttons::YesNo, {Answer::Yes, Answer::No}},
+    {Buttons::YesNoDefaultNo, {Answer::No, Answer::Yes}},
     {Buttons::YesNoCancel, {Answer::Yes, Answer::No, Answer::Cancel}},
     {Buttons::RetryCancel, {Answer::Retry, Answer::Cancel}},
 };

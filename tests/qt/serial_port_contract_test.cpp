@@ -253,6 +253,19 @@ const Case kCases[] = {
          EXPECT_EQ(port->read(b, 0), 0);
          EXPECT_FALSE(port->takeError());
      }},
+    {"AWaitEndsWithTheFirstByteOrWhenTheTimeIsOver",
+     [](Link& link) {
+         auto port = link.makePort();
+         ASSERT_EQ(port->open(link.device(), kClone), SerialOpen::Opened);
+         EXPECT_FALSE(port->waitForBytes(20));
+         link.send({0x42});
+         EXPECT_TRUE(port->waitForBytes(1000));
+         std::uint8_t b = 0;
+         EXPECT_EQ(port->read(&b, 1), 1);
+         EXPECT_EQ(b, 0x42);
+         port->close();
+         EXPECT_FALSE(port->waitForBytes(20));
+     }},
     {"BytesFromBeforeTheOpenAreDiscardedWithoutACall",
      [](Link& link) {
          auto port = link.makePort();

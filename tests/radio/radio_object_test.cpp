@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "radio/port_setting.h"
 #include "support/radio_fixture.h"
-#include "transfer/serial_port.h"
 
 namespace {
 

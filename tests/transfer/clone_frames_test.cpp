@@ -9,6 +9,7 @@
 
 #include "model/image_map.h"
 #include "support/radio_fixture.h"
+#include "transfer/clone_session.h"
 
 namespace {
 
@@ -148,16 +149,14 @@ class CloneDataTest : public RadioTest {};
 
 TEST_F(CloneDataTest, TheRadioDecodesItsStreamIntoTheTransferImage) {
     const auto image = RandomImage(5);
-    std::vector<std::uint8_t> stream(kStreamSize);
     std::copy(image.begin(), image.end(), ImageOf(TransferBuffer));
-    radio->transferImage = ImageOf(TransferBuffer);
-    radio->frameStream = stream.data();
-    radio->BuildCloneFrames();
+    CloneSession session(ImageOf(TransferBuffer));
+    radio->BuildCloneFrames(session);
     std::fill_n(ImageOf(TransferBuffer), kImageSize, 0);
-    EXPECT_EQ(radio->ParseCloneData(), 1);
+    EXPECT_EQ(radio->ParseCloneData(session), 1);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), ImageOf(TransferBuffer)));
-    stream[100] ^= 1;
-    EXPECT_EQ(radio->ParseCloneData(), 0);
+    session.frameStream[100] ^= 1;
+    EXPECT_EQ(radio->ParseCloneData(session), 0);
 }
 
 }  // namespace

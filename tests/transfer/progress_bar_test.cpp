@@ -16,16 +16,16 @@ constexpr platform::Color kBlue{0, 0, 255};
 class ProgressBarTest : public ::testing::Test {
   protected:
     ProgressBarTest() : dialog(ui, nullptr, DlgWrite, [](auto&, auto&) { return 0; }) {
-        ProgressInit(dialog, IdcProgressBar, 4852);
+        bar.ProgressInit(dialog, IdcProgressBar, 4852);
     }
-    ~ProgressBarTest() override { ProgressRelease(); }
     PixelCanvas Draw(int width = 102, int height = 20) {
         PixelCanvas canvas(width, height);
-        ProgressDraw(canvas);
+        bar.ProgressDraw(canvas);
         return canvas;
     }
     platform::HeadlessHost ui;
     platform::HeadlessDialog dialog;
+    ProgressBar bar;
 };
 
 TEST_F(ProgressBarTest, PercentOfTheStreamAsShown) {
@@ -35,21 +35,21 @@ TEST_F(ProgressBarTest, PercentOfTheStreamAsShown) {
     } cases[] = {{0, "0%"},      {78, "2%"},     {2426, "50%"},
                  {4836, "100%"}, {4851, "100%"}, {9999, "100%"}};
     for (const auto& c : cases) {
-        ProgressSetPosition(c.position);
+        bar.ProgressSetPosition(c.position);
         EXPECT_EQ(Draw().text, c.text) << c.position;
     }
 }
 
 TEST_F(ProgressBarTest, RepaintsOnlyWhenThePercentChanges) {
-    ProgressSetPosition(10);  // still 0 %
+    bar.ProgressSetPosition(10);  // still 0 %
     EXPECT_EQ(dialog.control(IdcProgressBar).redraws, 0);
-    ProgressSetPosition(78);
-    ProgressSetPosition(80);
+    bar.ProgressSetPosition(78);
+    bar.ProgressSetPosition(80);
     EXPECT_EQ(dialog.control(IdcProgressBar).redraws, 1);
 }
 
 TEST_F(ProgressBarTest, BlueFillWithThePercentInvertedOverIt) {
-    ProgressSetPosition(2426);
+    bar.ProgressSetPosition(2426);
     const PixelCanvas c = Draw();
     EXPECT_TRUE(c.at(0, 0) == kBlack);
     EXPECT_TRUE(c.at(101, 19) == kBlack);
@@ -64,12 +64,12 @@ TEST_F(ProgressBarTest, BlueFillWithThePercentInvertedOverIt) {
 }
 
 TEST_F(ProgressBarTest, OnlyTheOutlineOnceReleased) {
-    ProgressSetPosition(2426);
-    ProgressRelease();
+    bar.ProgressSetPosition(2426);
+    bar.ProgressRelease();
     const PixelCanvas c = Draw();
     EXPECT_TRUE(c.at(0, 0) == kBlack);
     EXPECT_TRUE(c.at(10, 10) == PixelCanvas::kGrey);
-    ProgressSetPosition(4851);  // nothing bound: nothing to repaint
+    bar.ProgressSetPosition(4851);  // nothing bound: nothing to repaint
     EXPECT_EQ(dialog.control(IdcProgressBar).redraws, 1);
 }
 

@@ -57,7 +57,6 @@ TEST_F(ReadTest, ReadsTheRadiosImageAfterPingsModelQueryAndRequest) {
     add(frames::kPingFrame, 20);
     add(frames::kReadRequestFrame, 1);
     EXPECT_EQ(port->written, expected);
-    EXPECT_EQ(radio->frameStream, nullptr);
     EXPECT_FALSE(port->hasArrivalCall());
 }
 
@@ -93,7 +92,7 @@ TEST_F(ReadTest, TimeoutComesTenTicksAfterTheLastByte) {
     Read([&](HeadlessDialog& d) {
         ui.click(d, IDOK);
         d.deliverPosted();  // the 1000 bytes
-        EXPECT_EQ(radio->streamPos, 1000);
+        EXPECT_EQ(session->streamPos, 1000);
         Ticks(d, 30, [&] { ticks += ui.messages.empty(); });
     });
     EXPECT_EQ(ticks, 9);  // the tenth tick asks
@@ -118,8 +117,8 @@ TEST_F(ReadTest, RetryAfterAFailedEndTestListensAgain) {
         Play(d, 5);
         ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Receive Failed"});
         EXPECT_FALSE(d.isEnabled(IDOK));
-        EXPECT_EQ(radio->transferStarted, 1);
-        EXPECT_EQ(radio->streamPos, 0);
+        EXPECT_TRUE(session->transferStarted);
+        EXPECT_EQ(session->streamPos, 0);
         fake.tamper = nullptr;
         port->feed(StreamOf(Pattern()));
         Ticks(d, 5);
@@ -139,7 +138,7 @@ TEST_F(ReadTest, RetryAfterChecksumOrTimeoutOffersOkAgain) {
             ASSERT_EQ(ui.messages.size(), 1u) << fault;
             EXPECT_TRUE(d.isEnabled(IDOK)) << fault;
             EXPECT_EQ(d.focusedControl(), IDOK);
-            EXPECT_EQ(radio->transferStarted, 0);
+            EXPECT_FALSE(session->transferStarted);
             Radio(Pattern());
             Play(d, 10);
         })) << fault;
@@ -173,8 +172,8 @@ TEST_F(ReadTest, ACommEventWithTheFirstByteStartsTheStreamOver) {
         port->read(&none, 1);  // the line error is now pending
         port->waiting.push_back(0xFE);
         d.deliver(platform::SerialNotify{0x0005});
-        EXPECT_EQ(radio->streamPos, 0);
-        EXPECT_EQ(radio->errorRetries, 9);
+        EXPECT_EQ(session->streamPos, 0);
+        EXPECT_EQ(session->errorRetries, 9);
         ui.click(d, platform::IDCANCEL);
     });
 }

@@ -129,17 +129,36 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
     EXPECT_TRUE(window->isMenuChecked(CmdBackupReads));
 }
 
-TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoMeansNothingIsSent) {
+// Enter, the answer of a hurried user, sends nothing; each problem says where it is mended.
+TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoIsTheDefault) {
     Radio(Bytes(frames::kImageSize, 0));
     ImageOf(RadioBuffer)[6] = 60;  // channel 1's tone outside the table
-    ui.answer(platform::Answer::No);
     DispatchCommand(*radio, *window, CmdSendData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "The data to be sent has problems:\n\nChannel 1: encode tone index 60 is outside "
-              "the tone table\n\nSend it to the radio anyway?");
+              "the tone table; fix it in Memory > View or Memory > Grid\n\nSend it to the radio "
+              "anyway?");
+    EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(ui.messages[0].answer, platform::Answer::No);
     EXPECT_EQ(RadioImage(), Bytes(frames::kImageSize, 0));
     EXPECT_TRUE(ui.shownDialogs.empty());
+}
+
+// The completion dialog says to remove the cable: it comes after the read-back that needs it.
+TEST_F(SafetyStepsTest, TheCableStaysUntilTheReadBackIsDone) {
+    Radio(Bytes(frames::kImageSize, 0));
+    EditedData();
+    PlayTransfers(1);  // the read-back
+    std::vector<std::string> messagesBeforeDone;
+    ui.whenShown("DlgWriteDone", [&](platform::HeadlessDialog& d) {
+        messagesBeforeDone = MessageTexts();
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_TRUE(SendWithSafetySteps(*radio, window));
+    EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgWrite", "DlgWrite", "DlgWriteDone"}));
+    ASSERT_EQ(messagesBeforeDone.size(), 2u);
+    EXPECT_EQ(messagesBeforeDone[1], "The radio holds exactly the data that was sent.");
 }
 
 TEST_F(SafetyStepsTest, AVerifyFindsTheByteTheRadioDidNotKeep) {
@@ -151,7 +170,7 @@ TEST_F(SafetyStepsTest, AVerifyFindsTheByteTheRadioDidNotKeep) {
     ui.answer(platform::Answer::Yes);  // read it back
     EXPECT_FALSE(SendWithSafetySteps(*radio, window));
     EXPECT_EQ(ui.shownDialogs,
-              (std::vector<std::string>{"DlgWrite", "DlgWriteDone", "DlgWrite", "DlgCompare"}));
+              (std::vector<std::string>{"DlgWrite", "DlgWrite", "DlgCompare", "DlgWriteDone"}));
     EXPECT_EQ(ui.messages.back().text,
               "The radio does not hold the data that was sent.\nDiffering: Channel 3");
     EXPECT_EQ(Backups().size(), 1u);  // the read-back is a read like any other

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "resources/menu.h"
 #include "shell/menu_commands.h"
 #include "shell/main_window_procedures.h"
+#include "support/test_folder.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_fixture.h"
 
@@ -57,15 +59,60 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
 }
 
-TEST_F(TransferCommandTest, AFailedReceiveLeavesTheFreshDefaultData) {
-    radio->ResetData();
-    std::vector<std::uint8_t> fresh(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    RadioBuffer[3000] ^= 0xFF;  // the data shown before
-    radio->modified = 0;
-    ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDCANCEL); });
-    DispatchCommand(*radio, *window, CmdGetData);
-    EXPECT_EQ(std::vector<std::uint8_t>(RadioBuffer, RadioBuffer + layout::kBlockSize), fresh);
-    EXPECT_EQ(radio->modified, 0);
+// An open, edited file: Get Data, not saved, and the read then cancelled or failed. The data, its
+// name and its history stay, as nothing was read.
+TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) {
+    const struct {
+        const char* name;
+        sim::Faults faults;
+        std::function<void(platform::HeadlessDialog&)> play;
+    } cases[] = {
+        {"cancelled", {}, [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDCANCEL); }},
+        {"checksum failed", {.corrupt = 20}, [&](platform::HeadlessDialog& d) { Play(d, 100); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio->ResetData();
+        radio->fileTitle = "mine.kvf";
+        radio->filePath = "/data/mine.kvf";
+        radio->untitled = 0;
+        radio->RefreshView();
+        ImageOf(TransferBuffer)[layout::kSettingsComment] = 'X';
+        radio->CommitTransferIfChanged(false);
+        const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        Radio(Pattern(), c.faults);
+        ui.answer(platform::Answer::No);      // the edit is not saved
+        ui.answer(platform::Answer::Cancel);  // nor the read tried again
+        ui.whenShown("DlgWrite", c.play);
+        DispatchCommand(*radio, *window, CmdGetData);
+        EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), before);
+        EXPECT_EQ(radio->fileTitle, "mine.kvf");
+        EXPECT_EQ(radio->filePath, "/data/mine.kvf");
+        EXPECT_EQ(radio->untitled, 0);
+        EXPECT_EQ(radio->modified, 1);
+        EXPECT_EQ(window->caption(), "KV-640 Programmer - mine.kvf");
+        EXPECT_TRUE(window->isItemEnabled(CmdUndo));
+    }
+}
+
+// Save after a read offers a name of its own in the data folder, not the file open before, and
+// one that is not taken.
+TEST_F(TransferCommandTest, SaveAfterAReceiveOffersANewName) {
+    clock.advance(1798200000LL * 1000);  // 25 December 2026, noon
+    const std::filesystem::path folder = NewTestFolder("kvclone-");
+    radio->dataDir = folder.string();
+    radio->dialogFileTitle = "mine.kvf";  // the file opened before
+    for (const char* offered : {"KV-640 2026-12-25.kvf", "KV-640 2026-12-25 (2).kvf"}) {
+        Radio(Pattern());
+        ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
+        DispatchCommand(*radio, *window, CmdGetData);
+        ui.chooseFileAs(platform::ChosenFile(radio->dataDir + "/" + offered, 1));
+        DispatchCommand(*radio, *window, CmdSave);
+        ASSERT_FALSE(ui.fileDialogs.empty());
+        EXPECT_EQ(ui.fileDialogs.back().fileName, offered);
+        EXPECT_EQ(ui.fileDialogs.back().initialDirectory, folder.string());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TransferCommandTest, WithoutAPortTheSetupComesFirst) {

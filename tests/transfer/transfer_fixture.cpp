@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "model/image_map.h"
+#include "resources/dialogs.h"
 #include "transfer/clone_frames.h"
 #include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
+#include "transfer/transfer_sequences.h"
 
 FakeRadio::FakeRadio(const Bytes& image, sim::Faults faults) : side(image.data(), faults) {}
 
@@ -67,14 +69,34 @@ void TransferTest::Play(platform::HeadlessDialog& d, int ticks, const std::funct
     Ticks(d, ticks, each);
 }
 
+namespace {
+
+using SessionProcedure = std::intptr_t (*)(CloneSession&, platform::Dialog&,
+                                           const platform::Message&);
+
+bool RunOnSession(platform::HeadlessHost& ui, CloneSession& session, SessionProcedure procedure) {
+    const auto result = ui.runModal(
+        nullptr, DlgWrite,
+        [&](platform::Dialog& d, const platform::Message& m) { return procedure(session, d, m); },
+        0);
+    StopSerialNotifications();
+    return result == 0;
+}
+
+}  // namespace
+
 bool TransferTest::Read(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    return ReadFromRadio(*radio, nullptr, ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(ImageOf(TransferBuffer));
+    return RunOnSession(ui, *session, DLGPROCREAD);
 }
 
 bool TransferTest::Write(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    return WriteToRadio(*radio, nullptr, ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(ImageOf(TransferBuffer));
+    if (!RunOnSession(ui, *session, DLGPROCWRITE)) return false;
+    ShowWriteDone(nullptr);
+    return true;
 }
 
 std::vector<std::string> TransferTest::MessageTexts() const {

@@ -8,6 +8,7 @@
 #include "platform/stand_ins/manual_clock.h"
 #include "platform/stand_ins/scripted_serial_port.h"
 #include "support/radio_fixture.h"
+#include "transfer/clone_session.h"
 #include "transfer/radio_side.h"
 
 using Bytes = std::vector<std::uint8_t>;
@@ -43,7 +44,8 @@ class TransferTest : public RadioTest {
     // the ticks run out; each runs after every tick.
     void Play(platform::HeadlessDialog& d, int ticks = 400, const std::function<void()>& each = {});
     void Ticks(platform::HeadlessDialog& d, int ticks, const std::function<void()>& each = {});
-    // Runs a read (or write) whose dialog the script plays; returns its result.
+    // Runs a read (or write) whose dialog the script plays, on the fixture's session, which the
+    // script may look into; returns its result. The write's completion dialog follows a success.
     bool Read(const std::function<void(platform::HeadlessDialog&)>& script);
     bool Write(const std::function<void(platform::HeadlessDialog&)>& script);
     std::vector<std::string> MessageTexts() const;
@@ -56,4 +58,5 @@ class TransferTest : public RadioTest {
     platform::ManualClock clock;
     platform::ScriptedSerialPort* port = nullptr;
     std::unique_ptr<FakeRadio> radioSide;
+    std::unique_ptr<CloneSession> session;
 };

@@ -38,7 +38,7 @@ TEST_F(WriteTest, OneFramePerTickThenTheCompletionDialog) {
     ui.whenShown("DlgWriteDone", [&](HeadlessDialog& d) { ui.click(d, IDOK); });
     EXPECT_TRUE(Write([&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Send Data to Radio");
-        Play(d, 100, [&] { positions.push_back(radio->streamPos); });
+        Play(d, 100, [&] { positions.push_back(session->streamPos); });
         PixelCanvas canvas(102, 20);
         d.deliver(platform::DrawItem{IdcProgressBar, &canvas});
         percent = canvas.text;
@@ -64,7 +64,7 @@ TEST_F(WriteTest, AResultSplitOverTwoNotificationsAndOtherBytesBeforeIt) {
     Radio(Bytes(frames::kImageSize, 0)).tamper = DropTheResult;
     EXPECT_TRUE(Write([&](HeadlessDialog& d) {
         Play(d, 70);
-        ASSERT_EQ(radio->endFrameSent, 1);
+        ASSERT_TRUE(session->endFrameSent);
         port->feed({0xFE, 0xFE, 0xEF, 0xEE, 0xE6, 0x05, 0xE6});  // 0xE6 0x05 means nothing
         d.deliverPosted();
         EXPECT_FALSE(d.ended());
@@ -119,7 +119,7 @@ TEST_F(WriteTest, NoModelReplyOrNoEchoOfTheRequestLeavesOkOn) {
         EXPECT_FALSE(Write([&](HeadlessDialog& d) {
             ui.click(d, IDOK);
             EXPECT_TRUE(d.isEnabled(IDOK));
-            EXPECT_EQ(radio->transferStarted, 0);
+            EXPECT_FALSE(session->transferStarted);
             Ticks(d, 5);
             ui.click(d, platform::IDCANCEL);
         }));

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <regex>
+#include <utility>
 
 #include "cli_host.h"
 #include "subcommands.h"
@@ -104,27 +105,66 @@ void PrintTexts(const platform::HeadlessDialog& dialog) {
     }
 }
 
-// OK as the user clicks it. The start sequence that OK runs keeps its own deadlines, so the
-// silence of the line counts from its end, or from the last byte that came or went.
+// OK as the user clicks it. The silence of the line counts from the click, and again from the
+// end of the start sequence that OK runs, or from the last byte that came or went.
 class OkButton {
   public:
     explicit OkButton(platform::HeadlessDialog& dialog) : dialog_(dialog) {}
     void click() {
+        clickedAt_ = platform::clock().milliseconds();
+        starting_ = true;
         Console().click(dialog_, platform::IDOK);
+        starting_ = false;
         clickedAt_ = platform::clock().milliseconds();
     }
     std::int64_t silentMs() const {
         return platform::clock().milliseconds() -
                std::max(clickedAt_, platform::qt::LastByteMoved());
     }
+    // While the start sequence runs: whether the line has answered at all since the click.
+    bool starting() const { return starting_; }
+    bool heardSinceClick() const { return platform::qt::LastByteIn() >= clickedAt_; }
+    platform::HeadlessDialog& dialog() { return dialog_; }
 
   private:
     platform::HeadlessDialog& dialog_;
     std::int64_t clickedAt_ = 0;
+    bool starting_ = false;
+};
+
+// Runs in every pause of the console's waits: Ctrl-C, and the cable check of a start sequence.
+// That sequence waits out a deadline for every echo it misses (a cable on another port costs
+// minutes over its pings), so the console ends it with the cable message once nothing has come
+// back for the time given. A radio that echoes but does not answer is the sequence's own
+// business, as in the window.
+class StartWatch {
+  public:
+    StartWatch() = default;
+    StartWatch(const StartWatch&) = delete;
+    StartWatch& operator=(const StartWatch&) = delete;
+    ~StartWatch() { platform::setEventPump({}); }  // the pump calls this watch
+
+    void watch(OkButton* ok, std::int64_t limitMs) {
+        ok_ = ok;
+        limitMs_ = limitMs;
+    }
+    void onPause() {
+        EndIfInterrupted();
+        if (!ok_ || !ok_->starting() || ok_->heardSinceClick() || ok_->silentMs() < limitMs_)
+            return;
+        OkButton& ok = *std::exchange(ok_, nullptr);
+        Console().messageBox(&ok.dialog(), kCableMissing, kStartCaption, platform::Icon::None,
+                             platform::Buttons::Ok);
+        Console().click(ok.dialog(), platform::IDCANCEL);
+    }
+
+  private:
+    OkButton* ok_ = nullptr;
+    std::int64_t limitMs_ = 0;
 };
 
 // Draws the bar whenever the dialog asks for it to be repainted.
-void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence) {
+void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence, StartWatch& watch) {
     CliHost& host = Console();
     PrintTexts(dialog);
     std::cerr << "(Ctrl-C cancels)\n";
@@ -138,6 +178,7 @@ void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence) {
         host.showProgress(canvas.line());
     };
     OkButton ok(dialog);
+    watch.watch(&ok, silence.limitMs);
     ok.click();
     drawBar();
     platform::RunUntilEnded(host, dialog, [&] {
@@ -153,8 +194,10 @@ void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence) {
         if (!dialog.isEnabled(platform::IDOK)) return;
         if (host.restartsOwed == 0) return host.click(dialog, platform::IDCANCEL);
         --host.restartsOwed;
+        watch.watch(&ok, silence.limitMs);
         ok.click();
     });
+    watch.watch(nullptr, 0);
     std::cerr << '\n';
 }
 
@@ -176,14 +219,16 @@ bool OpenCommandPort(const std::string& port) {
 
 // The transfer dialogs are played with the silence that fits their direction.
 void PlayTransfers(const TransferOptions& options, const char* silentText,
-                   const char* silentCaption) {
+                   const char* silentCaption, StartWatch& watch) {
     const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
-    Console().whenShown("DlgWrite", [silence](auto& dialog) { PlayTransfer(dialog, silence); });
+    Console().whenShown("DlgWrite",
+                        [silence, &watch](auto& dialog) { PlayTransfer(dialog, silence, watch); });
 }
 
-bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption) {
-    platform::qt::StartConsoleSerial(EndIfInterrupted);
-    PlayTransfers(options, silentText, silentCaption);
+bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption,
+             StartWatch& watch) {
+    platform::qt::StartConsoleSerial([&watch] { watch.onPause(); });
+    PlayTransfers(options, silentText, silentCaption, watch);
     Console().retries = options.retries;
     Console().whenShown("DlgWriteDone", PlayCompletion);
     return OpenCommandPort(options.port);
@@ -201,9 +246,9 @@ bool ChecksAllowWrite(CRadio& radio, bool force) {
 
 // The radio read back at once, as the cable is still in place, and compared with what was
 // sent: every difference on standard output.
-bool Verify(CRadio& radio, const TransferOptions& options) {
+bool Verify(CRadio& radio, const TransferOptions& options, StartWatch& watch) {
     std::cerr << "Verify: reading the radio back\n";
-    PlayTransfers(options, "Receive Timeout", kQuestionCaption);
+    PlayTransfers(options, "Receive Timeout", kQuestionCaption, watch);
     const std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
     const auto found = ReadBackAndCompare(radio, nullptr, sent.data());
     if (!found) return false;
@@ -222,8 +267,8 @@ bool Verify(CRadio& radio, const TransferOptions& options) {
 int CmdRead(const TransferOptions& options) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
-    if (!Prepare(options, "Receive Timeout", kQuestionCaption)) return 1;
-    radio.ResetData();
+    StartWatch watch;
+    if (!Prepare(options, "Receive Timeout", kQuestionCaption, watch)) return 1;
     const bool read = ReceiveIntoRadioBuffer(radio, nullptr);
     ClosePort();
     if (!read) return 1;
@@ -241,10 +286,12 @@ int CmdWrite(const TransferOptions& options) {
     CRadio& radio = theRadio();
     if (!ReadIntoRadioBuffer(options.file)) return 1;
     if (!ChecksAllowWrite(radio, options.force)) return 1;
-    if (!Prepare(options, "Time out waiting for Radio response", kStartCaption)) return 1;
+    StartWatch watch;
+    if (!Prepare(options, kNoRadioResponse, kStartCaption, watch)) return 1;
     const bool written = SendRadioBuffer(radio, nullptr);
     EndIfInterrupted();
-    const bool verified = !written || !options.verify || Verify(radio, options);
+    const bool verified = !written || !options.verify || Verify(radio, options, watch);
+    if (written) ShowWriteDone(nullptr);  // after the read-back, which needs the cable
     ClosePort();
     EndIfInterrupted();
     return written && verified ? 0 : 1;

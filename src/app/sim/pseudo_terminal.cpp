@@ -48,7 +48,19 @@ bool PseudoTerminal::makeLink(const std::string& link) {
     return true;
 }
 
-int PseudoTerminal::unreadByPeer() const {
+namespace {
+
+int Waiting(int fd) {
     int waiting = 0;
-    return ::ioctl(slave_, FIONREAD, &waiting) == 0 ? waiting : 0;
+    return ::ioctl(fd, FIONREAD, &waiting) == 0 ? waiting : 0;
+}
+
+}  // namespace
+
+int PseudoTerminal::unreadByPeer() const {
+    return Waiting(slave_);
+}
+
+int PseudoTerminal::waitingToRead() const {
+    return Waiting(master_);
 }

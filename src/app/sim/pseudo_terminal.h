@@ -19,6 +19,8 @@ class PseudoTerminal {
     const std::string& devicePath() const { return device_; }
     // Bytes written that the other end has not taken yet.
     int unreadByPeer() const;
+    // Bytes the other end has written that this end has not taken yet.
+    int waitingToRead() const;
     const std::string& error() const { return error_; }
 
   private:

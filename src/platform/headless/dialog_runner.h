@@ -1,7 +1,7 @@
 #pragma once
 // Plays a headless dialog in real time, as a console program shows one: its timers tick at
-// their periods by the clock, the messages posted to it are delivered, and the clock's pauses
-// let the platform take its device events in between.
+// their periods by the clock, the messages posted to it are delivered, and in between the clock
+// sleeps until the next tick, letting the platform take its device events first.
 #include <functional>
 
 #include "platform/headless/headless_host.h"

@@ -21,6 +21,8 @@ std::vector<Answer> Offered(Buttons b) {
             return {Answer::Ok, Answer::Cancel};
         case Buttons::YesNo:
             return {Answer::Yes, Answer::No};
+        case Buttons::YesNoDefaultNo:
+            return {Answer::No, Answer::Yes};
         case Buttons::YesNoCancel:
             return {Answer::Yes, Answer::No, Answer::Cancel};
         case Buttons::RetryCancel:

@@ -10,10 +10,15 @@
 namespace platform::qt {
 namespace {
 
-std::int64_t lastMoved = 0;
+// What the console's watch of the line needs to know; the port notes it as bytes pass.
+struct Moved {
+    std::int64_t any = 0;
+    std::int64_t in = 0;
+};
+Moved moved;
 
 void NoteMoved(int count) {
-    if (count > 0) lastMoved = clock().milliseconds();
+    if (count > 0) moved.any = clock().milliseconds();
 }
 
 // The Qt port, noting every byte that goes out or comes in.
@@ -38,8 +43,10 @@ class WatchedPort : public SerialPort {
     int read(std::uint8_t* bytes, int count) override {
         const int taken = port_->read(bytes, count);
         NoteMoved(taken);
+        if (taken > 0) moved.in = moved.any;
         return taken;
     }
+    bool waitForBytes(int milliseconds) override { return port_->waitForBytes(milliseconds); }
     void clear(SerialQueue queue) override { port_->clear(queue); }
     bool takeError() override { return port_->takeError(); }
     bool setDtr(bool on) override { return port_->setDtr(on); }
@@ -68,7 +75,11 @@ void StartConsoleSerial(std::function<void()> onPause) {
 }
 
 std::int64_t LastByteMoved() {
-    return lastMoved;
+    return moved.any;
+}
+
+std::int64_t LastByteIn() {
+    return moved.in;
 }
 
 }  // namespace platform::qt

@@ -14,5 +14,7 @@ void StartConsoleSerial(std::function<void()> onPause);
 
 // The clock's milliseconds when a console port last took or gave a byte, or was opened.
 std::int64_t LastByteMoved();
+// The clock's milliseconds when a console port last gave a byte (0 before the first).
+std::int64_t LastByteIn();
 
 }  // namespace platform::qt

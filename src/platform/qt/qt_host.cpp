@@ -46,6 +46,7 @@ QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
         case Buttons::OkCancel:
             return QMessageBox::Ok | QMessageBox::Cancel;
         case Buttons::YesNo:
+        case Buttons::YesNoDefaultNo:
             return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -210,6 +211,7 @@ Answer QtHost::messageBox(Window* owner, const std::string& text, const std::str
     QMessageBox box(ToQtIcon(icon), caption.empty() ? " " : ToQt(caption), ToQt(text),
                     ToQtButtons(buttons), ownerWidget);
     box.setObjectName("MessageBox");
+    if (buttons == Buttons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     MakeRoomForCaption(box);
     const int button = ExecBesideHelp(box);
     GiveFocusBack(ownerWidget, &box);

@@ -77,6 +77,7 @@ class QtSerialPort : public SerialPort {
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;
+    bool waitForBytes(int milliseconds) override;
     void clear(SerialQueue queue) override {
         port_.clear(queue == SerialQueue::Transmit ? QSerialPort::Output : QSerialPort::Input);
     }
@@ -217,6 +218,19 @@ int QtSerialPort::read(std::uint8_t* bytes, int count) {
     }
 #endif
     return static_cast<int>(taken);
+}
+
+// Reads go to the device itself (above), so the wait does too: the thread sleeps in poll until
+// the device has a byte, hangs up or the time is over.
+bool QtSerialPort::waitForBytes(int milliseconds) {
+    if (!port_.isOpen() || gone_) return false;
+    if (port_.bytesAvailable() > 0) return true;
+#ifdef Q_OS_UNIX
+    pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
+    return ::poll(&p, 1, milliseconds) > 0 && (p.revents & POLLIN);
+#else
+    return port_.waitForReadyRead(milliseconds);
+#endif
 }
 
 std::string DescriptionOf(const QSerialPortInfo& info) {

@@ -12,9 +12,13 @@ ManualClock::~ManualClock() {
 
 // As the system clock's pause, it lets the platform handle what waits first.
 void ManualClock::pause() {
+    sleep(pauseStepMs);
+}
+
+void ManualClock::sleep(int milliseconds) {
     runEventPump();
     ++pauses;
-    now_ += pauseStepMs;
+    now_ += milliseconds;
     if (onPause) onPause();
 }
 

@@ -23,6 +23,7 @@ class ManualClock : public Clock {
     std::int64_t calendarSeconds() override { return now_ / 1000; }
     std::int64_t milliseconds() override { return now_; }
     void pause() override;
+    void sleep(int milliseconds) override;
 
   private:
     std::int64_t now_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/clock.h"
+
 namespace platform {
 
 ScriptedSerialPort::ScriptedSerialPort(ScriptedSerialPorts& ports) : ports_(ports) {
@@ -11,6 +13,13 @@ ScriptedSerialPort::ScriptedSerialPort(ScriptedSerialPorts& ports) : ports_(port
 
 ScriptedSerialPort::~ScriptedSerialPort() {
     std::erase(ports_.live_, this);
+}
+
+// The pause may close the port, and so end this object: it is not touched after it.
+bool ScriptedSerialPort::waitForBytes(int) {
+    if (!waiting.empty() || !isOpen()) return isOpen();
+    clock().pause();
+    return false;
 }
 
 void ScriptedSerialPort::feed(const std::vector<std::uint8_t>& bytes) {

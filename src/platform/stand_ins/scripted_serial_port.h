@@ -50,6 +50,8 @@ class ScriptedSerialPort : public SerialPort {
     void close() override;
     int write(const std::uint8_t* bytes, int count) override;
     int read(std::uint8_t* bytes, int count) override;
+    // The test's clock takes a step (where the test may feed bytes) when none is waiting.
+    bool waitForBytes(int milliseconds) override;
     void clear(SerialQueue queue) override;
     bool takeError() override;
     bool setDtr(bool on) override;

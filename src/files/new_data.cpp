@@ -1,0 +1,52 @@
+#include "files/new_data.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "model/radio_file_header.h"
+#include "model/image_map.h"
+#include "model/undo_history.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
+
+namespace {
+
+constexpr const char* kUntitledName = "NONAME.kvf";
+// Enough for every read of a day; past it the name is offered as it is, and Save As asks.
+constexpr int kMostNamesADay = 99;
+
+}  // namespace
+
+void WriteNewDataSet(CRadio& radio, std::uint8_t* block) {
+    std::memset(block, 0, layout::kBlockSize);
+    WriteNewHeader(block);
+    radio.LoadDefaultImage(ImageOf(block));
+}
+
+std::string NewReceivedName(const CRadio& radio) {
+    const std::string stem = radio.modelName + " " +
+                             platform::LocalTimeText(platform::clock().calendarSeconds(), "%Y-%m-%d");
+    std::string name = stem + ".kvf";
+    for (int n = 2; n <= kMostNamesADay; ++n) {
+        const std::string path = (std::filesystem::path(radio.dataDir) / name).string();
+        if (platform::fileSystem().status(path).kind == platform::FileKind::Missing) break;
+        name = stem + " (" + std::to_string(n) + ").kvf";
+    }
+    return name;
+}
+
+void NameUntitled(CRadio& radio) {
+    radio.fileTitle = kUntitledName;
+    // Joined as a path, so an empty data directory gives the name alone rather than a root path.
+    radio.filePath = (std::filesystem::path(radio.dataDir) / kUntitledName).string();
+    radio.untitled = 1;
+}
+
+void TakeReceivedData(CRadio& radio) {
+    NameUntitled(radio);
+    radio.dialogFileTitle = NewReceivedName(radio);
+    radio.modified = 1;
+    radio.RefreshView();
+    DataHistory().Reset(RadioBuffer, false);
+}
