@@ -90,7 +90,7 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         EXPECT_EQ(radio->filePath, "/data/mine.kvf");
         EXPECT_EQ(radio->untitled, 0);
         EXPECT_EQ(radio->modified, 1);
-        EXPECT_EQ(window->caption(), "KV-640 Programmer - mine.kvf");
+        EXPECT_EQ(window->caption(), "*KV-640 Programmer - mine.kvf");  // the edit not saved
         EXPECT_TRUE(window->isItemEnabled(CmdUndo));
     }
 }
