@@ -26,7 +26,7 @@ best=
 for run in 1 2 3 4 5; do
     start=$(date +%s.%N)
     taskset -c 0 "$build/kvclone-cli" import "$work/radio.kvf" "$work/repeaters.rd" --headers \
-        --lines 1-150 --start 1 --out "$work/out.kvf" > "$work/listed.txt"
+        --lines 1-150 --start 1 --overwrite --out "$work/out.kvf" > "$work/listed.txt"
     end=$(date +%s.%N)
     seconds=$(awk "BEGIN { print $end - $start }")
     best=$(awk -v a="$seconds" -v b="${best:-$seconds}" 'BEGIN { print (a < b) ? a : b }')

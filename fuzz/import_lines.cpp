@@ -9,6 +9,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/import_entry.h"
 #include "exchange/import_fields.h"
+#include "exchange/import_placement.h"
 #include "model/image_map.h"
 #include "support/fuzz_target.h"
 
@@ -62,10 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             channel < layout::kChannelCount ? radio.StoreImportedChannel(entry, channel) : 0;
         FuzzCheck(!stored || entry.refusal.empty(), "a refused entry is not stored");
         if (stored) ++channel;
-        const auto plan = PlanImportChannels({&entry}, 1 + data[3] % 200, layout::kChannelCount);
-        FuzzCheck(!plan || (plan->size() == 1 && plan->front() >= 0 &&
-                            plan->front() < layout::kChannelCount),
-                  "a plan places the one entry on a channel");
+        std::vector<bool> used(layout::kChannelCount);
+        for (int index = 0; index < layout::kChannelCount; ++index)
+            used[index] = radio.IsChannelUsed(TransferBuffer, index) != 0;
+        const auto plan = PlanImportChannels({entry.channel}, 1 + data[3] % 200, used, data[3] & 1);
+        FuzzCheck(plan.size() == 1 && plan.front() >= kNoChannel &&
+                      plan.front() < layout::kChannelCount &&
+                      (plan.front() == kNoChannel || (data[3] & 1) || !used[plan.front()]),
+                  "a plan places the one entry on a free channel or on none");
     }
     radio.BuildChannelSummary(TransferBuffer);
     return 0;

@@ -7,8 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev llvm
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev libqt6serialport6
+  libqt6svg6 adwaita-qt6 qt6-wayland weston
   libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  qt6-svg-dev
   xvfb xauth imagemagick fonts-dejavu-core poppler-utils
   librsvg2-bin help2man desktop-file-utils libxml2-utils file dpkg-dev
 )

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/picture.h"
 #include "radio/radio.h"
 
 void RunImport(CRadio& radio);
@@ -8,3 +9,6 @@ void ChooseExportFile(CRadio& radio);
 // Writes an export file whole, never leaving a part of it in place of an older file; a failure
 // is reported in a message box. 1 when written.
 int SaveExportText(CRadio& radio, const std::string& text, const std::string& path);
+// Writes the band map of RadioBuffer, over the plan of the region chosen, as an SVG or PNG
+// file; a failure is reported as for an export. 1 when written.
+int ExportBandMap(CRadio& radio, const std::string& path, platform::PictureFormat format);

@@ -89,7 +89,9 @@ void ChooseExportFile(CRadio& radio) {
     request.kind = platform::FileDialogRequest::Save;
     request.caption = "Export Radio File";
     request.filters = {{"Comma delimited (*.csv)", "*.csv"},
-                       {"Channel list, common layout (*.csv)", "*.csv"}};
+                       {"Channel list, common layout (*.csv)", "*.csv"},
+                       {"Band map picture (*.svg)", "*.svg"},
+                       {"Band map picture (*.png)", "*.png"}};
     request.filterIndex = 1;
     request.fileName = "*.csv";
     request.initialDirectory = radio.dataDir;
@@ -98,8 +100,17 @@ void ChooseExportFile(CRadio& radio) {
     const platform::FileDialogResult choice =
         platform::host().chooseFile(appWindows().main, request);
     if (!choice.chosen) return;
-    if (choice.filterIndex == 2)
-        ExportCommonLayout(radio, choice.path);
-    else
-        radio.ExportChannels(choice.path);
+    switch (choice.filterIndex) {
+        case 2:
+            ExportCommonLayout(radio, choice.path);
+            break;
+        case 3:
+            ExportBandMap(radio, choice.path, platform::PictureFormat::Svg);
+            break;
+        case 4:
+            ExportBandMap(radio, choice.path, platform::PictureFormat::Png);
+            break;
+        default:
+            radio.ExportChannels(choice.path);
+    }
 }

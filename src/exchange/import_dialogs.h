@@ -2,11 +2,35 @@
 // The three dialogs of the Import command, in the order it runs them: "DlgImport" (the file and
 // its separators), "DlgImportList" (which column is which channel field) and "DlgSelectList"
 // (the lines to import and the first channel). They work on TransferBuffer.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "exchange/import_lines.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 
-std::intptr_t DLGPROCIMPORT(platform::Dialog& dialog, const platform::Message& message);
+// The most lines "Select Frequency" lists; the lines after them are counted, not listed.
+inline constexpr std::size_t kImportListCapacity = 2'000'000;
+
+// What "Select Frequency" holds while it is open; the import owns one for the dialog's life, so
+// that everything the lines took is given back when the wizard ends.
+struct ImportSelection {
+    ImportLines lines;                           // every line read, the header line excepted
+    std::size_t capacity = kImportListCapacity;  // the most lines listed
+    std::size_t unlisted = 0;                    // lines past what the list holds
+    std::vector<bool> usedChannels;  // the channels that hold data when the dialog opens
+    std::vector<int> chosen;         // the selected lines the radio can hold, ascending
+    std::vector<int> plan;           // the channel index each chosen line goes to, or kNoChannel
+};
+
+// The Import dialog's own state while it is open.
+struct ImportFileChoice {
+    bool separatorTyped = false;  // the user changed the field separator: no guess replaces it
+};
+
+std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, platform::Dialog& dialog,
+                            const platform::Message& message);
 std::intptr_t DLGPROCIMPORTLIST(platform::Dialog& dialog, const platform::Message& message);
-std::intptr_t DLGPROCSELECTLIST(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, platform::Dialog& dialog,
+                                const platform::Message& message);

@@ -9,12 +9,6 @@
 #include "model/image_map.h"
 #include "model/import_entry.h"
 
-// The channel index of each entry chosen for import, in their order, from the 1-based Starting
-// Memory on: an entry that names a channel of the radio takes it, unless an earlier entry took it;
-// the others take the free channels in turn from the start on. Nothing when they do not fit.
-std::optional<std::vector<int>> PlanImportChannels(const std::vector<const ImportEntry*>& entries,
-                                                   std::int64_t start, int channelCount);
-
 // A channel as the radio holds it: its record and its decode-tone index.
 struct StoredChannel {
     std::array<std::uint8_t, layout::kRecordSize> record{};

@@ -1,5 +1,7 @@
 // Where imported entries go: the free-channel searches, and the KV-640's way of turning an
 // entry into a memory channel.
+#include "exchange/import_placement.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -69,28 +71,34 @@ bool IsFm(CRadio& radio, const ImportEntry& entry, Khz rx) {
 
 }  // namespace
 
-std::optional<std::vector<int>> PlanImportChannels(const std::vector<const ImportEntry*>& entries,
-                                                   std::int64_t start, int channelCount) {
-    constexpr int kUnplaced = -1;
-    std::vector<int> channels(entries.size(), kUnplaced);
-    std::vector<bool> taken(static_cast<std::size_t>(std::max(channelCount, 0)), false);
-    std::int64_t unplaced = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int named = entries[i]->channel;
-        if (named >= 1 && named <= channelCount && !taken[named - 1]) {
-            channels[i] = named - 1;
-            taken[named - 1] = true;
-        } else {
-            ++unplaced;
-        }
+int ImportCapacity(const std::vector<bool>& usedChannels, std::int64_t start, bool overwrite) {
+    const auto count = static_cast<std::int64_t>(usedChannels.size());
+    if (start < 1 || start > count) return 0;
+    if (overwrite) return static_cast<int>(count - start + 1);
+    std::int64_t channel = start - 1;
+    while (channel < count && !usedChannels[channel]) ++channel;
+    return static_cast<int>(channel - (start - 1));
+}
+
+std::vector<int> PlanImportChannels(const std::vector<int>& namedChannels, std::int64_t start,
+                                    const std::vector<bool>& usedChannels, bool overwrite) {
+    const int count = static_cast<int>(usedChannels.size());
+    std::vector<bool> taken = overwrite ? std::vector<bool>(usedChannels.size()) : usedChannels;
+    std::vector<int> channels(namedChannels.size(), kNoChannel);
+    for (std::size_t i = 0; i < namedChannels.size(); ++i) {
+        const int named = namedChannels[i];
+        if (named < 1 || named > count || taken[named - 1]) continue;
+        channels[i] = named - 1;
+        taken[named - 1] = true;
     }
-    if (unplaced + start - 1 > channelCount) return std::nullopt;
-    std::int64_t next = start - 1;
-    for (int& channel : channels) {
-        if (channel != kUnplaced) continue;
-        while (next < channelCount && taken[next]) ++next;
-        if (next >= channelCount) return std::nullopt;
-        channel = static_cast<int>(next);
+    const int capacity = ImportCapacity(usedChannels, start, overwrite);
+    const int limit = capacity == 0 ? 0 : static_cast<int>(start - 1) + capacity;
+    int next = capacity == 0 ? 0 : static_cast<int>(start - 1);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i] != kNoChannel) continue;
+        while (next < limit && taken[next]) ++next;
+        if (next >= limit) continue;
+        channels[i] = next;
         taken[next++] = true;
     }
     return channels;

@@ -1,6 +1,12 @@
 // The Import command and its first two dialogs: choosing the file and its separators, and
 // tying the file's columns to channel fields.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
@@ -8,9 +14,11 @@
 #include "exchange/import_fields.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "resources/dialogs.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -29,6 +37,21 @@ bool IsClick(const platform::Command& command, int id) {
 
 // --- Import ---
 
+constexpr const char* kTabName = "Tab";
+
+std::string SeparatorText(char separator) {
+    return separator == '\t' ? kTabName : std::string(1, separator);
+}
+
+// One character, or the word Tab, which a one-line field cannot take as typed.
+char SeparatorOf(const std::string& text) {
+    return platform::equalsIgnoringCase(text, kTabName) ? '\t' : FirstCharacter(text);
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 void StartImportDialog(Dialog& dialog) {
     ImportSettings& settings = importSettings();
     settings.path.clear();
@@ -39,12 +62,71 @@ void StartImportDialog(Dialog& dialog) {
     dialog.setText(IdcTextSeparator, "\"");
     dialog.setCheck(IdcFirstLineHeaders, false);
     dialog.setCheck(IdcDelimitedFields, true);
-    dialog.setTextLimit(IdcFieldSeparator, 1);
+    dialog.setTextLimit(IdcFieldSeparator, static_cast<int>(std::strlen(kTabName)));
     dialog.setTextLimit(IdcTextSeparator, 1);
     CenterDialog(dialog);
 }
 
-void Browse(Dialog& dialog) {
+// The first bytes of a file, enough to tell what it holds; empty when it cannot be read.
+std::string HeadOf(const std::string& path) {
+    constexpr std::size_t kHeadSize = 16384;
+    std::vector<std::uint8_t> bytes;
+    if (platform::readFile(path, platform::OpenMode::ReadRegular, kHeadSize, bytes)) return {};
+    return {bytes.begin(), bytes.end()};
+}
+
+// The field separator the first lines use: of tab, semicolon and comma, the first that stands
+// outside enclosed text in every line; else the most frequent of them; '\0' when none stands.
+char GuessedSeparator(const std::string& head, char textSeparator) {
+    static constexpr std::array<char, 3> kCandidates = {'\t', ';', ','};
+    std::array<int, 3> total{};
+    std::array<bool, 3> everyLine = {true, true, true};
+    std::istringstream lines(head);
+    std::string line;
+    for (int read = 0; read < 20 && std::getline(lines, line);) {
+        if (IsBlank(line)) continue;
+        ++read;
+        for (std::size_t c = 0; c < kCandidates.size(); ++c) {
+            int count = 0;
+            bool enclosed = false;
+            for (const char ch : line) {
+                if (ch == textSeparator) enclosed = !enclosed;
+                if (!enclosed && ch == kCandidates[c]) ++count;
+            }
+            total[c] += count;
+            everyLine[c] = everyLine[c] && count > 0;
+        }
+    }
+    for (std::size_t c = 0; c < kCandidates.size(); ++c)
+        if (everyLine[c] && total[c] > 0) return kCandidates[c];
+    const auto most = std::ranges::max_element(total) - total.begin();
+    return total[most] > 0 ? kCandidates[most] : '\0';
+}
+
+bool StartsWithUtf16Mark(const std::string& head) {
+    return head.starts_with("\xff\xfe") || head.starts_with("\xfe\xff");
+}
+
+// What keeps the file from being imported at all, or nothing.
+std::string ContentProblem(const std::string& head, const std::string& fileName) {
+    if (IsBlank(head))
+        return platform::formatText("%s is empty: there are no lines to import.", {fileName});
+    if (head.find('\0') != std::string::npos && !StartsWithUtf16Mark(head))
+        return platform::formatText(
+            "%s is not a text file. Choose a file of channel lines (*.csv, *.rd, *.tpe or "
+            "*.txt).",
+            {fileName});
+    return "";
+}
+
+// Shows the separator the file uses, unless the user chose one.
+void ShowGuessedSeparator(Dialog& dialog, const ImportFileChoice& choice, const std::string& head) {
+    if (choice.separatorTyped) return;
+    const char guessed = GuessedSeparator(head, SeparatorOf(dialog.text(IdcTextSeparator)));
+    if (guessed != '\0') dialog.setText(IdcFieldSeparator, SeparatorText(guessed));
+}
+
+void Browse(Dialog& dialog, const ImportFileChoice& fileChoice) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Open;
     request.caption = "Open File for Import";
@@ -63,20 +145,49 @@ void Browse(Dialog& dialog) {
     settings.path = choice.path;
     settings.fileName = choice.title;
     dialog.setText(IdcImportPath, choice.path);
+    ShowGuessedSeparator(dialog, fileChoice, HeadOf(choice.path));
 }
 
-// The file is always the one chosen with Browse; the path field only shows it.
-void Begin(Dialog& dialog) {
+// The path in the field: the one Browse put there, or one the user typed (a bare name is taken
+// from the folder the file dialogs start in).
+void TakeTypedPath(const std::string& typed) {
     ImportSettings& settings = importSettings();
-    if (settings.path.empty()) {
+    if (typed == settings.path) return;
+    std::filesystem::path path(typed);
+    if (path.is_relative() && !theRadio().dataDir.empty())
+        path = std::filesystem::path(theRadio().dataDir) / path;
+    settings.path = path.string();
+    settings.fileName = path.filename().string();
+}
+
+void Begin(Dialog& dialog, const ImportFileChoice& choice) {
+    ImportSettings& settings = importSettings();
+    const std::string typed = dialog.text(IdcImportPath);
+    if (IsBlank(typed)) {
         platform::host().messageBox(&dialog, "No file selected", "Import Error",
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    settings.fieldSeparator = FirstCharacter(dialog.text(IdcFieldSeparator));
+    TakeTypedPath(typed);
+    // A file that cannot be read is reported when the import opens it.
+    if (const std::string head = HeadOf(settings.path);
+        platform::fileSystem().status(settings.path).kind == platform::FileKind::Regular) {
+        if (const std::string problem = ContentProblem(head, settings.fileName); !problem.empty()) {
+            platform::host().messageBox(&dialog, problem, "Import Error",
+                                        platform::Icon::Exclamation, platform::Buttons::Ok);
+            return;
+        }
+        ShowGuessedSeparator(dialog, choice, head);
+    }
+    settings.fieldSeparator = SeparatorOf(dialog.text(IdcFieldSeparator));
     settings.textSeparator = FirstCharacter(dialog.text(IdcTextSeparator));
     settings.firstLineHeaders = dialog.isChecked(IdcFirstLineHeaders);
     dialog.end(0);
+}
+
+void ShowHelp(Dialog& dialog, HelpContext topic) {
+    platform::host().showHelp(&dialog, theRadio().helpPath,
+                              {platform::HelpRequest::Context, topic, ""});
 }
 
 // --- Import File Data ---
@@ -149,6 +260,21 @@ void DefineColumn(Dialog& dialog, int k) {
     DisableDefinitions(dialog);
 }
 
+// Without a receive frequency no line can be imported: the dialog says which assignment is
+// missing and stays open.
+void CommitColumns(Dialog& dialog) {
+    if (workingMap[DefRcvFreq] == 0) {
+        platform::host().messageBox(
+            &dialog,
+            "No column is assigned to Rcv Freq, so no line has a frequency.\nSelect the column "
+            "that holds the receive frequency, then press Rcv Freq.",
+            "Import Error", platform::Icon::Exclamation, platform::Buttons::Ok);
+        return;
+    }
+    importSettings().fieldMap = workingMap;
+    dialog.end(1);
+}
+
 // The columns are assigned, unless the common layout names them, and the lines chosen.
 void ImportChosenFile(ImportSettings& settings) {
     auto& host = platform::host();
@@ -164,26 +290,38 @@ void ImportChosenFile(ImportSettings& settings) {
     settings.lineCount = settings.file.countLines();
     settings.file.rewind();
     if (RecogniseCommonLayout(settings) ||
-        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1)
-        host.runModal(main, DlgSelectList, DLGPROCSELECTLIST, 0);
+        host.runModal(main, DlgImportList, DLGPROCIMPORTLIST, 0) == 1) {
+        ImportSelection selection;
+        host.runModal(
+            main, DlgSelectList,
+            [&selection](Dialog& d, const platform::Message& m) {
+                return DLGPROCSELECTLIST(selection, d, m);
+            },
+            0);
+    }
     settings.file.close();
 }
 
 }  // namespace
 
-std::intptr_t DLGPROCIMPORT(Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
+                            const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         StartImportDialog(dialog);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
     if (!command) return 0;
-    if (IsClick(*command, IdcImportBrowse))
-        Browse(dialog);
+    if (command->id == IdcFieldSeparator && command->notify == platform::Notify::Changed)
+        choice.separatorTyped = true;
+    else if (IsClick(*command, IdcImportBrowse))
+        Browse(dialog, choice);
     else if (IsClick(*command, platform::IDOK))
-        Begin(dialog);
+        Begin(dialog, choice);
     else if (IsClick(*command, platform::IDCANCEL))
         dialog.end(-1);
+    else if (IsClick(*command, platform::IDHELP))
+        ShowHelp(dialog, HelpImport);
     else
         return 0;
     return 1;
@@ -205,8 +343,9 @@ std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message
     if (k >= 0 && k < kImportDefinitionCount) {
         DefineColumn(dialog, k);
     } else if (command->id == platform::IDOK) {
-        importSettings().fieldMap = workingMap;
-        dialog.end(1);
+        CommitColumns(dialog);
+    } else if (command->id == platform::IDHELP) {
+        ShowHelp(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);
     } else {
@@ -218,7 +357,11 @@ std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message
 void RunImport(CRadio&) {
     CopyRadioToTransfer();
     ImportSettings& settings = importSettings();
-    if (platform::host().runModal(appWindows().main, DlgImport, DLGPROCIMPORT, 0) == 0)
+    ImportFileChoice choice;
+    const auto procedure = [&choice](Dialog& d, const platform::Message& m) {
+        return DLGPROCIMPORT(choice, d, m);
+    };
+    if (platform::host().runModal(appWindows().main, DlgImport, procedure, 0) == 0)
         ImportChosenFile(settings);
     settings.layout = ImportLayout::Own;
     settings.commonLayoutForced = false;

@@ -19,6 +19,7 @@
 #include "model/undo_history.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -562,6 +563,10 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             return;
         case TableAction::MoveDown:
             moveBy(table, +1);
+            return;
+        case TableAction::Help:
+            platform::host().showHelp(&table, radio_.helpPath,
+                                      {platform::HelpRequest::Context, HelpChannelGrid, ""});
             return;
         case TableAction::Copy: {
             const std::vector<int> rows = table.selectedRows();

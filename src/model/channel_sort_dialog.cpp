@@ -7,6 +7,7 @@
 #include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "resources/dialogs.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Mess
             dialog.end(CheckedKey(dialog));
         else if (command->id == platform::IDCANCEL)
             dialog.end(-1);
+        else if (command->id == platform::IDHELP)
+            platform::host().showHelp(&dialog, theRadio().helpPath,
+                                      {platform::HelpRequest::Context, HelpSortChannels, ""});
         else
             return 0;
         return 1;

@@ -48,6 +48,11 @@ bool IsHalfKhzPoint(Khz value) {
     return (units == 2 && (tens == 1 || tens == 6)) || (units == 7 && (tens == 3 || tens == 8));
 }
 
+KhzSpan ReceiveRangeOf(Khz frequency) {
+    const KhzRange* r = Find(kReceiveRanges, frequency);
+    return r ? KhzSpan{r->low, r->high} : KhzSpan{};
+}
+
 bool CRadio::IsInBand(Khz frequency) {
     return Find(kReceiveRanges, frequency) != nullptr;
 }

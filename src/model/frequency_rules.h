@@ -17,3 +17,10 @@ const std::array<KhzRange, 5>& ReceiveBands();
 // The 12.5 kHz raster points carried as whole kHz: x12.5, x37.5, x62.5, x87.5 end in 2 or 7,
 // and the value's last digit stands for half a kHz more.
 bool IsHalfKhzPoint(Khz value);
+
+struct KhzSpan {
+    Khz low = 0;
+    Khz high = 0;  // included
+};
+// The receive range of the radio that holds a frequency; an empty span when none does.
+KhzSpan ReceiveRangeOf(Khz frequency);

@@ -1,5 +1,7 @@
 #include "model/write_checks.h"
 
+#include "model/band_plan.h"
+#include "model/channel_plan_check.h"
 #include "model/channel_record.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
@@ -76,6 +78,8 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
         const SpecialChannel* s = FindSpecialChannel(index);
         CheckChannel(radio, block, index, image + s->recordOffset, image[s->toneOffset], problems);
     }
+    for (std::string& line : PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion())))
+        problems.push_back(std::move(line));
     std::string id(reinterpret_cast<const char*>(image + layout::kModelId), 8);
     if (id != radio.modelCode) {
         for (char& c : id)

@@ -1,7 +1,8 @@
 #pragma once
 // What is checked in a data set before it is sent to the radio: memory channel 1 programmed,
 // every programmed channel (and each VFO and call channel) on a valid frequency and offset with
-// its tones inside the table, and the model identification of this radio.
+// its tones inside the table, no channel-plan problem over the band plan of the region chosen,
+// and the model identification of this radio.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -38,7 +38,8 @@ enum class TableAction {
     Paste,
     ClearCells,
     Undo,
-    Redo
+    Redo,
+    Help
 };
 struct ActionRequested {
     TableAction action = TableAction::Clear;

@@ -2,6 +2,7 @@
 // A dialog window as its procedure sees it: controls addressed by id, the way the dialog
 // template names them. List and combo operations take the id of a ListBox or DropDownList.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Dialog : public Window {
     virtual void show(int id, bool visible) = 0;
     virtual void focusControl(int id) = 0;  // an edit field gets its whole text selected
     virtual void redraw(int id) = 0;        // repaint an owner-drawn control
+    // How far the task a Meter control shows has gone, 0 to 100, for assistive technology.
+    virtual void setMeter(int id, int percent) = 0;
 
     virtual int addItem(int id, const std::string& text) = 0;  // returns the new index
     virtual void insertItem(int id, int index, const std::string& text) = 0;
@@ -48,6 +51,13 @@ class Dialog : public Window {
     // clearing the lines first to last.
     virtual std::vector<int> selectedItems(int id) const = 0;
     virtual void selectItems(int id, int first, int last, bool selected) = 0;
+    // A list of the LinesOnDemand style holds no texts of its own: it has `count` lines and
+    // asks `lineText` for a line only when it shows it, so that a list of a million lines is
+    // ready at once. Replaces the lines and clears the selection. The item operations above
+    // read these lines; adding, inserting and deleting do not apply.
+    virtual void setLines(int id, int count, std::function<std::string(int)> lineText) = 0;
+    // The texts of the lines changed: the shown ones are asked for again.
+    virtual void linesChanged(int id) = 0;
 
     virtual void startTimer(int timerId, int milliseconds) = 0;
     virtual void stopTimer(int timerId) = 0;

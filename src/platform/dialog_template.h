@@ -30,7 +30,9 @@ enum ControlStyle : std::uint32_t {
     ReadOnly = 1u << 4,
     RightAligned = 1u << 5,
     Centered = 1u << 6,
-    MultiSelect = 1u << 7,  // a list whose lines are selected in any number (click, Shift, Ctrl)
+    MultiSelect = 1u << 7,    // a list whose lines are selected in any number (click, Shift, Ctrl)
+    LinesOnDemand = 1u << 8,  // a list whose lines the procedure supplies as they are shown
+    Meter = 1u << 9,          // an owner-drawn bar showing how far a task has gone (setMeter)
 };
 
 struct ControlTemplate {

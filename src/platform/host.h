@@ -3,13 +3,16 @@
 // the settings file and the program's own location. One host serves the whole process: the Qt
 // host in the program, a headless one in the tests and on the console.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/channel_table.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/main_window.h"
 #include "platform/message.h"
+#include "platform/picture_window.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -52,6 +55,13 @@ class Host {
     virtual void destroyModeless(Dialog* dialog) = 0;
     // Runs a table window over its owner until the user closes it.
     virtual void runChannelTable(Window* owner, TableContent& content) = 0;
+    // Shows a picture window beside its owner, which it stays open with while the user works
+    // elsewhere; the window owns its content. When a window of the same caption is open it is
+    // brought to the front instead.
+    virtual void showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) = 0;
+    // The picture as the bytes of an SVG or PNG file; empty when it cannot be made.
+    virtual std::vector<std::uint8_t> encodePicture(const Picture& picture,
+                                                    PictureFormat format) = 0;
 
     virtual Answer messageBox(Window* owner, const std::string& text, const std::string& caption,
                               Icon icon, Buttons buttons) = 0;

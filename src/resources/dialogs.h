@@ -112,7 +112,11 @@ enum MergeMemControl : int {
 
 // "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.
 extern const platform::DialogTemplate DlgSortChannels;
-enum SortChannelsControl : int { IdcSortFrequency = 101, IdcSortName = 102, IdcSortComment = 103 };
+enum SortChannelsControl : int {
+    IdcSortFrequency = 101,
+    IdcSortName = 102,
+    IdcSortComment = 103,
+};
 
 // "Printing": the file being printed, the page and copy under way, and Cancel.
 extern const platform::DialogTemplate DlgPrinting;

@@ -18,6 +18,7 @@ const platform::DialogTemplate DlgSortChannels{
         {IdcSortName, K::RadioButton, "&Name", 12, 27, 120, 10},
         {IdcSortComment, K::RadioButton, "&Comment", 12, 39, 120, 10},
         {-1, K::Label, "Blank channels go last.", 6, 58, 138, 8},
-        {platform::IDOK, K::DefaultButton, "OK", 28, 72, 44, 14},
-        {platform::IDCANCEL, K::PushButton, "Cancel", 78, 72, 44, 14},
+        {platform::IDOK, K::DefaultButton, "OK", 6, 72, 44, 14},
+        {platform::IDCANCEL, K::PushButton, "Cancel", 53, 72, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", 100, 72, 44, 14},
     }};

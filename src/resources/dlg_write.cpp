@@ -19,7 +19,7 @@ const platform::DialogTemplate DlgWrite{
         {IdcSendText, K::Label, "Click OK to send data to the radio.", 6, 48, 188, 8, Centered},
         {IdcReceiveText, K::Label, "Click OK to receive data from the radio.", 6, 60, 188, 8,
          Centered | platform::Hidden},
-        {IdcProgressBar, K::OwnerDraw, "", 20, 76, 160, 12, platform::Disabled},
+        {IdcProgressBar, K::OwnerDraw, "", 20, 76, 160, 12, platform::Disabled | platform::Meter},
         {platform::IDOK, K::DefaultButton, "OK", 26, 98, 44, 14},
         {platform::IDCANCEL, K::PushButton, "Cancel", 78, 98, 44, 14},
         {platform::IDHELP, K::PushButton, "Help", 130, 98, 44, 14},

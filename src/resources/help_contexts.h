@@ -10,4 +10,9 @@ enum HelpContext : int {
     HelpAutoDial = 108,
     HelpMerge = 110,
     HelpEditVfo = 111,
+    HelpImport = 112,
+    HelpImportList = 113,
+    HelpSelectList = 114,
+    HelpChannelGrid = 115,
+    HelpSortChannels = 116,
 };

@@ -27,6 +27,11 @@ enum CommandId : int {
     CmdRedo = 151,
     CmdSortChannels = 152,
     CmdChannelGrid = 153,
+    CmdBandMap = 154,
+    CmdCheckChannels = 155,
+    CmdRegion1 = 161,  // the band plan regions, 1 to 3 in a row
+    CmdRegion2 = 162,
+    CmdRegion3 = 163,
     CmdNew = 24331,
     CmdOpen = 24332,
     CmdSave = 24333,

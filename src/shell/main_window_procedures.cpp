@@ -32,7 +32,10 @@ bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& me
                               platform::host().postQuit(0);
                               return true;
                           },
-                          [](const platform::WindowSetFocus&) {
+                          // Back from a window of its own, such as the band map, whose edits
+                          // may be undone.
+                          [&](const platform::WindowSetFocus&) {
+                              ShowDataState(window);
                               if (auto* panel = appWindows().panel) panel->setFocus();
                               return true;
                           },

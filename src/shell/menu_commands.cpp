@@ -7,7 +7,9 @@
 #include "files/backups.h"
 #include "files/compare_dialog.h"
 #include "files/radio_file_dialog.h"
+#include "model/band_map_window.h"
 #include "model/channel_grid.h"
+#include "model/channel_plan_dialog.h"
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
@@ -15,6 +17,7 @@
 #include "print/print_listing.h"
 #include "resources/menu.h"
 #include "shell/about_box.h"
+#include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "shell/settings_panel.h"
 #include "transfer/checked_send.h"
@@ -48,6 +51,11 @@ void EditVfoCommand(CRadio& radio, platform::MainWindow& window) {
 }
 
 template <int Id>
+void RegionCommand(CRadio&, platform::MainWindow& window) {
+    ChooseRegion(window, Id);
+}
+
+template <int Id>
 void ToggleSwitchCommand(CRadio&, platform::MainWindow& window) {
     ToggleSafetySwitch(window, Id);
 }
@@ -60,13 +68,15 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 35> kCommands{{
+const std::array<CommandEntry, 40> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
      [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
     {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
     {CmdChannelGrid, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
+    {CmdBandMap, true, [](CRadio& r, platform::MainWindow& w) { ShowBandMap(r, &w); }},
+    {CmdCheckChannels, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
     {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
     {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
     {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},
@@ -94,6 +104,9 @@ const std::array<CommandEntry, 35> kCommands{{
     {CmdCheckBeforeWrite, false, ToggleSwitchCommand<CmdCheckBeforeWrite>},
     {CmdVerifyAfterWrite, false, ToggleSwitchCommand<CmdVerifyAfterWrite>},
     {CmdBackupReads, false, ToggleSwitchCommand<CmdBackupReads>},
+    {CmdRegion1, false, RegionCommand<CmdRegion1>},
+    {CmdRegion2, false, RegionCommand<CmdRegion2>},
+    {CmdRegion3, false, RegionCommand<CmdRegion3>},
     {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
      [](CRadio& r, platform::MainWindow& w) {

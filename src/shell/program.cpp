@@ -7,8 +7,9 @@
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/menu_commands.h"
 #include "shell/main_window_procedures.h"
+#include "shell/menu_commands.h"
+#include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "transfer/serial_port.h"
 
@@ -28,10 +29,12 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
     if (host.bringRunningInstanceToFront(radio.windowClassName)) {
         // The running copy may be in the middle of a clone or a print, so it is not handed the
         // file; the user is told rather than left wondering why it did not open.
-        if (!fileToOpen.empty())
-            host.messageBox(
-                nullptr, platform::formatText(kNotOpenedInRunningCopy, {fileToOpen, radio.title}),
-                radio.title, platform::Icon::Information, platform::Buttons::Ok);
+        // Raising the running copy is what the user asked for, so that is a success; a file
+        // that was not opened is not.
+        if (fileToOpen.empty()) return 0;
+        host.messageBox(nullptr,
+                        platform::formatText(kNotOpenedInRunningCopy, {fileToOpen, radio.title}),
+                        radio.title, platform::Icon::Information, platform::Buttons::Ok);
         return -1;
     }
 
@@ -44,6 +47,7 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
     if (!window) return StopWith("Cannot create window");
     appWindows().main = window;
     ShowSafetyOptions(*window);
+    ShowRegionChoice(*window);
 
     platform::Dialog* panel = host.createModeless(window, DlgMain, DLGPROCMAIN, 0);
     if (!panel) return StopWith("Cannot create dialog");

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-constexpr platform::Color kBlack{0, 0, 0};
-constexpr platform::Color kWhite{255, 255, 255};
-constexpr platform::Color kBlue{0, 0, 255};
-
-}  // namespace
-
 void ProgressBar::ProgressInit(platform::Dialog& dialog, int control, std::int32_t maximum) {
     dialog_ = &dialog;
     control_ = control;
     maximum_ = maximum;
     percent_ = 0;
+    dialog.setMeter(control, 0);
 }
 
 // The fill follows from the percentage and the control's width, which only the painting
@@ -25,14 +18,18 @@ void ProgressBar::ProgressSetPosition(std::int32_t position) {
     const int percent = std::min<std::int32_t>((position * 1000 / maximum_ + 5) / 10, 100);
     if (percent == percent_) return;
     percent_ = percent;
+    dialog_->setMeter(control_, percent);
     dialog_->redraw(control_);
 }
 
-// Inside the one-pixel outline, the filled part is blue with the percentage in white, the rest
-// white with the percentage in blue.
+// Inside the one-pixel outline, the filled part is highlighted (blue) with the percentage in the
+// highlighted text colour (white), the rest in the window colour (white) with the percentage in
+// the highlight colour: the user's palette, dark or light, stays readable.
 void ProgressBar::ProgressDraw(platform::Canvas& canvas) const {
+    using platform::SystemColor;
+    const platform::Color highlight = canvas.systemColor(SystemColor::Highlight);
     const platform::Rect client = canvas.bounds();
-    canvas.frameRect(client, kBlack);
+    canvas.frameRect(client, canvas.systemColor(SystemColor::WindowText));
     if (!dialog_) return;
     const platform::Rect inner{client.left + 1, client.top + 1, client.right - 1,
                                client.bottom - 1};
@@ -40,11 +37,12 @@ void ProgressBar::ProgressDraw(platform::Canvas& canvas) const {
     const platform::Rect filled{inner.left, inner.top, inner.left + fill, inner.bottom};
     const platform::Rect rest{filled.right, inner.top, inner.right, inner.bottom};
     const std::string text = std::to_string(percent_) + "%";
-    canvas.fillRect(rest, kWhite);
-    canvas.drawClippedCenteredText(inner, text, kBlue, rest);
+    canvas.fillRect(rest, canvas.systemColor(SystemColor::Window));
+    canvas.drawClippedCenteredText(inner, text, highlight, rest);
     if (fill == 0) return;
-    canvas.fillRect(filled, kBlue);
-    canvas.drawClippedCenteredText(inner, text, kWhite, filled);
+    canvas.fillRect(filled, highlight);
+    canvas.drawClippedCenteredText(inner, text, canvas.systemColor(SystemColor::HighlightText),
+                                   filled);
 }
 
 void ProgressBar::ProgressRelease() {

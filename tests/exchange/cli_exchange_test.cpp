@@ -33,22 +33,28 @@ TEST_F(CliExchangeTest, ExportWritesTheProgrammedChannels) {
 TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
     ASSERT_EQ(Import("--headers"), 0) << errors;
     EXPECT_EQ(out,
-              "147.000\t+\t100.0\tW1AW\tNewington, CT\n"
-              "146.940\t-\t     \tK1ABC\tHartford\n"
-              "446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+              "3\t147.000\t+\t100.0\tW1AW\tNewington, CT\n"
+              "4\t146.940\t-\t     \tK1ABC\tHartford\n"
+              "5\t446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+    EXPECT_EQ(errors,
+              "line 3: 224.500 not imported: outside the radio's bands\n"
+              "Import: Stored 3 channels: 3-5.\nNot imported: 1 line the radio cannot hold.\n");
     EXPECT_EQ(Listed(3), "3  147.000+ 100.0T      Newington, CT");
     EXPECT_EQ(Listed(5).substr(0, 11), "5  446.000-");
 }
 
 TEST_F(CliExchangeTest, MapStartAndLinesChooseWhatGoesWhere) {
-    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,3"), 0) << errors;
+    ASSERT_EQ(Import("--headers --map \"Comment=4\" --start 150 --lines 1,4 --overwrite"), 0)
+        << errors;
     EXPECT_EQ(Listed(150), "150 147.000+ 100.0T      W1AW");
     EXPECT_EQ(Listed(151).substr(0, 11), "1A 446.000-");
     ASSERT_EQ(Import("--map \"rcv freq=1\" --map \"Tx Freq=2\" --lines 2-3 --start 10"), 0)
         << errors;
-    EXPECT_EQ(out.substr(0, 8), "147.000\t");  // the header line reads as no frequency
-    EXPECT_EQ(Listed(10).substr(0, 12), "10 146.940- ");
-    EXPECT_EQ(Listed(11).substr(0, 12), "11 446.000- ");
+    // The header line reads as no frequency: line 1, listed as not imported.
+    EXPECT_EQ(errors.substr(0, 28), "line 1: 0.000 not imported: ");
+    EXPECT_EQ(out.substr(0, 11), "10\t147.000\t");
+    EXPECT_EQ(Listed(10).substr(0, 12), "10 147.000+ ");
+    EXPECT_EQ(Listed(11).substr(0, 12), "11 146.940- ");
 }
 
 TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
@@ -57,15 +63,17 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
         std::string message;
     } cases[] = {
         {"--headers --start 0", "Import Error: Starting channel cannot be less than one.\n"},
-        {"--headers --start 159", "Import Error: Too many frequencies are selected.\n"},
+        {"--headers --start 159", "Import Error: Cannot fit selected memories.\n"},
+        {"--headers --start 159 --overwrite", "Import Error: Too many frequencies are selected.\n"},
         {"--headers --map \"Frequency=1\"", "--map: \"Frequency=1\" names no definition\n"},
         {"--headers --map \"Name=9\"", "--map: the sample line has no column \"9\" (5 columns)\n"},
-        {"--headers --lines 2-4", "--lines: line 4 is not in the list of 3\n"},
+        {"--headers --lines 2-5", "--lines: line 5 is not in the list of 4\n"},
+        {"--headers --lines 3", "Import: No lines were selected, so nothing was imported.\n"},
         {"--headers --lines 0", "--lines: \"0\" is no line range\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Import(c.options), 1) << c.options;
-        EXPECT_TRUE(errors.starts_with(c.message)) << c.options << ": " << errors;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.options << ": " << errors;
         EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf"))) << c.options;
     }
     EXPECT_EQ(Cli("import " + PathOf("radio.kvf") + " " + PathOf("gone.csv") + " --out " +
@@ -73,6 +81,17 @@ TEST_F(CliExchangeTest, RefusalsExitWithTheDialogsMessages) {
               1);
     EXPECT_EQ(errors, "File error: Error opening file: gone.csv\nThe file does not exist.\n");
     EXPECT_EQ(Import("--lines 1 --all"), 2);
+}
+
+TEST_F(CliExchangeTest, AFileOfLinesTheRadioCannotHoldImportsNothingAndExits1) {
+    WriteFile("far.csv", "224.500,out of band\r\n29.600,ten metres\r\n");
+    EXPECT_EQ(CliExchangeFixture::Import("far.csv", "--map \"Rcv Freq=1\""), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(errors,
+              "line 1: 224.500 not imported: outside the radio's bands\n"
+              "line 2: 29.600 not imported: outside the radio's bands\n"
+              "Import: No lines were selected, so nothing was imported.\n");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("new.kvf")));
 }
 
 }  // namespace
@@ -103,7 +122,7 @@ TEST_F(CliImportReadingTest, WhatStopsAnImportIsNamed) {
 TEST_F(CliImportReadingTest, AOneColumnFileWithCrLineEndsIsImported) {
     WriteFile("plain.csv", "146.520\r147.000\r");
     ASSERT_EQ(Import("plain.csv", "--map \"Rcv Freq=1\" --start 20"), 0) << errors;
-    EXPECT_EQ(out, "146.520\t \t     \t\t\n147.000\t \t     \t\t\n");
+    EXPECT_EQ(out, "20\t146.520\t \t     \t\t\n21\t147.000\t \t     \t\t\n");
     EXPECT_EQ(Listed(21).substr(0, 11), "21 147.000 ");
 }
 
@@ -116,7 +135,7 @@ TEST_F(CliImportReadingTest, AUtf16FileImportsItsNamesAndPrintsInUtf8) {
     utf16 += std::string("\xE9\0 \0L\0o\0n\0g\0\n\0", 14);
     WriteFile("utf16.csv", utf16);
     ASSERT_EQ(Import("utf16.csv", "--headers --start 7"), 0) << errors;
-    EXPECT_EQ(out, "146.520\t\xC2\xB1\t     \tJos\xC3\xA9 L\t\n");
+    EXPECT_EQ(out, "7\t146.520\t\xC2\xB1\t     \tJos\xC3\xA9 L\t\n");
     const std::string stored = ReadFile(PathOf("new.kvf"));
     EXPECT_EQ(stored.substr(layout::kNameOffset + layout::kNameSize * 6, layout::kNameSize),
               std::string("Jos\xE9 L\0", 7));

@@ -33,9 +33,11 @@ class CommonLayoutTest : public ExchangeTest {
             ui.click(d, platform::IDOK);
         });
         ui.whenShown("DlgSelectList", [this, start](HeadlessDialog& d) {
+            ui.type(d, IdcStartingMemory, std::to_string(start));
+            ui.click(d, IdcSelectAll);
             for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
                 listed.push_back(d.itemText(IdcImportLines, line));
-            TakeAllFrom(start)(d);
+            ui.click(d, platform::IDOK);
         });
         RunImport(*radio);
     }
@@ -127,10 +129,17 @@ TEST_F(CommonLayoutTest, ImportPlacesTheLinesByLocationWithoutAssigningColumns) 
               "out of band,,9,224.500000,,0.000000,,88.5,88.5,FM,\r\n"
               "half step,,2,146.012500,split,146.612500,,88.5,88.5,,\r\n");
     ImportCommon("list.csv", 20);
-    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Stored 4 channels: 2, 5, 7, 20.\nNot imported: 2 lines the radio cannot hold.");
     EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgImport", "DlgSelectList"}));
-    ASSERT_EQ(listed.size(), 5u);
-    EXPECT_EQ(listed[2], "146.520\t \t88.5\tDCS\tnot imported: DTCS is not supported by the radio");
+    // Every line is listed, each chosen one with the channel it goes to.
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_EQ(listed[0].substr(0, 9), "5\t147.000");
+    EXPECT_EQ(listed[2],
+              "\t146.520\t \t88.5\tDCS\tnot imported: DTCS is not supported by the radio");
+    EXPECT_EQ(listed[3].substr(0, 10), "20\t121.500");
+    EXPECT_EQ(listed[5].substr(0, 9), "2\t146.012");
 
     EXPECT_EQ(Stored(4), "14 70 00 00 06 00 0c 66");  // plus, encode, skipped, FM
     EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Repeater");
@@ -143,35 +152,6 @@ TEST_F(CommonLayoutTest, ImportPlacesTheLinesByLocationWithoutAssigningColumns) 
     EXPECT_EQ(Stored(19), "12 15 00 00 06 00 08 00");  // no Location: the Starting Memory; AM
     EXPECT_EQ(Stored(1), "14 60 15 00 06 00 08 c2");   // split 146.6125: plus 600, half kHz
     EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, 8) + radio->IsChannelUsed(RadioBuffer, 20), 0);
-}
-
-struct PlanCase {
-    std::vector<int> named;  // the channel each entry names, 0 for none
-    int start;
-    std::optional<std::vector<int>> indexes;
-};
-
-TEST_F(CommonLayoutTest, ChannelsNamedByTheLinesAreKeptFreeForTheOthers) {
-    const PlanCase cases[] = {
-        {{0, 0, 0}, 5, std::vector<int>{4, 5, 6}},
-        // A channel taken already, or not on the radio, counts as none named.
-        {{5, 0, 5, 3}, 4, std::vector<int>{4, 3, 5, 2}},
-        {{161, 0}, 1, std::vector<int>{0, 1}},
-        {std::vector<int>(11, 0), 150,
-         std::vector<int>{149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159}},
-        {std::vector<int>(11, 0), 151, std::nullopt},
-        {{160, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 150, std::nullopt},
-    };
-    for (const PlanCase& c : cases) {
-        std::vector<ImportEntry> entries(c.named.size());
-        std::vector<const ImportEntry*> chosen;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            entries[i].channel = c.named[i];
-            chosen.push_back(&entries[i]);
-        }
-        EXPECT_EQ(PlanImportChannels(chosen, c.start, layout::kChannelCount), c.indexes)
-            << c.named.size() << " from " << c.start;
-    }
 }
 
 class CommonExportTest : public CommonLayoutTest {
@@ -228,7 +208,8 @@ TEST_F(CommonExportTest, ARoundTripKeepsEveryChannelWhereItWas) {
     for (int index = 0; index < layout::kChannelCount; ++index)
         radio->SetChannelUsed(RadioBuffer, index, 0);
     ImportCommon("round.csv", 1);
-    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Stored 8 channels: 1, 5, 7, 10, 13, 41, 150, 3B.");
     for (int index = 0; index < layout::kChannelCount; ++index) {
         const bool wasUsed = std::ranges::find(used, index) != used.end();
         EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, index) != 0, wasUsed) << index;

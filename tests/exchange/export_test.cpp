@@ -74,9 +74,11 @@ TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
     const platform::FileDialogRequest& request = ui.fileDialogs[0];
     EXPECT_EQ(request.kind, platform::FileDialogRequest::Save);
     EXPECT_EQ(request.caption, "Export Radio File");
-    ASSERT_EQ(request.filters.size(), 2u);
+    ASSERT_EQ(request.filters.size(), 4u);
     EXPECT_EQ(request.filters[0].description, "Comma delimited (*.csv)");
     EXPECT_EQ(request.filters[1].description, "Channel list, common layout (*.csv)");
+    EXPECT_EQ(request.filters[2].description, "Band map picture (*.svg)");
+    EXPECT_EQ(request.filters[3].description, "Band map picture (*.png)");
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(request.fileName, "*.csv");
     EXPECT_EQ(request.initialDirectory, dir.string());
@@ -123,7 +125,8 @@ TEST_F(ExportTest, ExportedChannelsImportAsTheyWere) {
     for (int index = 0; index < layout::kChannelCount; ++index)
         radio->SetChannelUsed(RadioBuffer, index, 0);
     Import("round.csv", true, TakeAllFrom(1));
-    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Stored 8 channels: 1-8.");
     for (std::size_t k = 0; k < before.size(); ++k) {
         const int index = static_cast<int>(k);
         const DecodedChannel c =

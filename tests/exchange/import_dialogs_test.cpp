@@ -1,3 +1,5 @@
+#include "exchange/import_dialogs.h"
+
 #include <cstring>
 
 #include "exchange/exchange_commands.h"
@@ -5,6 +7,7 @@
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "resources/dialogs.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ class ImportDialogsTest : public ExchangeTest {
         RunImport(*radio);
     }
     static std::vector<std::string> Items(const HeadlessDialog& d, int id) {
-        return d.control(id).items;
+        std::vector<std::string> items;
+        for (int k = 0; k < d.itemCount(id); ++k) items.push_back(d.itemText(id, k));
+        return items;
     }
     static int Button(int definition) { return IdcFirstDefinition + definition; }
     std::uint8_t before[layout::kBlockSize];
@@ -52,7 +57,7 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
         EXPECT_EQ(d.text(IdcImportPath), "");
         EXPECT_EQ(d.text(IdcFieldSeparator), ",");
         EXPECT_EQ(d.text(IdcTextSeparator), "\"");
-        EXPECT_EQ(d.control(IdcFieldSeparator).textLimit, 1);
+        EXPECT_EQ(d.control(IdcFieldSeparator).textLimit, 3);  // one character, or "Tab"
         EXPECT_EQ(d.control(IdcTextSeparator).textLimit, 1);
         EXPECT_FALSE(d.isChecked(IdcFirstLineHeaders));
         EXPECT_TRUE(d.isChecked(IdcDelimitedFields));
@@ -65,6 +70,8 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
         EXPECT_FALSE(d.ended());
         ui.click(d, platform::IDHELP);
         EXPECT_FALSE(d.ended());
+        ASSERT_EQ(ui.helpCalls.size(), 1u);
+        EXPECT_EQ(ui.helpCalls[0].request.context, HelpImport);
         ui.click(d, IDCANCEL);
     });
     RunImport(*radio);
@@ -72,18 +79,22 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
     EXPECT_TRUE(RadioUnchanged());
 }
 
-TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndTheChosenFileIsTheOneImported) {
-    WriteFile("chosen.rd", "146.520\n");
+TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndATypedPathIsTheOneImported) {
+    WriteFile("chosen.rd", "146.520,a\n");
+    WriteFile("typed.rd", "146.520,b\n");
     radio->dataDir = dir.string();
     ui.chooseFileAs(Choice("chosen.rd"));
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         EXPECT_EQ(d.text(IdcImportPath), PathOf("chosen.rd"));
-        ui.type(d, IdcImportPath, PathOf("other.rd"));
+        ui.type(d, IdcImportPath, "typed.rd");  // a bare name: from the data folder
         ui.click(d, IDOK);
     });
     ui.whenShown("DlgImportList", [&](HeadlessDialog& d) {
-        EXPECT_EQ(d.caption(), "Import Data - chosen.rd");
+        EXPECT_EQ(d.caption(), "Import Data - typed.rd");
+        EXPECT_EQ(Items(d, IdcImportFields), (Lines{"146.520", "b"}));
+        ui.select(d, IdcImportFields, 0);
+        ui.click(d, Button(DefRcvFreq));
         ui.click(d, IDOK);
     });
     RunImport(*radio);
@@ -168,28 +179,94 @@ TEST_F(ImportDialogsTest, CancelInTheColumnsEndsWithoutChangesAndKeepsTheMap) {
     EXPECT_TRUE(RadioUnchanged());
 }
 
-TEST_F(ImportDialogsTest, AnEmptyFileListsNoColumnsAndAOneColumnFileItsColumn) {
-    WriteFile("empty.csv", "");
-    ImportWithColumns(
-        "empty.csv", true,
-        [&](HeadlessDialog& d) {
-            EXPECT_EQ(ui.messages.at(0).text, "Error reading file");
-            EXPECT_EQ(ui.messages.at(0).caption, "File Read Error");
-            EXPECT_EQ(d.itemCount(IdcImportFields), 0);
+TEST_F(ImportDialogsTest, AnEmptyOrNonTextFileIsToldOnceAndTheDialogStaysOpen) {
+    WriteFile("empty.csv", "\r\n  \r\n");
+    WriteFile("picture.csv", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty.csv", "empty.csv is empty: there are no lines to import."},
+        {"picture.csv",
+         "picture.csv is not a text file. Choose a file of channel lines (*.csv, *.rd, *.tpe or "
+         "*.txt)."},
+    };
+    for (const auto& [name, message] : cases) {
+        ui.messages.clear();
+        ui.chooseFileAs(Choice(name));
+        ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
+            ui.click(d, IdcImportBrowse);
             ui.click(d, IDOK);
-        },
-        [&](HeadlessDialog& d) {
-            EXPECT_EQ(ui.messages.at(1).text, "Error reading file: empty.csv");
-            EXPECT_EQ(ui.messages.at(1).caption, "File error");
-            EXPECT_EQ(d.itemCount(IdcImportLines), 0);
+            EXPECT_FALSE(d.ended()) << name;
             ui.click(d, IDCANCEL);
         });
+        RunImport(*radio);
+        ASSERT_EQ(ui.messages.size(), 1u) << name;
+        EXPECT_EQ(ui.messages[0].text, message);
+        EXPECT_EQ(ui.messages[0].caption, "Import Error");
+        EXPECT_NE(ui.messages[0].owner, nullptr);  // centred over the Import dialog
+    }
+    EXPECT_TRUE(RadioUnchanged());
+}
+
+TEST_F(ImportDialogsTest, TheSeparatorIsGuessedFromTheFileUnlessTheUserChoseOne) {
+    struct Case {
+        const char* text;
+        const char* typed;  // the user's own separator, or nullptr
+        const char* shown;
+    } cases[] = {
+        {"RX Frequency\tName\r\n146.520\tSimplex\r\n", nullptr, "Tab"},
+        {"146,520;Simplex, calling\r\n147,000;Rpt\r\n", nullptr, ";"},
+        {"146.520,\"Simplex; calling\"\r\n147.000,Rpt\r\n", nullptr, ","},
+        {"146.520\r\n147.000\r\n", nullptr, ","},  // one column: the default stays
+        {"146.520;Simplex\r\n", "|", "|"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("list.txt", c.text);
+        ui.chooseFileAs(Choice("list.txt"));
+        ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
+            if (c.typed) ui.type(d, IdcFieldSeparator, c.typed);
+            ui.click(d, IdcImportBrowse);
+            EXPECT_EQ(d.text(IdcFieldSeparator), c.shown) << c.text;
+            ui.click(d, IDCANCEL);
+        });
+        RunImport(*radio);
+    }
+    // Tab typed as its name splits the lines at tabs.
+    WriteFile("tabs.txt", "146.520\tSimplex\r\n");
+    ui.chooseFileAs(Choice("tabs.txt"));
+    ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
+        ui.type(d, IdcFieldSeparator, "tab");
+        ui.click(d, IdcImportBrowse);
+        ui.click(d, IDOK);
+    });
+    ui.whenShown("DlgImportList", [&](HeadlessDialog& d) {
+        EXPECT_EQ(Items(d, IdcImportFields), (Lines{"146.520", "Simplex"}));
+        ui.click(d, IDCANCEL);
+    });
+    RunImport(*radio);
+}
+
+TEST_F(ImportDialogsTest, AOneColumnFileListsItsColumn) {
     WriteFile("one.csv", "146.520\n");
     ImportWithColumns("one.csv", false, [&](HeadlessDialog& d) {
         ASSERT_EQ(d.itemCount(IdcImportFields), 1);
         EXPECT_EQ(d.itemText(IdcImportFields, 0), "146.520");
         ui.click(d, IDCANCEL);
     });
+}
+
+TEST_F(ImportDialogsTest, OkWithoutARcvFreqColumnSaysWhichAssignmentIsMissing) {
+    WriteFile("list.csv", "Call Sign,Location\n146.520,Home\n");
+    ImportWithColumns("list.csv", true, [&](HeadlessDialog& d) {
+        ui.click(d, IDOK);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "No column is assigned to Rcv Freq, so no line has a frequency.\nSelect the "
+                  "column that holds the receive frequency, then press Rcv Freq.");
+        EXPECT_FALSE(d.ended());
+        ui.click(d, platform::IDHELP);
+        EXPECT_EQ(ui.helpCalls.at(0).request.context, HelpImportList);
+        ui.click(d, IDCANCEL);
+    });
+    EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImportList"}));
 }
 
 class SelectFrequencyTest : public ImportDialogsTest {
@@ -221,26 +298,36 @@ class SelectFrequencyTest : public ImportDialogsTest {
     }
 };
 
-TEST_F(SelectFrequencyTest, ListsTheLinesTheRadioTakes) {
+TEST_F(SelectFrequencyTest, ListsEveryLineAndThoseTheRadioCannotHoldCannotBeSelected) {
     Use(1, 10);
     Use(51, 150);
     std::memcpy(before, RadioBuffer, sizeof before);
     Select("146.520,Home\n175.000,out of band\n446.0125 MHz,UHF\n", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Import Data - list.csv");
         EXPECT_EQ(Items(d, IdcImportLines),
-                  (Lines{"146.520\t \t     \t\tHome", "446.012\t \t     \t\tUHF"}));
-        EXPECT_EQ(d.text(IdcInListCount), "2");
-        EXPECT_EQ(d.text(IdcAvailableCount), "160");
+                  (Lines{"\t146.520\t \t     \t\tHome",
+                         "\t175.000\t \t     \t\tnot imported: outside the radio's bands",
+                         "\t446.012\t \t     \t\tUHF"}));
+        EXPECT_EQ(d.text(IdcInListCount), "3");
+        EXPECT_EQ(d.text(IdcAvailableCount), "40");  // the empty channels 11 to 50
         EXPECT_EQ(d.text(IdcSelectedCount), "0");
         EXPECT_EQ(d.text(IdcStartingMemory), "11");
         for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) EXPECT_FALSE(d.control(id).visible);
         ui.click(d, IdcSelectAll);
+        EXPECT_EQ(d.selectedItems(IdcImportLines), (std::vector<int>{0, 2}));
         EXPECT_EQ(d.text(IdcSelectedCount), "2");
+        EXPECT_EQ(Items(d, IdcImportLines)[2].substr(0, 4), "12\t4");
         ui.click(d, IdcUnselectAll);
         EXPECT_EQ(d.text(IdcSelectedCount), "0");
-        d.selectItems(IdcImportLines, 1, 1, true);
-        d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
+        for (int line : {1, 2}) {
+            d.selectItems(IdcImportLines, line, line, true);
+            d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
+        }
+        EXPECT_EQ(d.selectedItems(IdcImportLines), (std::vector<int>{2}));
         EXPECT_EQ(d.text(IdcSelectedCount), "1");
+        EXPECT_EQ(Items(d, IdcImportLines)[2].substr(0, 4), "11\t4");
+        ui.click(d, platform::IDHELP);
+        EXPECT_EQ(ui.helpCalls.at(0).request.context, HelpSelectList);
         ui.click(d, IDCANCEL);
         EXPECT_EQ(d.result(), -1);
     });
@@ -256,18 +343,21 @@ TEST_F(SelectFrequencyTest, TheListLineShowsDuplexToneAndName) {
         "full.csv", true, [&](HeadlessDialog& d) { ui.click(d, IDOK); },
         [&](HeadlessDialog& d) {
             EXPECT_EQ(Items(d, IdcImportLines),
-                      (Lines{"147.000\t+\t100.0\tW1AW\tNewington", "146.940\t-\t     \t\t"}));
+                      (Lines{"\t147.000\t+\t100.0\tW1AW\tNewington", "\t146.940\t-\t     \t\t"}));
             EXPECT_EQ(d.text(IdcInListCount), "2");
             ui.click(d, IDCANCEL);
         });
 }
 
-TEST_F(SelectFrequencyTest, OkWithNothingSelectedChangesNoChannelButMarksTheData) {
-    Select(Numbered(3), [&](HeadlessDialog& d) { ui.click(d, IDOK); });
-    EXPECT_EQ(radio->modified, 1);
-    EXPECT_EQ(std::memcmp(before + layout::kImageOffset, RadioBuffer + layout::kImageOffset,
-                          layout::kImageSize),
-              0);
+TEST_F(SelectFrequencyTest, OkWithNothingSelectedSaysNothingWasImported) {
+    Select(Numbered(3), [&](HeadlessDialog& d) {
+        ui.click(d, IDOK);
+        EXPECT_EQ(d.result(), -1);
+    });
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "No lines were selected, so nothing was imported.");
+    EXPECT_EQ(radio->modified, 0);
+    EXPECT_TRUE(RadioUnchanged());
 }
 
 TEST_F(SelectFrequencyTest, TheSelectedLinesFillChannelsFromTheStartInListOrder) {
@@ -288,17 +378,25 @@ TEST_F(SelectFrequencyTest, TheSelectedLinesFillChannelsFromTheStartInListOrder)
     EXPECT_EQ(summary[2] | summary[3] << 8 | summary[4] << 16 | summary[5] << 24, 14641000);
 }
 
-TEST_F(SelectFrequencyTest, ElevenFromChannel150FillTheScanEdgesAndFrom151AreTooMany) {
+TEST_F(SelectFrequencyTest, ElevenFromChannel150FillTheScanEdgesAndFrom151DoNotFit) {
+    constexpr const char* kCannotFit =
+        "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.";
+    constexpr const char* kTooMany =
+        "Too many frequencies are selected.\nDeselect some of the frequencies so that\n"
+        "Selected is less that Available - Start.";
     Select(Numbered(11), [&](HeadlessDialog& d) {
         ui.click(d, IdcSelectAll);
         ui.type(d, IdcStartingMemory, "151");
+        EXPECT_EQ(d.text(IdcAvailableCount), "10");
+        EXPECT_EQ(Items(d, IdcImportLines)[10].substr(0, 2), "-\t");  // no channel left
         ui.click(d, IDOK);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text,
-                  "Too many frequencies are selected.\nDeselect some of the frequencies so that\n"
-                  "Selected is less that Available - Start.");
-        EXPECT_EQ(ui.messages[0].caption, "Import Error");
-        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Exclamation);
+        ui.click(d, IdcOverwrite);
+        ui.click(d, IDOK);
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0].text, kCannotFit);
+        EXPECT_EQ(ui.messages[1].text, kTooMany);
+        EXPECT_EQ(ui.messages[1].caption, "Import Error");
+        EXPECT_EQ(ui.messages[1].icon, platform::Icon::Exclamation);
         EXPECT_FALSE(d.ended());
         ui.type(d, IdcStartingMemory, "150");
         ui.click(d, IDOK);
@@ -307,6 +405,43 @@ TEST_F(SelectFrequencyTest, ElevenFromChannel150FillTheScanEdgesAndFrom151AreToo
     EXPECT_EQ(CommentOf(150), "n0");
     EXPECT_EQ(CommentOf(151), "n1");  // scan edge 1A
     EXPECT_EQ(CommentOf(160), "n10");
+    EXPECT_EQ(ui.messages.back().text, "Stored 11 channels: 150-5B.");
+}
+
+// The box clear, a programmed channel is never written: the lines must fit the empty run from
+// the start, as in the merge. Ticked, they replace what is there.
+TEST_F(SelectFrequencyTest, ProgrammedChannelsAreKeptUnlessOverwriteIsTicked) {
+    Use(13, 13);
+    radio->SetChannelComment(RadioBuffer, 12, "keep me");
+    radio->SetChannelComment(TransferBuffer, 12, "keep me");
+    Select(Numbered(4), [&](HeadlessDialog& d) {
+        ui.type(d, IdcStartingMemory, "10");
+        EXPECT_EQ(d.text(IdcAvailableCount), "3");
+        ui.click(d, IdcSelectAll);
+        EXPECT_EQ(Items(d, IdcImportLines)[2].substr(0, 3), "12\t");
+        EXPECT_EQ(Items(d, IdcImportLines)[3].substr(0, 2), "-\t");
+        ui.click(d, IDOK);
+        EXPECT_EQ(ui.messages.at(0).text.substr(0, 29), "Cannot fit selected memories.");
+        ui.click(d, IdcOverwrite);
+        EXPECT_EQ(d.text(IdcAvailableCount), "151");
+        EXPECT_EQ(Items(d, IdcImportLines)[3].substr(0, 3), "13\t");
+        ui.click(d, IdcOverwrite);
+        ui.type(d, IdcStartingMemory, "14");
+        ui.click(d, IDOK);
+        EXPECT_EQ(d.result(), 1);
+    });
+    EXPECT_EQ(CommentOf(13), "keep me");
+    EXPECT_EQ(CommentOf(14), "n0");
+    EXPECT_EQ(CommentOf(17), "n3");
+    EXPECT_EQ(ui.messages.back().text, "Stored 4 channels: 14-17.");
+    Select(Numbered(2), [&](HeadlessDialog& d) {
+        ui.type(d, IdcStartingMemory, "13");
+        ui.click(d, IdcOverwrite);
+        ui.click(d, IdcSelectAll);
+        ui.click(d, IDOK);
+    });
+    EXPECT_EQ(CommentOf(13), "n0");
+    EXPECT_EQ(CommentOf(14), "n1");
 }
 
 TEST_F(SelectFrequencyTest, AStartBelowOneIsRefusedAndResetToOne) {
@@ -321,7 +456,7 @@ TEST_F(SelectFrequencyTest, AStartBelowOneIsRefusedAndResetToOne) {
         ui.type(d, IdcStartingMemory, "99999999999999");
         ui.click(d, IdcSelectAll);
         ui.click(d, IDOK);
-        EXPECT_NE(ui.messages.back().text.find("Too many"), std::string::npos);
+        EXPECT_NE(ui.messages.back().text.find("Cannot fit"), std::string::npos);
         ui.click(d, IDCANCEL);
     });
     EXPECT_EQ(ui.messages.size(), 5u);
@@ -331,12 +466,45 @@ TEST_F(SelectFrequencyTest, AFileOfAnyNumberOfLinesIsListedWhole) {
     Select(Numbered(1) + std::string(70000, '\n') + "146.000,last\n" + std::string(300, 'x') +
                ",long\n",
            [&](HeadlessDialog& d) {
-               EXPECT_EQ(d.itemCount(IdcImportLines), 2);
+               // Blank lines hold no channel and are passed over.
+               EXPECT_EQ(d.itemCount(IdcImportLines), 3);
+               EXPECT_NE(d.itemText(IdcImportLines, 2).find("not imported: "), std::string::npos);
                d.selectItems(IdcImportLines, 1, 1, true);
                ui.type(d, IdcStartingMemory, "5");
                ui.click(d, IDOK);
            });
     EXPECT_EQ(CommentOf(5), "last");
+}
+
+// The list's limit, made small: the lines past it are counted, said once and not imported.
+TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
+    WriteFile("list.csv", Numbered(5));
+    ImportSettings& settings = importSettings();
+    settings.fileName = "list.csv";
+    ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
+    settings.lineCount = settings.file.countLines();
+    Map({{DefRcvFreq, 1}, {DefComment, 2}});
+    ImportSelection selection;
+    selection.capacity = 3;
+    ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
+        EXPECT_EQ(d.itemCount(IdcImportLines), 3);
+        EXPECT_EQ(d.text(IdcInListCount), "3");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "The file has more lines than the list holds: the first 3 are listed, and the "
+                  "2 lines after them are not imported.");
+        ui.click(d, IdcSelectAll);
+        ui.type(d, IdcStartingMemory, "1");
+        ui.click(d, IDOK);
+    });
+    ui.runModal(
+        nullptr, DlgSelectList,
+        [&](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCSELECTLIST(selection, d, m);
+        },
+        0);
+    EXPECT_EQ(ui.messages.back().text,
+              "Stored 3 channels: 1-3.\nNot imported: 2 lines past what the list holds.");
 }
 
 }  // namespace

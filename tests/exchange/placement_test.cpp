@@ -1,3 +1,4 @@
+#include "exchange/import_placement.h"
 #include "exchange_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
@@ -118,6 +119,54 @@ TEST_F(PlacementTest, ARefusedFrequencyTakesNoChannel) {
     EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 21));
     EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 22));
     EXPECT_EQ(RecordOf(21).substr(0, 8), "14 65 50");
+}
+
+struct PlanCase {
+    std::vector<int> named;  // the channel each chosen line names, 0 for none
+    int start;
+    std::vector<int> used;  // channel numbers that hold data
+    bool overwrite;
+    std::vector<int> indexes;  // kNoChannel (-1) for a line that does not fit
+};
+
+TEST(ImportPlan, LinesGoToFreeChannelsAndNamedChannelsAreKeptForTheirLines) {
+    const std::vector<int> all11(11, 0);
+    const PlanCase cases[] = {
+        {{0, 0, 0}, 5, {}, false, {4, 5, 6}},
+        // A channel taken already, or not on the radio, counts as none named.
+        {{5, 0, 5, 3}, 4, {}, false, {4, 3, 5, 2}},
+        {{161, 0}, 1, {}, false, {0, 1}},
+        {all11, 150, {}, false, {149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159}},
+        {all11, 151, {}, false, {150, 151, 152, 153, 154, 155, 156, 157, 158, 159, -1}},
+        // Box clear: only the empty run from the start; a programmed channel stops it.
+        {{0, 0, 0}, 5, {7}, false, {4, 5, -1}},
+        {{0, 0, 0}, 5, {7}, true, {4, 5, 6}},
+        {{0}, 7, {7}, false, {-1}},
+        // A named channel that holds data is taken only with overwrite; else the line goes on.
+        {{7, 0}, 1, {7}, false, {0, 1}},
+        {{7, 0}, 1, {7}, true, {6, 0}},
+        // A scan edge counts like any channel.
+        {{0, 0}, 159, {160}, false, {158, -1}},
+    };
+    for (const PlanCase& c : cases) {
+        std::vector<bool> used(layout::kChannelCount);
+        for (int channel : c.used) used[channel - 1] = true;
+        EXPECT_EQ(PlanImportChannels(c.named, c.start, used, c.overwrite), c.indexes)
+            << c.named.size() << " from " << c.start << (c.overwrite ? " overwriting" : "");
+    }
+}
+
+TEST(ImportPlan, TheCapacityIsWhatTheChoiceLeavesFromTheStart) {
+    std::vector<bool> used(layout::kChannelCount);
+    used[9] = used[150] = true;  // channel 10 and scan edge 1A
+    EXPECT_EQ(ImportCapacity(used, 1, false), 9);
+    EXPECT_EQ(ImportCapacity(used, 11, false), 140);  // up to the scan edge in use
+    EXPECT_EQ(ImportCapacity(used, 152, false), 9);
+    EXPECT_EQ(ImportCapacity(used, 10, false), 0);
+    EXPECT_EQ(ImportCapacity(used, 1, true), 160);
+    EXPECT_EQ(ImportCapacity(used, 160, true), 1);
+    for (std::int64_t start : {0LL, -1LL, 161LL, 99999999999LL})
+        EXPECT_EQ(ImportCapacity(used, start, true), 0) << start;
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST_F(SpreadsheetImportTest, EverySavedFormImportsTheSameChannels) {
                 continue;
             ASSERT_EQ(ImportSheet(sheet, form, options), 0) << sheet << " " << form.name << errors;
             const std::string where = std::string(sheet) + " " + form.name;
-            EXPECT_TRUE(out.starts_with("146.940\t-\t100.0\tCaf\xC3\xA9\t")) << where << "\n"
-                                                                             << out;
+            EXPECT_TRUE(out.starts_with("3\t146.940\t-\t100.0\tCaf\xC3\xA9\t")) << where << "\n"
+                                                                                << out;
             EXPECT_NE(out.find("446.500\t-\t88.5\tZ\xC3\xBCrich\tUetliberg\n"), std::string::npos)
                 << where << "\n"
                 << out;
@@ -84,7 +84,8 @@ TEST_F(SpreadsheetImportTest, ACommonLayoutFileWithAByteOrderMarkKeepsItsLocatio
     for (const Saved& form : kForms) {
         const std::string text = ReadFile(SheetFile("common-layout.csv"));
         WriteFile("common.csv", form.prefix + WithLineEnd(text, form.lineEnd));
-        ASSERT_EQ(Import("common.csv", ""), 0) << form.name << errors;
+        // Scan edge 1A holds a channel already: the Location line replaces it when told to.
+        ASSERT_EQ(Import("common.csv", "--overwrite"), 0) << form.name << errors;
         EXPECT_EQ(Listed(5).substr(0, 11), "5  146.940-") << form.name;
         EXPECT_EQ(Listed(151).substr(0, 11), "1A 144.000 ") << form.name;
     }

@@ -7,6 +7,7 @@
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/headless/headless_channel_table.h"
+#include "resources/help_contexts.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ TEST_F(ChannelGridTest, DraggedChannelsTakeTheirDecodeTonesNamesAndComments) {
 
 TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
     RunGrid([&](HeadlessChannelTable& t) {
+        t.press(TableAction::Help);
         t.drag({5}, 0);
         t.selectRows({0});
         t.press(TableAction::MoveUp);
@@ -182,6 +184,8 @@ TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
     EXPECT_EQ(ui.beeps, 2);
     EXPECT_EQ(radio->modified, 0);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    ASSERT_EQ(ui.helpCalls.size(), 1u);  // the window's Help opens the grid's topic
+    EXPECT_EQ(ui.helpCalls[0].request.context, HelpChannelGrid);
 }
 
 TEST_F(ChannelGridTest, MoveDownTakesTheDecodeToneAlong) {

@@ -9,6 +9,7 @@
 #include "model/channel_sort_dialog.h"
 #include "model/image_map.h"
 #include "resources/dialogs.h"
+#include "resources/help_contexts.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
 #include "support/radio_fixture.h"
@@ -51,6 +52,7 @@ class ChannelSortTest : public RadioTest {
     // Chooses the key in the dialog, as a user does; key -1 cancels.
     void Sort(int button) {
         ui.whenShown("DlgSortChannels", [&](platform::HeadlessDialog& d) {
+            ui.click(d, platform::IDHELP);  // opens its topic and leaves the dialog open
             if (button < 0) return ui.click(d, platform::IDCANCEL);
             ui.click(d, button);
             ui.click(d, platform::IDOK);
@@ -118,6 +120,8 @@ TEST_F(ChannelSortTest, ScanEdgesCallChannelsAndTheRestStayAsTheyWere) {
 TEST_F(ChannelSortTest, CancelAndAnOrderAlreadyRightChangeNothing) {
     Sort(-1);
     EXPECT_EQ(std::memcmp(RadioBuffer, before, sizeof before), 0);
+    ASSERT_EQ(ui.helpCalls.size(), 1u);
+    EXPECT_EQ(ui.helpCalls[0].request.context, HelpSortChannels);
     Sort(IdcSortFrequency);
     radio->modified = 0;
     std::memcpy(before, RadioBuffer, sizeof before);

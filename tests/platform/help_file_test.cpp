@@ -74,7 +74,7 @@ TEST(HelpFile, TheProgramsHelpFilesHaveEveryTopicTheDialogsOpen) {
     const HelpFile help = LoadHelpFile(KVCLONE_SOURCE_DIR "/src/resources/help/KVCLONE.hlp");
     ASSERT_TRUE(help.error.empty()) << help.error;
     EXPECT_EQ(help.contents().context, 1);
-    for (int context : {102, 103, 104, 106, 107, 108, 110, 111}) {
+    for (int context : {102, 103, 104, 106, 107, 108, 110, 111, 112, 113, 114, 115, 116}) {
         ASSERT_NE(help.find(context), nullptr) << context;
         EXPECT_FALSE(help.find(context)->title.empty());
     }

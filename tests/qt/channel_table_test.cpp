@@ -3,6 +3,7 @@
 // grid's picture goes to screenshots/ in the build folder.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -233,6 +234,19 @@ TEST_F(ChannelGridOnQt, ATypedCellIsStoredAndOnlyItsRowRepaints) {
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes[0][0].toModelIndex().row(), 2);
     EXPECT_EQ(changes[0][1].toModelIndex().row(), 2);
+}
+
+// A screen reader speaks each cell with its row's header: the channel's label.
+TEST_F(ChannelGridOnQt, EachRowIsHeadedByItsChannelForScreenReaders) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table->view());
+    ASSERT_NE(view->tableInterface(), nullptr);
+    for (auto [row, label] : {std::pair{0, "1"}, std::pair{149, "150"}, std::pair{150, "1A"}}) {
+        QAccessibleInterface* cell = view->tableInterface()->cellAt(row, ColReceive);
+        ASSERT_NE(cell, nullptr);
+        const auto headers = cell->tableCellInterface()->rowHeaderCells();
+        ASSERT_EQ(headers.size(), 1) << row;
+        EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), label);
+    }
 }
 
 TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {

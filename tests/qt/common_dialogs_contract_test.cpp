@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -165,6 +166,7 @@ struct FileCase {
 const FileCase kFileCases[] = {
     {FileDialogRequest::Save, "new", 0, "new.kvf", 2},
     {FileDialogRequest::Save, "new.txt", 1, "new.txt", 1},
+    {FileDialogRequest::Save, "other", 1, "other.txt", 1},  // the extension of the type chosen
     {FileDialogRequest::Open, "old.kvf", 2, "old.kvf", 2},
 };
 
@@ -189,8 +191,13 @@ TEST_P(CommonDialogsContract, FileDialogsGiveTheChosenFileItsNameAndFilter) {
             QTimer::singleShot(0, [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 if (!dialog) return;
-                if (c.chosenFilter)
-                    dialog->selectNameFilter(dialog->nameFilters()[c.chosenFilter - 1]);
+                // The file type picked from its list, as the user picks it.
+                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                if (c.chosenFilter && types) {
+                    types->setCurrentIndex(c.chosenFilter - 1);
+                    emit types->activated(c.chosenFilter - 1);
+                    emit types->textActivated(types->currentText());
+                }
                 dialog->selectFile(c.typed);
                 QMetaObject::invokeMethod(dialog, "accept");  // as the Save or Open button does
             });

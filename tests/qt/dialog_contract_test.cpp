@@ -23,7 +23,7 @@ namespace {
 using namespace platform;
 
 constexpr int kEdit1 = 101, kEdit2 = 102, kApply = 103, kCheck = 104, kList = 105, kCombo = 106,
-              kOk = 107, kRadioA = 108, kRadioB = 109, kRadioC = 111, kRadioD = 112, kOff = 113;
+              kOk = 107, kRadioA = 108, kRadioB = 109, kRadioC = 111, kRadioD = 112, kOff = 113, kManyLines = 114;
 
 const DialogTemplate kContract{
     "DlgContract",
@@ -45,6 +45,7 @@ const DialogTemplate kContract{
         {kRadioC, ControlKind::RadioButton, "C", 100, 96, 40, 10},
         {kRadioD, ControlKind::RadioButton, "D", 150, 62, 40, 10, GroupStart},
         {kOff, ControlKind::PushButton, "Off", 150, 80, 40, 14, Disabled},
+        {kManyLines, ControlKind::ListBox, "", 150, 110, 60, 60, MultiSelect | LinesOnDemand},
     }};
 
 std::string Describe(const Message& m) {
@@ -396,6 +397,31 @@ TEST_P(DialogContract, ListOperations) {
         EXPECT_EQ(d.itemText(kList, c.count), "");
         EXPECT_TRUE(heard.empty()) << heard.front();  // the procedure's own changes say nothing
     }
+}
+
+// A list of lines supplied on demand: the lines are the function's, selected by ranges, and a
+// new set of lines clears the selection; none of it is heard by the procedure.
+TEST_P(DialogContract, LinesOnDemand) {
+    Dialog& d = Open();
+    heard.clear();
+    int asked = 0;
+    d.setLines(kManyLines, 1000000, [&asked](int line) {
+        ++asked;
+        return "line " + std::to_string(line);
+    });
+    EXPECT_EQ(d.itemCount(kManyLines), 1000000);
+    EXPECT_EQ(d.itemText(kManyLines, 999999), "line 999999");
+    EXPECT_EQ(d.itemText(kManyLines, 1000000), "");
+    EXPECT_LT(asked, 1000);  // only the lines shown or asked for
+    d.selectItems(kManyLines, 10, 12, true);
+    d.selectItems(kManyLines, 999998, 2000000, true);
+    d.selectItems(kManyLines, 11, 11, false);
+    EXPECT_EQ(d.selectedItems(kManyLines), (std::vector<int>{10, 12, 999998, 999999}));
+    d.linesChanged(kManyLines);
+    d.setLines(kManyLines, 3, [](int line) { return std::to_string(line); });
+    EXPECT_TRUE(d.selectedItems(kManyLines).empty());
+    EXPECT_EQ(d.itemText(kManyLines, 2), "2");
+    EXPECT_TRUE(heard.empty()) << heard.front();
 }
 
 struct ComboCase {

@@ -39,6 +39,11 @@ class ImportDialogsOnQt : public DialogOnQt {
         DialogOnQt::TearDown();
         importSettings().file.close();
     }
+    void OpenSelectList() {
+        Open(DlgSelectList,
+             [this](Dialog& d, const Message& m) { return DLGPROCSELECTLIST(selection, d, m); });
+    }
+    ImportSelection selection;
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
@@ -62,7 +67,8 @@ constexpr const char* kRepeaters =
     "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
 
 TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
-    Open(DlgImport, DLGPROCIMPORT);
+    ImportFileChoice choice;
+    Open(DlgImport, [&choice](Dialog& d, const Message& m) { return DLGPROCIMPORT(choice, d, m); });
     dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
     Save("import.png");
 }
@@ -86,9 +92,9 @@ TEST_F(ImportDialogsOnQt, AColumnPickedInTheListTakesADefinitionButton) {
 
 TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStops) {
     UseFile(kRepeaters, true);
-    Open(DlgSelectList, DLGPROCSELECTLIST);
-    QListWidget* lines = child<QListWidget>(IdcImportLines);
-    ASSERT_EQ(lines->count(), 4);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
+    ASSERT_EQ(dialog->itemCount(IdcImportLines), 4);
     ClickLine(lines, 0, Qt::NoModifier);
     ClickLine(lines, 2, Qt::ShiftModifier);
     ClickLine(lines, 1, Qt::ControlModifier);
@@ -98,6 +104,27 @@ TEST_F(ImportDialogsOnQt, LinesAreSelectedWithShiftAndCtrlAndShownOnTheirTabStop
     dialog->selectItems(IdcImportLines, 0, 3, true);
     EXPECT_EQ(dialog->selectedItems(IdcImportLines).size(), 4u);
     EXPECT_EQ(dialog->text(IdcSelectedCount), "2");  // the procedure's own changes report nothing
+}
+
+// A line the radio cannot hold stays unselected whatever the mouse does, and each chosen line
+// shows its channel as the selection changes.
+TEST_F(ImportDialogsOnQt, ALineTheRadioCannotHoldIsNeverSelected) {
+    UseFile(std::string(kRepeaters) + "224.500,222.900,,X,out of band\r\n146.580,,,,Last\r\n",
+            true);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
+    ASSERT_EQ(dialog->itemCount(IdcImportLines), 6);
+    ClickLine(lines, 4, Qt::NoModifier);
+    EXPECT_TRUE(dialog->selectedItems(IdcImportLines).empty());
+    ClickLine(lines, 3, Qt::NoModifier);
+    ClickLine(lines, 5, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->selectedItems(IdcImportLines), (std::vector<int>{3, 5}));
+    EXPECT_EQ(dialog->text(IdcSelectedCount), "2");
+    const std::string start = dialog->text(IdcStartingMemory);
+    EXPECT_EQ(dialog->itemText(IdcImportLines, 5).substr(0, start.size() + 1),
+              std::to_string(std::stoi(start) + 1) + "\t");
+    EXPECT_EQ(dialog->itemText(IdcImportLines, 4).substr(0, 9), "\t224.500\t");
+    Save("select_list_refused.png");
 }
 
 // How long the dialog takes to open with 100,000 lines is reported, not judged: timing is for
@@ -111,12 +138,12 @@ TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {
     importSettings().fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     QElapsedTimer clock;
     clock.start();
-    Open(DlgSelectList, DLGPROCSELECTLIST);
-    QListWidget* lines = child<QListWidget>(IdcImportLines);
+    OpenSelectList();
+    QListView* lines = child<QListView>(IdcImportLines);
     lines->scrollToBottom();
     QApplication::processEvents();
     const auto opened = clock.elapsed();
-    EXPECT_EQ(lines->count(), 100000);
+    EXPECT_EQ(dialog->itemCount(IdcImportLines), 100000);
     EXPECT_EQ(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
     clock.restart();
     for (int step = 0; step < 50; ++step) {

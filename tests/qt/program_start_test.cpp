@@ -79,10 +79,12 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
           "&Import", "&Export", "&Merge...", "-", "&Print...", "Print Pre&view...", "-", "E&xit"}},
         {"&Edit", {"&Undo", "&Redo"}},
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
-        {"&Memory", {"&View...", "&Sort Channels...", "&Grid...", "-", "V&FO >", "&Call >"}},
+        {"&Memory",
+         {"&View...", "&Sort Channels...", "&Grid...", "Band &Map...", "C&heck Channels...", "-",
+          "V&FO >", "&Call >"}},
         {"&Options",
          {"&Auto Dial...", "-", "&Check Data Before Sending [x]", "&Verify After Sending [x]",
-          "Keep &Backups of Radio Data [x]"}},
+          "Keep &Backups of Radio Data [x]", "-", "Band Plan &Region >"}},
         {"&Help", {"&Contents", "&Search for Help on...", "&How to Use Help", "-", "&About..."}},
     };
     ASSERT_EQ(menus.size(), expected.size());

@@ -46,8 +46,9 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     return done();
 }
 
-void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+void ClickLine(QListView* list, int row, Qt::KeyboardModifiers keys) {
+    list->scrollTo(list->model()->index(row, 0));
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);

@@ -15,6 +15,6 @@ QWidget* HelpWindow();
 // Runs the event loop until done() holds or the time is up; returns done().
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
 // A mouse click on a line of a list, with the keys given held down.
-void ClickLine(QListWidget* list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier);
+void ClickLine(QListView* list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier);
 // Saves a picture of the widget as build/screenshots/<name>, for a person to look at.
 void SaveScreenshot(QWidget* widget, const char* name);

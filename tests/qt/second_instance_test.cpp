@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include "platform/qt/qt_single_instance.h"
 #include "qt_env.h"
@@ -66,14 +68,45 @@ class SingleInstanceTest : public ::testing::Test {
     QProcess second;
 };
 
-TEST_F(SingleInstanceTest, ASecondCopyOnTheSameDisplayStopsWith255) {
+// Bringing the running copy forward is what the user asked for: the second copy succeeds.
+TEST_F(SingleInstanceTest, ASecondCopyOnTheSameDisplayRaisesTheFirstAndSucceeds) {
     start(first, ":97");
     ASSERT_TRUE(answers(":97"));
     start(second, ":97.0");
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 255);
+    EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// On Wayland the compositor brings a window forward for the holder of an activation token: the
+// running copy takes the one the second copy's launcher gave it, and nothing that is not one.
+TEST_F(SingleInstanceTest, TheRunningCopyTakesTheSecondCopysActivationToken) {
+    QWidget window;
+    platform::qt::InstanceServer server;
+    qputenv("DISPLAY", ":96");
+    server.listen("TokenTestWin", &window);
+    const struct {
+        QByteArray request;
+        QByteArray token;  // what the running copy's next activation uses
+    } cases[] = {
+        {"KVCLONE raise kvclone-1234_abc\n", "kvclone-1234_abc"},
+        {"KVCLONE raise\n", ""},
+        {"KVCLONE raise two words\n", ""},
+        {"KVCLONE raise \x1b[2J\n", ""},
+        {"KVCLONE raisetoken\n", ""},
+    };
+    for (const auto& c : cases) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QLocalSocket socket;
+        socket.connectToServer(platform::qt::InstanceServerName("TokenTestWin"));
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(c.request);
+        socket.flush();
+        WaitFor([&] { return socket.state() != QLocalSocket::ConnectedState; }, 2000);
+        EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), c.token) << c.request.toStdString();
+    }
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 TEST_F(SingleInstanceTest, ACopyOnAnotherDisplayRunsBesideTheFirst) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -71,6 +73,42 @@ TEST(WindowSizes, AFileDialogShowsEveryColumnOfItsListWhole) {
     TestHost().chooseFile(nullptr, request);
     EXPECT_TRUE(inspected);
     EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+// The desktop's own file dialog is used where the platform theme has one; offscreen has none,
+// so Qt's dialog shows, in the detail view.
+TEST(WindowSizes, AFileDialogLeavesTheChoiceOfDialogToTheDesktop) {
+    TestHost();
+    bool native = false, detail = false;
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        detail = dialog->viewMode() == QFileDialog::Detail;
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.caption = "Open";
+    request.initialDirectory = TestTempDir();
+    TestHost().chooseFile(nullptr, request);
+    EXPECT_TRUE(native);
+    EXPECT_TRUE(detail);
+}
+
+// The window icon is the application's SVG, rendered at each size, not a small picture scaled.
+TEST(WindowSizes, TheWindowIconIsTheSvgAtEverySize) {
+    TestHost();
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 48, 128, 256}) {
+        QImageReader reader(KVCLONE_SOURCE_DIR "/packaging/kvclone.svg");
+        reader.setScaledSize(QSize(size, size));
+        const QImage svg = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(svg.isNull()) << "the SVG image plugin is missing";
+        const QImage shown =
+            icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.size(), svg.size()) << size;
+        EXPECT_EQ(shown, svg) << size;
+    }
 }
 
 const DialogTemplate kSmall{"DlgSmall", "Small", 60, 40, false, {}};

@@ -1,5 +1,3 @@
-#include "shell/main_window_procedures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
+#include "shell/main_window_procedures.h"
 #include "shell/program.h"
 #include "support/radio_fixture.h"
 
@@ -83,8 +82,10 @@ TEST(Menu, EachMenuHasUniqueMnemonics) {
 }
 
 TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
+// Bringing the running copy forward is what was asked for: a success.
+TEST_F(ProgramTest, SecondCopyStopsWithoutAWindowAndSucceeds) {
     ui.anotherInstanceRuns = true;
-    EXPECT_EQ(RunProgram(), -1);
+    EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(ui.mainWindow(), nullptr);
     EXPECT_TRUE(ui.shownDialogs.empty());
 }

@@ -1,15 +1,24 @@
 // The channel views of kvclone-cli: the memory list, the printed listing and the channel
 // summary of a radio file.
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <vector>
 
-#include "subcommands.h"
-#include "model/radio_file_header.h"
+#include "json_output.h"
+#include "model/channel_record.h"
 #include "model/channel_summary.h"
+#include "model/image_compare.h"
 #include "model/image_map.h"
+#include "model/plan_channels.h"
+#include "model/radio_file_header.h"
+#include "model/tone_table.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -22,26 +31,77 @@ const platform::DialogTemplate kListTemplate{
 struct ListOptions {
     std::string file;
     bool printLines = false;
+    bool json = false;
 };
+
+std::string Mhz(Khz khz) {
+    const std::string text = MhzText(khz);
+    return text.substr(0, text.size() - std::strlen(" MHz"));
+}
+
+// A programmed channel's fields, beside its list line.
+void AddChannelFields(Json& entry, CRadio& radio, const PlanChannel& c) {
+    static constexpr const char* kDuplex[] = {"", "", "+", "-"};
+    static constexpr const char* kToneMode[] = {"off", "T", "off", "TSql"};
+    entry["receive"] = Mhz(c.receive);
+    entry["duplex"] = kDuplex[c.duplex & 3];
+    entry["offset"] = Mhz(c.offset);
+    entry["transmit"] = Mhz(c.transmit);
+    entry["tone_mode"] = kToneMode[c.toneMode & 3];
+    entry["tone"] = IsToneIndex(c.toneIndex) ? ToneValueText(kToneTable[c.toneIndex]) : "";
+    entry["skip"] = radio.IsChannelSkipped(RadioBuffer, c.index) != 0;
+    entry["name"] = platform::ProgramTextToUtf8(c.name);
+    entry["comment"] = platform::ProgramTextToUtf8(ChannelCommentText(radio, RadioBuffer, c.index));
+}
+
+std::vector<std::string> ProgramLinesToUtf8(const std::vector<std::string>& lines) {
+    std::vector<std::string> utf8;
+    for (const std::string& line : lines) utf8.push_back(platform::ProgramTextToUtf8(line));
+    return utf8;
+}
+
+void PrintListJson(const std::string& file, const std::vector<std::string>& lines) {
+    CRadio& radio = theRadio();
+    const std::vector<PlanChannel> programmed = ProgrammedChannels(radio, RadioBuffer);
+    Json channels = Json::array();
+    for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+        const auto c = std::ranges::find(programmed, index, &PlanChannel::index);
+        Json entry = {{"index", index},
+                      {"label", radio.ChannelLabel(RadioBuffer, index)},
+                      {"programmed", c != programmed.end()},
+                      {"line", platform::ProgramTextToUtf8(lines[index])}};
+        if (c != programmed.end()) AddChannelFields(entry, radio, *c);
+        channels.push_back(entry);
+    }
+    PrintJson({{"file", file}, {"channels", channels}});
+}
 
 // The memory list line of every channel, or with printLines the printed listing's lines of the
 // programmed channels.
-int CmdList(const std::string& file, bool printLines) {
-    if (!LoadRadioFile(file)) return 1;
+int CmdList(const ListOptions& options) {
+    if (!LoadRadioFile(options.file)) return 1;
     CRadio& radio = theRadio();
     const int count = radio.ChannelCount(RadioBuffer);
-    if (printLines) {
+    std::vector<std::string> lines;
+    if (options.printLines) {
         std::string line;
         for (int index = 0; index < count; ++index)
-            if (radio.FormatChannelLine(RadioBuffer, index, line)) std::cout << line << '\n';
-        return 0;
+            if (radio.FormatChannelLine(RadioBuffer, index, line)) lines.push_back(line);
+    } else {
+        auto& host = static_cast<platform::HeadlessHost&>(platform::host());
+        platform::HeadlessDialog list(
+            host, nullptr, kListTemplate,
+            [](platform::Dialog&, const platform::Message&) { return 0; });
+        radio.FillChannelList(list, 0);
+        for (int line = 0; line < list.itemCount(kListId); ++line)
+            lines.push_back(list.itemText(kListId, line));
     }
-    auto& host = static_cast<platform::HeadlessHost&>(platform::host());
-    platform::HeadlessDialog list(host, nullptr, kListTemplate,
-                                  [](platform::Dialog&, const platform::Message&) { return 0; });
-    radio.FillChannelList(list, 0);
-    for (int line = 0; line < list.itemCount(kListId); ++line)
-        std::cout << list.itemText(kListId, line) << '\n';
+    if (options.json && options.printLines)
+        PrintJson({{"file", options.file}, {"lines", ProgramLinesToUtf8(lines)}});
+    else if (options.json)
+        PrintListJson(options.file, lines);
+    else
+        for (const std::string& line : lines) std::cout << line << '\n';
     return 0;
 }
 
@@ -62,9 +122,13 @@ int CmdSummary(const std::string& file) {
 void AddChannelCommands(Subcommands& commands) {
     auto list = std::make_shared<ListOptions>();
     auto* listCommand = commands.add("list", "print the memory list lines of a radio file",
-                                     [list] { return CmdList(list->file, list->printLines); });
+                                     [list] { return CmdList(*list); });
     listCommand->add_flag("--print", list->printLines,
                           "the printed listing's lines of programmed channels");
+    AddJsonFlag(listCommand, list->json,
+                "file and channels, each with index, label, programmed and its list line, and "
+                "for a programmed channel receive, duplex, offset, transmit (MHz), tone_mode, "
+                "tone, skip, name and comment; with --print, file and the listing's lines");
     listCommand->add_option("FILE", list->file, "radio file")->required();
 
     auto file = std::make_shared<std::string>();

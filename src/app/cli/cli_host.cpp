@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -78,4 +79,9 @@ platform::Answer CliHost::messageBox(platform::Window* owner, const std::string&
         answer(retry ? platform::Answer::Retry : platform::Answer::Cancel);
     }
     return HeadlessHost::messageBox(owner, text, caption, icon, buttons);
+}
+
+std::vector<std::uint8_t> CliHost::encodePicture(const platform::Picture& picture,
+                                                 platform::PictureFormat format) {
+    return platform::qt::EncodePicture(picture, format);
 }

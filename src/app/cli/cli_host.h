@@ -23,6 +23,9 @@ class CliHost : public platform::HeadlessHost {
     platform::Answer messageBox(platform::Window* owner, const std::string& text,
                                 const std::string& caption, platform::Icon icon,
                                 platform::Buttons buttons) override;
+    // Pictures are painted as on the desktop, on Qt's offscreen platform.
+    std::vector<std::uint8_t> encodePicture(const platform::Picture& picture,
+                                            platform::PictureFormat format) override;
 
   private:
     class PortOverlay;

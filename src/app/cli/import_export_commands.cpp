@@ -6,11 +6,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_fields.h"
+#include "json_output.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -35,6 +37,8 @@ struct ImportOptions {
     std::string lines;              // "1,3,5-9" as numbered in the list; empty for all
     bool all = false;               // --all, which says what no --lines says
     std::string layout = "auto";    // "common" reads the common channel-list layout
+    bool overwrite = false;         // lines may replace programmed channels
+    bool json = false;
 };
 
 struct ExportOptions {
@@ -112,8 +116,26 @@ bool HasReceiveColumn(HeadlessDialog& d) {
         "--headers, or give --map \"Rcv Freq=N\"");
 }
 
-// Prints the Select Frequency lines on standard output and writes the radio file with the chosen
-// lines placed. 1 where the dialogs refuse or a file cannot be read or written.
+// Prints the listed lines, each after the channel it goes to: those the radio can hold on standard
+// output, the others with their reason on standard error.
+void PrintListedLines(const HeadlessDialog& d) {
+    constexpr std::string_view kRefused = "not imported: ";
+    for (int line = 0; line < d.itemCount(IdcImportLines); ++line) {
+        const std::string text = d.itemText(IdcImportLines, line);
+        const std::size_t reason = text.rfind(kRefused);
+        if (reason == std::string::npos) {
+            std::cout << platform::ProgramTextToUtf8(text) << '\n';
+            continue;
+        }
+        const std::size_t frequency = text.find('\t') + 1;
+        std::cerr << "line " << line + 1 << ": "
+                  << text.substr(frequency, text.find('\t', frequency) - frequency) << " "
+                  << platform::ProgramTextToUtf8(text.substr(reason)) << '\n';
+    }
+}
+
+// Prints the Select Frequency lines and writes the radio file with the chosen lines placed. 1
+// where the dialogs refuse, no line is imported, or a file cannot be read or written.
 int CmdImport(const ImportOptions& options) {
     if (!LoadRadioFile(options.radioFile)) return 1;
     auto& ui = Ui();
@@ -125,6 +147,7 @@ int CmdImport(const ImportOptions& options) {
     bool refused = false;
     bool assigned = false;
     bool listed = false;
+    std::vector<std::string> listedLines;  // the lines of the Select Frequency list, in UTF-8
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
         d.setText(IdcFieldSeparator, options.fieldSeparator);
@@ -150,8 +173,6 @@ int CmdImport(const ImportOptions& options) {
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
         listed = true;
         const int count = d.itemCount(IdcImportLines);
-        for (int line = 0; line < count; ++line)
-            std::cout << platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)) << '\n';
         std::set<int> chosen;
         // Counts left empty: the dialog could not read the file.
         if (d.text(IdcInListCount).empty() ||
@@ -160,11 +181,16 @@ int CmdImport(const ImportOptions& options) {
             ui.click(d, platform::IDCANCEL);
             return;
         }
-        if (!options.start.empty()) d.setText(IdcStartingMemory, options.start);
+        if (!options.start.empty()) ui.type(d, IdcStartingMemory, options.start);
+        if (options.overwrite) ui.click(d, IdcOverwrite);
         if (options.lines.empty())
             ui.click(d, IdcSelectAll);
         else
             for (int line : chosen) d.selectItems(IdcImportLines, line, line, true);
+        d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
+        for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
+            listedLines.push_back(platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)));
+        if (!options.json) PrintListedLines(d);
         ui.click(d, platform::IDOK);
         placed = d.ended() && d.result() == 1;
         if (!placed) ui.click(d, platform::IDCANCEL);
@@ -175,8 +201,13 @@ int CmdImport(const ImportOptions& options) {
     // The lines were listed without the columns being assigned: the common layout named them.
     if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
-    if (!placed || refused) return 1;
-    return SaveRadioFile(RadioBuffer, options.out);
+    const int status = !placed || refused ? 1 : SaveRadioFile(RadioBuffer, options.out);
+    if (options.json)
+        PrintJson({{"file", options.importFile},
+                   {"lines", listedLines},
+                   {"placed", placed && !refused},
+                   {"out", status == 0 ? Json(options.out) : Json(nullptr)}});
+    return status;
 }
 
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
@@ -218,11 +249,16 @@ void AddImportCommand(Subcommands& commands) {
     importCmd->add_option("--start", import->start, "first channel (default: longest free run)");
     auto* lines = importCmd->add_option("--lines", import->lines, "lines as listed, e.g. 1,3,5-9");
     importCmd->add_flag("--all", import->all, "every listed line (the default)")->excludes(lines);
+    importCmd->add_flag("--overwrite", import->overwrite,
+                        "lines may replace programmed channels (default: empty channels only)");
     importCmd
         ->add_option("--layout", import->layout,
                      "auto: the common channel-list layout when the header names it (default); "
                      "common: read that layout, columns in its order without a header")
         ->check(CLI::IsMember({"auto", "common"}));
+    AddJsonFlag(importCmd, import->json,
+                "file, the lines listed, placed, and out (the radio file written, null when "
+                "nothing was)");
 }
 
 }  // namespace

@@ -1,52 +1,84 @@
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <vector>
 
-#include "subcommands.h"
-#include "model/radio_file_header.h"
 #include "files/radio_file_reader.h"
+#include "json_output.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "settings_report.h"
+#include "subcommands.h"
 
 namespace {
 
-void PrintHeader(const RadioFileHeader& h) {
-    std::cout << "magic: " << h.magic << '\n'
-              << "version: " << h.version << '\n'
-              << "model tag: " << h.modelTag << '\n'
-              << "layout revision: " << h.layoutRevision << '\n'
-              << "file size: " << h.fileSize << '\n'
-              << "model name: " << h.modelName << '\n'
-              << "channel count: " << h.channelCount << '\n'
-              << "summary record size: " << h.summaryRecordSize << '\n'
-              << "name size: " << h.nameSize << '\n'
-              << "comment size: " << h.commentSize << '\n'
-              << "summary offset: " << h.summaryOffset << '\n'
-              << "name offset: " << h.nameOffset << '\n'
-              << "comment offset: " << h.commentOffset << '\n'
-              << "image offset: " << h.imageOffset << '\n';
+struct InfoOptions {
+    std::string file;
+    bool json = false;
+};
+
+// The header's fields by their names in the text form; the JSON keys are the same names with
+// underscores for the blanks.
+std::vector<std::pair<std::string, Json>> HeaderFields(const RadioFileHeader& h) {
+    return {{"magic", h.magic},
+            {"version", h.version},
+            {"model tag", h.modelTag},
+            {"layout revision", h.layoutRevision},
+            {"file size", h.fileSize},
+            {"model name", h.modelName},
+            {"channel count", h.channelCount},
+            {"summary record size", h.summaryRecordSize},
+            {"name size", h.nameSize},
+            {"comment size", h.commentSize},
+            {"summary offset", h.summaryOffset},
+            {"name offset", h.nameOffset},
+            {"comment offset", h.commentOffset},
+            {"image offset", h.imageOffset}};
 }
 
-void PrintForm(RadioFileForm form) {
-    std::cout << "form: " << (form == RadioFileForm::Dos ? "DOS" : "standard") << '\n';
+std::string JsonKey(std::string label) {
+    std::ranges::replace(label, ' ', '_');
+    return label;
 }
 
-void PrintProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
+int ProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
     int used = 0;
     for (int i = 0; i < radio.ChannelCount(block); ++i) used += radio.IsChannelUsed(block, i);
-    std::cout << "programmed channels: " << used << '\n';
+    return used;
 }
 
-int CmdInfo(const std::string& file) {
+void PrintInfoJson(const std::string& file, const std::uint8_t* block, const char* form) {
+    Json header = Json::object();
+    for (const auto& [label, value] : HeaderFields(ReadHeader(block)))
+        header[JsonKey(label)] = value;
+    Json settings = Json::array();
+    for (const auto& [label, value] : ReportSettings(block))
+        settings.push_back({{"label", label}, {"value", platform::ProgramTextToUtf8(value)}});
+    PrintJson({{"file", file},
+               {"header", header},
+               {"form", form},
+               {"programmed_channels", ProgrammedChannels(theRadio(), block)},
+               {"settings", settings}});
+}
+
+int CmdInfo(const InfoOptions& options) {
     CRadio& radio = theRadio();
     std::vector<std::uint8_t> block(layout::kBlockSize);
     RadioFileForm form;
-    if (!ReadRadioFileOfForm(radio, nullptr, block.data(), file, form)) return 1;
-    PrintHeader(ReadHeader(block.data()));
-    PrintForm(form);
-    PrintProgrammedChannels(radio, block.data());
+    if (!ReadRadioFileOfForm(radio, nullptr, block.data(), options.file, form)) return 1;
+    const char* formName = form == RadioFileForm::Dos ? "DOS" : "standard";
+    if (options.json) {
+        PrintInfoJson(options.file, block.data(), formName);
+        return 0;
+    }
+    for (const auto& [label, value] : HeaderFields(ReadHeader(block.data())))
+        std::cout << label << ": " << (value.is_string() ? value.get<std::string>() : value.dump())
+                  << '\n';
+    std::cout << "form: " << formName << '\n';
+    std::cout << "programmed channels: " << ProgrammedChannels(radio, block.data()) << '\n';
     PrintSettingsReport(std::cout, block.data());
     return 0;
 }
@@ -54,9 +86,12 @@ int CmdInfo(const std::string& file) {
 }  // namespace
 
 void AddInfoCommand(Subcommands& commands) {
-    auto file = std::make_shared<std::string>();
+    auto options = std::make_shared<InfoOptions>();
     auto* info = commands.add(
         "info", "print the header, form, channel count, settings and auto dial of a radio file",
-        [file] { return CmdInfo(*file); });
-    info->add_option("FILE", *file, "radio file")->required();
+        [options] { return CmdInfo(*options); });
+    info->add_option("FILE", options->file, "radio file")->required();
+    AddJsonFlag(info, options->json,
+                "file, header (its fields by name), form, programmed_channels, and settings (a "
+                "list of label and value, the auto dial memories last)");
 }

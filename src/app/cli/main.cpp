@@ -15,7 +15,8 @@ namespace {
 constexpr void (*kCommandFiles[])(Subcommands&) = {
     AddInfoCommand,          AddNewCommand,     AddConvertCommand, AddChannelCommands,
     AddExportImportCommands, AddMergeCommand,   AddDiffCommand,    AddPrintCommand,
-    AddTransferCommands,     AddBackupsCommand, AddSortCommand,
+    AddTransferCommands,     AddBackupsCommand, AddSortCommand,    AddCheckCommand,
+    AddMapCommand,
 };
 
 }  // namespace

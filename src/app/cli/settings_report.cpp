@@ -18,40 +18,45 @@ std::string Unnamed(int value) {
     return "(value " + std::to_string(value) + ")";
 }
 
-void PrintPanelSettings(std::ostream& out, const std::uint8_t* image) {
+void ReportPanelSettings(SettingsReport& out, const std::uint8_t* image) {
     for (const PanelCheckBox& box : PanelCheckBoxes())
-        out << box.text << ": " << (box.field.Read(image) == box.checkedValue ? "on" : "off")
-            << '\n';
+        out.emplace_back(box.text, box.field.Read(image) == box.checkedValue ? "on" : "off");
     for (const PanelList& list : PanelLists()) {
         const int index = list.field.Read(image);
         const bool named = index < static_cast<int>(list.entries.size());
-        out << list.label << ": " << (named ? list.entries[index] : Unnamed(index)) << '\n';
+        out.emplace_back(list.label, named ? list.entries[index] : Unnamed(index));
     }
     for (const PanelRadioGroup& group : PanelRadioGroups()) {
         const int value = group.field.Read(image);
         const PanelButton* button = ButtonForValue(group, value);
-        out << Trimmed(group.title) << ": " << (button ? button->text : Unnamed(value)) << '\n';
+        out.emplace_back(Trimmed(group.title), button ? button->text : Unnamed(value));
     }
     const char* comment = reinterpret_cast<const char*>(image + layout::kSettingsComment);
-    out << kCommentLabel << ": " << Trimmed(std::string(comment, strnlen(comment, kCommentLength)))
-        << '\n';
+    out.emplace_back(kCommentLabel,
+                     Trimmed(std::string(comment, strnlen(comment, kCommentLength))));
 }
 
-void PrintAutoDial(std::ostream& out, const std::uint8_t* block) {
+void ReportAutoDial(SettingsReport& out, const std::uint8_t* block) {
     CRadio& radio = theRadio();
     const int selected = DialSelectionIndex(radio.GetDialSelection(block));
-    out << "Auto dial selected: "
-        << (selected >= 0 ? std::to_string(selected + 1) : std::string("none")) << '\n';
+    out.emplace_back("Auto dial selected",
+                     selected >= 0 ? std::to_string(selected + 1) : std::string("none"));
     for (int m = 0; m < kDialMemories; ++m) {
         std::string digits;
         radio.GetDialNumber(block, m, digits);
-        out << "Auto dial " << m + 1 << ": " << DisplayDialNumber(digits, true) << '\n';
+        out.emplace_back("Auto dial " + std::to_string(m + 1), DisplayDialNumber(digits, true));
     }
 }
 
 }  // namespace
 
+SettingsReport ReportSettings(const std::uint8_t* block) {
+    SettingsReport report;
+    ReportPanelSettings(report, ImageOf(block));
+    ReportAutoDial(report, block);
+    return report;
+}
+
 void PrintSettingsReport(std::ostream& out, const std::uint8_t* block) {
-    PrintPanelSettings(out, ImageOf(block));
-    PrintAutoDial(out, block);
+    for (const auto& [label, value] : ReportSettings(block)) out << label << ": " << value << '\n';
 }

@@ -51,3 +51,5 @@ void AddPrintCommand(Subcommands& commands);
 void AddTransferCommands(Subcommands& commands);
 void AddBackupsCommand(Subcommands& commands);
 void AddSortCommand(Subcommands& commands);
+void AddCheckCommand(Subcommands& commands);
+void AddMapCommand(Subcommands& commands);

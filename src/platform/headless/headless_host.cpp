@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/headless/headless_channel_table.h"
+#include "platform/headless/headless_picture_window.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/text.h"
 
@@ -227,6 +228,23 @@ void HeadlessHost::runChannelTable(Window* owner, TableContent& content) {
     tableScripts_.pop_front();
     HeadlessChannelTable table(owner, content);
     script(table);
+}
+
+void HeadlessHost::showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) {
+    shownPictures.push_back(content->caption());
+    if (pictureScripts_.empty()) return;
+    auto script = std::move(pictureScripts_.front());
+    pictureScripts_.pop_front();
+    HeadlessPictureWindow window(owner, *content);
+    script(window);
+}
+
+std::vector<std::uint8_t> HeadlessHost::encodePicture(const Picture& picture,
+                                                      PictureFormat format) {
+    encodedPictures.emplace_back(picture, format);
+    const std::string line =
+        "picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + "\n";
+    return {line.begin(), line.end()};
 }
 
 }  // namespace platform

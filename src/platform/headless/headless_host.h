@@ -16,6 +16,7 @@ namespace platform {
 class HeadlessChannelTable;
 class HeadlessDialog;
 class HeadlessMainWindow;
+class HeadlessPictureWindow;
 
 class MemoryProfile : public Profile {
   public:
@@ -60,6 +61,11 @@ class HeadlessHost : public Host {
     void whenTableShown(std::function<void(HeadlessChannelTable&)> script) {
         tableScripts_.push_back(std::move(script));
     }
+    // The next picture windows that open are played by these scripts, in order; a picture
+    // window without one closes at once.
+    void whenPictureShown(std::function<void(HeadlessPictureWindow&)> script) {
+        pictureScripts_.push_back(std::move(script));
+    }
     // The answers of the next message boxes, in order; each must be one of its box's buttons.
     // Without one, a box takes its first button (OK, Yes or Retry), the default one.
     void answer(Answer a) { answers_.push_back(a); }
@@ -80,6 +86,9 @@ class HeadlessHost : public Host {
     std::vector<HelpCall> helpCalls;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<std::string> shownDialogs;  // resource names, in the order they opened
+    std::vector<std::string> shownPictures;  // picture window captions, in the order they opened
+    // The pictures encoded, with their formats; the bytes are a line naming the size.
+    std::vector<std::pair<Picture, PictureFormat>> encodedPictures;
     int beeps = 0;
     std::function<void(const ShownMessage&)> onMessage;  // e.g. print it
 
@@ -108,6 +117,8 @@ class HeadlessHost : public Host {
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
     void runChannelTable(Window* owner, TableContent& content) override;
+    void showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) override;
+    std::vector<std::uint8_t> encodePicture(const Picture& picture, PictureFormat format) override;
     Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override;
     void beep() override { ++beeps; }
@@ -132,6 +143,7 @@ class HeadlessHost : public Host {
     std::vector<HeadlessDialog*> modalStack_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::deque<std::function<void(HeadlessChannelTable&)>> tableScripts_;
+    std::deque<std::function<void(HeadlessPictureWindow&)>> pictureScripts_;
     std::deque<Answer> answers_;
     std::deque<FileDialogResult> fileChoices_;
     std::deque<std::function<void()>> posted_;

@@ -176,19 +176,29 @@ void HeadlessDialog::clearItems(int id) {
 }
 
 int HeadlessDialog::itemCount(int id) const {
-    return static_cast<int>(control(id).items.size());
+    const ControlState& s = control(id);
+    return s.lineText ? s.lineCount : static_cast<int>(s.items.size());
 }
 
 std::string HeadlessDialog::itemText(int id, int index) const {
     const ControlState& s = control(id);
-    if (index < 0 || index >= static_cast<int>(s.items.size())) return "";
-    return s.items[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= itemCount(id)) return "";
+    return s.lineText ? s.lineText(index) : s.items[static_cast<std::size_t>(index)];
+}
+
+void HeadlessDialog::setLines(int id, int count, std::function<std::string(int)> lineText) {
+    ControlState& s = control(id);
+    s.lineCount = std::max(count, 0);
+    s.lineText = std::move(lineText);
+    s.selection = kNoSelection;
+    s.selectedLines.clear();
+    s.topIndex = 0;
 }
 
 void HeadlessDialog::setSelection(int id, int index) {
     ControlState& s = control(id);
     if (!IsList(s.kind)) return;
-    s.selection = (index >= 0 && index < static_cast<int>(s.items.size())) ? index : kNoSelection;
+    s.selection = (index >= 0 && index < itemCount(id)) ? index : kNoSelection;
     if (s.kind != ControlKind::ListBox || s.selection == kNoSelection) return;
     // The selected line is scrolled into view.
     const int visible = visibleItems(id);
@@ -204,7 +214,7 @@ std::vector<int> HeadlessDialog::selectedItems(int id) const {
 void HeadlessDialog::selectItems(int id, int first, int last, bool selected) {
     ControlState& s = control(id);
     first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(s.items.size()) - 1);
+    last = std::min(last, itemCount(id) - 1);
     for (int line = first; line <= last; ++line)
         if (selected)
             s.selectedLines.insert(line);

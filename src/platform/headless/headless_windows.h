@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -22,12 +23,15 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     std::vector<std::string> items;
+    int lineCount = 0;  // of a LinesOnDemand list, whose lines come from lineText
+    std::function<std::string(int)> lineText;
     int selection = kNoSelection;
     std::set<int> selectedLines;  // of a MultiSelect list
     int topIndex = 0;
     bool redraw = true;
     int redraws = 0;  // owner-drawn repaints asked for
     int flashes = 0;
+    int meter = 0;  // the percentage a Meter control was last told
 };
 
 class HeadlessDialog : public Dialog {
@@ -73,6 +77,7 @@ class HeadlessDialog : public Dialog {
         if (focused_ == id) focused_ = 0;
     }
     void redraw(int id) override { ++control(id).redraws; }
+    void setMeter(int id, int percent) override { control(id).meter = percent; }
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
     void deleteItem(int id, int index) override;
@@ -87,6 +92,8 @@ class HeadlessDialog : public Dialog {
     void flash(int id) override { ++control(id).flashes; }
     std::vector<int> selectedItems(int id) const override;
     void selectItems(int id, int first, int last, bool selected) override;
+    void setLines(int id, int count, std::function<std::string(int)> lineText) override;
+    void linesChanged(int id) override { ++control(id).redraws; }
     void startTimer(int timerId, int milliseconds) override { timers_[timerId] = milliseconds; }
     void stopTimer(int timerId) override { timers_.erase(timerId); }
     void post(const Message& message) override { posted_.push_back(message); }

@@ -43,6 +43,7 @@ std::vector<ActionButton> ActionButtons() {
         {TableAction::Delete, "&Delete", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
         {TableAction::MoveUp, "Move &Up", {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
         {TableAction::MoveDown, "Move D&own", {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {TableAction::Help, "&Help", {QKeySequence::HelpContents}},
         {TableAction::ClearCells,
          nullptr,
          {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}},
@@ -151,7 +152,10 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    if (role != Qt::DisplayRole) return {};
+    // The rows are headed by their channel's label (the first column), which a screen reader
+    // speaks with each cell; the view shows it in its first column instead of a header.
+    if (orientation == Qt::Vertical) return ControlTextToQt(content_.cell(rowAt(section), 0));
     return ToQt(content_.heading(section));
 }
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_support.h"
 
@@ -15,6 +16,22 @@ QColor ToQColor(Color c) {
 
 Rect PainterCanvas::bounds() const {
     return ToRect(bounds_);
+}
+
+Color PainterCanvas::systemColor(SystemColor role) const {
+    static constexpr std::pair<SystemColor, QPalette::ColorRole> kRoles[] = {
+        {SystemColor::Window, QPalette::Base},
+        {SystemColor::WindowText, QPalette::Text},
+        {SystemColor::Highlight, QPalette::Highlight},
+        {SystemColor::HighlightText, QPalette::HighlightedText},
+    };
+    for (auto [mine, qt] : kRoles)
+        if (mine == role) {
+            const QColor c = palette_.color(QPalette::Active, qt);
+            return {static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
+                    static_cast<unsigned char>(c.blue())};
+        }
+    return Canvas::systemColor(role);
 }
 
 void PainterCanvas::fillRect(const Rect& r, Color c) {
@@ -54,7 +71,7 @@ void PainterCanvas::invertRect(const Rect& r) {
 
 void OwnerDrawWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterCanvas canvas(painter, rect());
+    PainterCanvas canvas(painter, rect(), palette());
     draw_(canvas);
 }
 
@@ -131,6 +148,38 @@ QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModel
 void ListBoxWidget::dropCurrentWithoutSelection() {
     if (!selectionModel()->hasSelection() && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void LineModel::setLines(int count, LineText lineText) {
+    beginResetModel();
+    count_ = std::max(count, 0);
+    lineText_ = std::move(lineText);
+    endResetModel();
+}
+
+void LineModel::linesChanged() {
+    if (count_ > 0) emit dataChanged(index(0), index(count_ - 1), {Qt::DisplayRole});
+}
+
+int LineModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count_;
+}
+
+QVariant LineModel::data(const QModelIndex& index, int role) const {
+    // The tooltip shows a line too long for the list whole, its tabs as gaps.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() ||
+        index.row() >= count_ || !lineText_)
+        return {};
+    const QString text = ControlTextToQt(lineText_(index.row()));
+    return role == Qt::ToolTipRole ? QString(text).replace('\t', QStringLiteral("   ")) : text;
+}
+
+LineListWidget::LineListWidget(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
+    setModel(lines_);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setUniformItemSizes(true);  // rows are never measured one by one
 }
 
 void Flash(QWidget* widget) {

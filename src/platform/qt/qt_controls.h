@@ -1,6 +1,8 @@
 #pragma once
 // The controls Qt has no widget for (the owner-drawn control, the up/down spinner) and the list
 // box, whose selection rules differ from Qt's own list.
+#include <QAbstractListModel>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QWidget>
@@ -14,8 +16,10 @@ namespace platform::qt {
 // A Canvas that paints with a QPainter on a widget, in the widget's pixels.
 class PainterCanvas : public Canvas {
   public:
-    PainterCanvas(QPainter& painter, const QRect& bounds) : painter_(painter), bounds_(bounds) {}
+    PainterCanvas(QPainter& painter, const QRect& bounds, const QPalette& palette)
+        : painter_(painter), bounds_(bounds), palette_(palette) {}
     Rect bounds() const override;
+    Color systemColor(SystemColor role) const override;
     void fillRect(const Rect& r, Color c) override;
     void frameRect(const Rect& r, Color c) override;
     void drawCenteredText(const Rect& r, const std::string& text, Color c) override;
@@ -26,7 +30,11 @@ class PainterCanvas : public Canvas {
   private:
     QPainter& painter_;
     QRect bounds_;
+    const QPalette& palette_;
 };
+
+// The property of an owner-drawn meter that holds its percentage, for assistive technology.
+inline constexpr char kMeterValue[] = "meterValue";
 
 // Painted by the dialog procedure: every paint delivers DrawItem with a canvas on the widget.
 class OwnerDrawWidget : public QWidget {
@@ -67,6 +75,32 @@ class ListBoxWidget : public QListWidget {
 
   private:
     void dropCurrentWithoutSelection();
+};
+
+// The lines of a LinesOnDemand list: a count and the procedure's function that gives a line's
+// text, asked only for the lines the view draws.
+class LineModel : public QAbstractListModel {
+  public:
+    using LineText = std::function<std::string(int)>;
+    explicit LineModel(QObject* parent) : QAbstractListModel(parent) {}
+    void setLines(int count, LineText lineText);
+    void linesChanged();
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    int count_ = 0;
+    LineText lineText_;
+};
+
+// A list of any length over a LineModel; its lines are selected as in the list box.
+class LineListWidget : public QListView {
+  public:
+    explicit LineListWidget(QWidget* parent);
+    LineModel& lines() const { return *lines_; }
+
+  private:
+    LineModel* lines_;
 };
 
 // Shows a control in inverted colours for a moment, so that a refusal is seen where the beep

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_dialog.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,9 +19,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/main_window.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_tab_order.h"
 #include "platform/qt/qt_tab_stops.h"
+#include "platform/qt/qt_text_room.h"
 
 namespace platform::qt {
 
@@ -37,17 +42,36 @@ class QtDialog::Quiet {
 
 namespace {
 
-// The dialog font: the application's sans font at 9 points. Dialog units follow its metrics.
+// The dialog font is the one the desktop gives the application, in the user's size; dialog
+// units follow its metrics, so the dialogs grow with it.
 QFont DialogFont() {
-    QFont font = QApplication::font();
-    font.setPointSize(9);
-    return font;
+    return QApplication::font();
 }
 
 QFont FixedPitchFont(const QFont& like) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(like.pointSize());
+    if (like.pointSizeF() > 0)
+        font.setPointSizeF(like.pointSizeF());
+    else
+        font.setPixelSize(like.pixelSize());
     return font;
+}
+
+// Growth factors are kept in thousandths, so that a dialog at its described size is laid out
+// with exact integer dialog units.
+constexpr int kUnscaled = 1000;
+
+int Grown(int units, int base, int divisor, int grow) {
+    return static_cast<int>(static_cast<long long>(units) * base * grow / (divisor * kUnscaled));
+}
+
+QString TextOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    return {};
 }
 
 Qt::Alignment Horizontal(std::uint32_t style) {
@@ -146,7 +170,6 @@ void QtDialog::build(QWidget* parent) {
             radioGroup_->setExclusive(true);
         }
         QWidget* w = makeControl(c, widget_);
-        w->setGeometry(pixels(c));
         if (c.style & Disabled) w->setEnabled(false);
         if (c.style & Hidden) w->setVisible(false);
         if (c.style & FixedPitch) w->setFont(FixedPitchFont(font));
@@ -160,20 +183,100 @@ void QtDialog::build(QWidget* parent) {
             label && label->text().contains('&'))
             label->setBuddy(controls_[i + 1].widget);
 
+    nameForReaders();
+    placeControls();
     std::vector<QWidget*> widgets;
     for (const auto& c : controls_) widgets.push_back(c.widget);
     OrderTabsByLayout(widgets, 8 * baseX_ / 4);  // columns at least two characters apart
     for (auto* group : widget_->findChildren<QButtonGroup*>()) TabToTheCheckedButton(*group);
-
-    const int b = border();
-    widget_->setFixedSize(resource_.width * baseX_ / 4 + 2 * b,
-                          resource_.height * baseY_ / 8 + 2 * b);
+    fitToContents();
 }
 
 QRect QtDialog::pixels(const ControlTemplate& c) const {
     const int b = border();
-    return {b + c.x * baseX_ / 4, b + c.y * baseY_ / 8, c.width * baseX_ / 4,
-            c.height * baseY_ / 8};
+    return {b + Grown(c.x, baseX_, 4, growX_), b + Grown(c.y, baseY_, 8, growY_),
+            Grown(c.width, baseX_, 4, growX_), Grown(c.height, baseY_, 8, growY_)};
+}
+
+void QtDialog::placeControls() {
+    for (const auto& [c, w] : controls_) {
+        QRect r = pixels(*c);
+        // A drop-down list is as tall as its closed field; the template's height includes the
+        // list.
+        if (auto* combo = qobject_cast<QComboBox*>(w)) r.setHeight(combo->sizeHint().height());
+        w->setGeometry(r);
+        if (auto* list = qobject_cast<QListWidget*>(w); list && !c->tabStops.empty()) {
+            std::vector<int> stops;
+            for (int stop : c->tabStops) stops.push_back(Grown(stop, baseX_, 4, growX_));
+            delete list->itemDelegate();
+            list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
+        }
+    }
+    const int b = border();
+    widget_->setFixedSize(Grown(resource_.width, baseX_, 4, growX_) + 2 * b,
+                          Grown(resource_.height, baseY_, 8, growY_) + 2 * b);
+}
+
+void QtDialog::fitToContents() {
+    fitPending_ = false;
+    if (!widget_) return;
+    const QSize before = widget_->size();
+    // Each control's need as a growth of the whole dialog, which keeps every control where it
+    // stands relative to the others: a label still before its field, columns still apart.
+    for (int round = 0; round < 3; ++round) {
+        int growX = growX_, growY = growY_;
+        auto demand = [](int needed, int has, int grow) {
+            return needed > has && has > 0
+                       ? std::max(grow,
+                                  static_cast<int>(
+                                      (static_cast<long long>(needed) * grow + has - 1) / has))
+                       : grow;
+        };
+        for (const auto& [c, w] : controls_) {
+            const QSize needed = RoomForText(*w);
+            growX = std::max(growX, demand(needed.width(), w->width(), growX_));
+            growY = std::max(growY, demand(needed.height(), w->height(), growY_));
+        }
+        const int b = border();
+        // A panel is as wide as its window's menu bar needs.
+        auto* holder = dynamic_cast<WidgetHolder*>(owner_);
+        if (resource_.child && holder)
+            growX = std::max(
+                growX, demand(holder->minimumClientWidth(), widget_->width() - 2 * b, growX_));
+        if (growX == growX_ && growY == growY_) break;
+        growX_ = growX;
+        growY_ = growY;
+        placeControls();
+    }
+    const QSize grown = widget_->size() - before;
+    if (grown.isNull()) return;
+    if (resource_.child) {
+        // A panel fills its window's client area, its thin border just outside it.
+        if (auto* main = dynamic_cast<MainWindow*>(owner_))
+            main->setFixedClientSize(widget_->width() - 2 * border(),
+                                     widget_->height() - 2 * border());
+    } else if (!widget_->isVisible()) {
+        // A dialog centred over its owner stays centred as it grows.
+        widget_->move(widget_->pos() - QPoint(grown.width() / 2, grown.height() / 2));
+    }
+}
+
+void QtDialog::fitLater() {
+    if (fitPending_ || !widget_) return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        widget_, [this] { fitToContents(); }, Qt::QueuedConnection);
+}
+
+void QtDialog::nameForReaders() {
+    std::vector<std::string> texts;
+    for (const auto& c : controls_) texts.push_back(ControlTextFromQt(TextOf(c.widget)));
+    const std::vector<AccessibleText> spoken = AccessibleTexts(resource_, texts);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QWidget* w = controls_[i].widget;
+        if (!spoken[i].name.isEmpty()) w->setAccessibleName(spoken[i].name);
+        w->setAccessibleDescription(spoken[i].description);
+    }
 }
 
 QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
@@ -209,7 +312,11 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
         case ControlKind::ListBox: {
-            auto* list = new ListBoxWidget(parent);
+            QListView* list = nullptr;
+            if (c.style & LinesOnDemand)
+                list = new LineListWidget(parent);
+            else
+                list = new ListBoxWidget(parent);
             if (c.style & MultiSelect) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
             if (!c.tabStops.empty()) {
                 std::vector<int> stops;
@@ -218,16 +325,27 @@ QWidget* QtDialog::makeControl(const ControlTemplate& c, QWidget* parent) {
             }
             return list;
         }
-        case ControlKind::DropDownList:
-            return new QComboBox(parent);
+        case ControlKind::DropDownList: {
+            auto* combo = new QComboBox(parent);
+            // The list of choices holds the choice selected while closed too, where a screen
+            // reader looks for the list's value.
+            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+                combo->view()->selectionModel()->setCurrentIndex(
+                    combo->model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
+            });
+            return combo;
+        }
         case ControlKind::UpDown:
             return new SpinnerWidget(parent, [this, id = c.id](ScrollCode code) {
                 deliver(VerticalScroll{id, code, 0});
             });
-        case ControlKind::OwnerDraw:
-            return new OwnerDrawWidget(parent, [this, id = c.id](Canvas& canvas) {
+        case ControlKind::OwnerDraw: {
+            auto* drawn = new OwnerDrawWidget(parent, [this, id = c.id](Canvas& canvas) {
                 deliver(DrawItem{id, &canvas});
             });
+            if (c.style & Meter) drawn->setProperty(kMeterValue, 0);
+            return drawn;
+        }
     }
     return new QWidget(parent);
 }
@@ -253,10 +371,13 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
     }
+    if (auto* lines = dynamic_cast<LineListWidget*>(w)) {
+        QObject::connect(lines, &QAbstractItemView::doubleClicked, widget_,
+                         [notify] { notify(Notify::DoubleClicked); });
+        QObject::connect(lines->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
+                         [notify] { notify(Notify::SelectionChanged); });
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // A drop-down list is as tall as its closed field; the template's height includes the list.
-        const QRect r = w->geometry();
-        w->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
         QObject::connect(combo, &QComboBox::activated, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
     }
@@ -372,16 +493,12 @@ void QtDialog::setText(int id, const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(t);
     if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(t);
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w)) nameForReaders();
+    fitLater();
 }
 
 std::string QtDialog::text(int id) const {
-    QWidget* w = control(id);
-    if (auto* label = qobject_cast<QLabel*>(w)) return ControlTextFromQt(label->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return ControlTextFromQt(edit->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) return ControlTextFromQt(button->text());
-    if (auto* box = qobject_cast<QGroupBox*>(w)) return ControlTextFromQt(box->title());
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return ControlTextFromQt(combo->currentText());
-    return "";
+    return ControlTextFromQt(TextOf(control(id)));
 }
 
 void QtDialog::setTextLimit(int id, int characters) {
@@ -430,6 +547,14 @@ void QtDialog::redraw(int id) {
     if (QWidget* w = control(id)) w->update();
 }
 
+void QtDialog::setMeter(int id, int percent) {
+    QWidget* w = control(id);
+    if (!w || !w->property(kMeterValue).isValid()) return;
+    w->setProperty(kMeterValue, percent);
+    QAccessibleValueChangeEvent event(w, percent);
+    QAccessible::updateAccessibility(&event);
+}
+
 int QtDialog::addItem(int id, const std::string& text) {
     if (!qobject_cast<QListWidget*>(control(id)) && !qobject_cast<QComboBox*>(control(id)))
         return -1;
@@ -449,6 +574,7 @@ void QtDialog::insertItem(int id, int index, const std::string& text) {
         const bool none = combo->currentIndex() < 0;
         combo->insertItem(index, ControlTextToQt(text));
         if (none) combo->setCurrentIndex(-1);
+        fitLater();
     }
 }
 
@@ -468,20 +594,21 @@ void QtDialog::clearItems(int id) {
     Quiet quiet(*this);
     QWidget* w = control(id);
     if (auto* list = qobject_cast<QListWidget*>(w)) list->clear();
+    if (auto* lines = dynamic_cast<LineListWidget*>(w)) lines->lines().setLines(0, {});
     if (auto* combo = qobject_cast<QComboBox*>(w)) combo->clear();
 }
 
 int QtDialog::itemCount(int id) const {
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w)) return list->count();
+    if (auto* list = qobject_cast<QListView*>(w)) return list->model()->rowCount();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->count();
     return 0;
 }
 
 std::string QtDialog::itemText(int id, int index) const {
     QWidget* w = control(id);
-    if (auto* list = qobject_cast<QListWidget*>(w); list && list->item(index))
-        return ControlTextFromQt(list->item(index)->text());
+    if (auto* list = qobject_cast<QListView*>(w); list && index >= 0 && index < itemCount(id))
+        return ControlTextFromQt(list->model()->index(index, 0).data().toString());
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && index >= 0 && index < combo->count())
         return ControlTextFromQt(combo->itemText(index));
     return "";
@@ -491,6 +618,7 @@ int QtDialog::selection(int id) const {
     QWidget* w = control(id);
     if (auto* list = dynamic_cast<ListBoxWidget*>(w)) return list->selectedRow();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
+    if (const std::vector<int> lines = selectedItems(id); !lines.empty()) return lines.front();
     return kNoSelection;
 }
 
@@ -504,27 +632,38 @@ void QtDialog::setSelection(int id, int index) {
 
 std::vector<int> QtDialog::selectedItems(int id) const {
     std::vector<int> lines;
-    if (auto* list = qobject_cast<QListWidget*>(control(id)))
-        for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-            lines.push_back(index.row());
+    // By ranges: Select All over a million lines is one range, not a million indexes.
+    if (auto* list = qobject_cast<QListView*>(control(id)))
+        for (const QItemSelectionRange& range : list->selectionModel()->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row) lines.push_back(row);
     std::sort(lines.begin(), lines.end());
     return lines;
 }
 
 void QtDialog::selectItems(int id, int first, int last, bool selected) {
     Quiet quiet(*this);
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return;
     first = std::max(first, 0);
-    last = std::min(last, list->count() - 1);
+    last = std::min(last, itemCount(id) - 1);
     if (first > last) return;
     const QItemSelection range(list->model()->index(first, 0), list->model()->index(last, 0));
     list->selectionModel()->select(
         range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
+void QtDialog::setLines(int id, int count, std::function<std::string(int)> lineText) {
+    Quiet quiet(*this);
+    if (auto* lines = dynamic_cast<LineListWidget*>(control(id)))
+        lines->lines().setLines(count, std::move(lineText));
+}
+
+void QtDialog::linesChanged(int id) {
+    if (auto* lines = dynamic_cast<LineListWidget*>(control(id))) lines->lines().linesChanged();
+}
+
 int QtDialog::topIndex(int id) const {
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return 0;
     list->doItemsLayout();  // the scroll range follows the items only once they are laid out
     return list->verticalScrollBar()->value();
@@ -532,7 +671,7 @@ int QtDialog::topIndex(int id) const {
 
 void QtDialog::setTopIndex(int id, int index) {
     Quiet quiet(*this);
-    auto* list = qobject_cast<QListWidget*>(control(id));
+    auto* list = qobject_cast<QListView*>(control(id));
     if (!list) return;
     list->doItemsLayout();
     list->verticalScrollBar()->setValue(index);

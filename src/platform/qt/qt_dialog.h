@@ -45,6 +45,9 @@ class QtDialog : public Dialog, public WidgetHolder {
     std::intptr_t deliver(const Message& message);
     // Focus on the first control that takes it, as after an InitDialog that asks for it.
     void setDefaultFocus();
+    // Grows the dialog where the style and font need more room for a control's text than its
+    // described size gives (the described size is the least); never shrinks it.
+    void fitToContents();
     // Stops timers and deliveries and lets the widget go; nothing reaches the procedure after.
     void retire();
     bool ended() const { return ended_; }
@@ -83,6 +86,7 @@ class QtDialog : public Dialog, public WidgetHolder {
     void show(int id, bool visible) override;
     void focusControl(int id) override;
     void redraw(int id) override;
+    void setMeter(int id, int percent) override;
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
     void deleteItem(int id, int index) override;
@@ -97,6 +101,8 @@ class QtDialog : public Dialog, public WidgetHolder {
     void flash(int id) override;
     std::vector<int> selectedItems(int id) const override;
     void selectItems(int id, int first, int last, bool selected) override;
+    void setLines(int id, int count, std::function<std::string(int)> lineText) override;
+    void linesChanged(int id) override;
     void startTimer(int timerId, int milliseconds) override;
     void stopTimer(int timerId) override;
     void post(const Message& message) override;
@@ -112,6 +118,9 @@ class QtDialog : public Dialog, public WidgetHolder {
     QWidget* makeControl(const ControlTemplate& c, QWidget* parent);
     void connectNotifications(const ControlTemplate& c, QWidget* w);
     QRect pixels(const ControlTemplate& c) const;
+    void placeControls();
+    void fitLater();  // once, after the changes the procedure is making now
+    void nameForReaders();
     QWidget* control(int id) const;
     int border() const { return resource_.child ? kPanelBorder : 0; }
 
@@ -126,6 +135,9 @@ class QtDialog : public Dialog, public WidgetHolder {
     HeldFocusLoss heldFocusLoss_;
     int baseX_ = 6;  // dialog base units: average character width and height in pixels
     int baseY_ = 13;
+    int growX_ = 1000;  // thousandths: how much wider and taller than described the dialog is
+    int growY_ = 1000;
+    bool fitPending_ = false;
     int quiet_ = 0;
     bool retired_ = false;
     bool ended_ = false;

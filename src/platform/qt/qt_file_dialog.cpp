@@ -23,8 +23,9 @@ QString FilterText(const FileFilter& filter) {
     return description + " (" + patterns + ")";
 }
 
-// The detail view, its size, type and date columns as wide as what they show, in a dialog wide
-// enough for them beside the places list and a long name, and never larger than the screen.
+// Qt's own dialog in the detail view, its size, type and date columns as wide as what they show, in
+// a dialog wide enough for them beside the places list and a long name, and never larger than the
+// screen.
 void ShowEveryColumn(QFileDialog& dialog) {
     dialog.setViewMode(QFileDialog::Detail);
     if (auto* list = dialog.findChild<QTreeView*>("treeView"))
@@ -43,7 +44,8 @@ void ShowEveryColumn(QFileDialog& dialog) {
 FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent, ToQt(request.caption), ToQt(request.initialDirectory));
     dialog.setObjectName("FileDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog where the platform theme offers one (the portal, GTK, KDE), with
+    // the user's bookmarks and recent places; Qt's otherwise.
     const bool open = request.kind == FileDialogRequest::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
@@ -55,7 +57,16 @@ FileDialogResult ChooseFile(QWidget* parent, const FileDialogRequest& request) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.front()));
     }
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+        // A name typed without an extension takes the one of the file type chosen.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& filter) {
+            const auto k = filters.indexOf(filter);
+            const std::string pattern = k < 0 ? "" : request.filters[k].pattern;
+            if (pattern.starts_with("*.") && pattern.find_first_of("*;", 2) == std::string::npos)
+                dialog.setDefaultSuffix(ToQt(pattern.substr(2)));
+        });
+    }
     if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
 
     ShowEveryColumn(dialog);

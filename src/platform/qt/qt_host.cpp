@@ -5,17 +5,21 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/ini_profile.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_channel_table.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_picture_window.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_single_instance.h"
@@ -104,11 +108,13 @@ struct QtHost::State {
     InstanceServer instanceServer;
     std::unique_ptr<HelpWindow> helpWindow;
     QtPrinting printing;
+    std::vector<QPointer<QtPictureWindow>> pictureWindows;  // gone once the user closes them
 };
 
 QtHost::QtHost(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
     // The windows close when their procedures say so, never on their own.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleKinds();
     QApplication::setWindowIcon(MainIcon());
     platform::setSerialPortFactory(platform::qt::createQtSerialPort);
     platform::setSerialDeviceLister(platform::qt::listQtSerialDevices);
@@ -161,7 +167,9 @@ std::intptr_t QtHost::runModal(Window* owner, const DialogTemplate& resource, Di
     QtDialog dialog(owner, resource, std::move(procedure), true);
     QWidget* ownerWidget = OwnerWidget(owner);
     dialog.build(ownerWidget);
-    if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
+    const bool focusFirst = dialog.deliver(InitDialog{param});
+    dialog.fitToContents();
+    if (focusFirst) dialog.setDefaultFocus();
     if (!dialog.ended()) {
         ExecBesideHelp(*dialog.dialogWidget());
         GiveFocusBack(ownerWidget, dialog.dialogWidget());
@@ -175,6 +183,22 @@ void QtHost::runChannelTable(Window* owner, TableContent& content) {
     GiveFocusBack(OwnerWidget(owner), table.widget());
 }
 
+void QtHost::showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) {
+    auto& windows = state_->pictureWindows;
+    std::erase_if(windows, [](const QPointer<QtPictureWindow>& w) { return w.isNull(); });
+    const QString caption = ToQt(content->caption());
+    for (const auto& w : windows)
+        if (w->windowTitle() == caption) return w->bringToFront();
+    auto* window = new QtPictureWindow(owner, std::move(content));
+    windows.emplace_back(window);
+    window->bringToFront();
+    window->setFocus();
+}
+
+std::vector<std::uint8_t> QtHost::encodePicture(const Picture& picture, PictureFormat format) {
+    return EncodePicture(picture, format);
+}
+
 Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
                                std::intptr_t param) {
     auto* holder = dynamic_cast<WidgetHolder*>(owner);
@@ -185,7 +209,9 @@ Dialog* QtHost::createModeless(Window* owner, const DialogTemplate& resource, Di
         std::make_unique<QtDialog>(owner, resource, std::move(procedure), false));
     QtDialog* d = dialog.get();
     d->build(parent);
-    if (d->deliver(InitDialog{param})) d->setDefaultFocus();
+    const bool focusFirst = d->deliver(InitDialog{param});
+    d->fitToContents();
+    if (focusFirst) d->setDefaultFocus();
     if (!d->ended() && d->dialogWidget()) d->dialogWidget()->show();
     return d;
 }

@@ -22,6 +22,8 @@ class QtHost : public Host {
                            std::intptr_t param) override;
     void destroyModeless(Dialog* dialog) override;
     void runChannelTable(Window* owner, TableContent& content) override;
+    void showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) override;
+    std::vector<std::uint8_t> encodePicture(const Picture& picture, PictureFormat format) override;
     Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override;
     void beep() override;

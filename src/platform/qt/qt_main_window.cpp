@@ -6,39 +6,14 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QWindow>
 
 namespace platform::qt {
-namespace {
 
-QPixmap DrawIcon(int size) {
-    // A mobile radio seen from the front: a dark case, a green display and a knob.
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(20, 20, 20), 1));
-    p.setBrush(QColor(60, 60, 70));
-    p.drawRoundedRect(QRectF(1.5, 9.5, 29, 18), 3, 3);
-    p.setBrush(QColor(150, 220, 120));
-    p.drawRect(QRectF(5.5, 13.5, 14, 7));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawEllipse(QRectF(22.5, 14.5, 6, 6));
-    p.setPen(QPen(QColor(20, 20, 20), 2));
-    p.drawLine(QPointF(25, 9), QPointF(25, 2));
-    return pixmap;
-}
-
-}  // namespace
-
+// Qt's SVG icon engine renders it sharp at every size and scale.
 QIcon MainIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
-    return icon;
+    return QIcon(":/kvclone.svg");
 }
 
 MainWidget::MainWidget(QtMainWindow& window)
@@ -73,6 +48,10 @@ QtMainWindow::QtMainWindow(WindowClass windowClass, const std::string& caption)
 
 QtMainWindow::~QtMainWindow() {
     delete widget_.data();
+}
+
+int QtMainWindow::minimumClientWidth() const {
+    return widget_ ? widget_->menuBar()->sizeHint().width() : 0;
 }
 
 bool QtMainWindow::deliver(const WindowMessage& message) {

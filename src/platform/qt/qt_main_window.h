@@ -37,6 +37,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
 
     QWidget* widget() const override { return widget_; }
     QWidget* clientWidget() const override { return client_; }
+    int minimumClientWidth() const override;
 
     Window* parent() const override { return nullptr; }
     void setCaption(const std::string& text) override;
@@ -74,7 +75,7 @@ class QtMainWindow : public MainWindow, public WidgetHolder {
     std::map<int, QPointer<QAction>> actions_;  // the menu items by command id
 };
 
-// The program's icon, drawn here so that no image file has to travel with the program.
+// The program's icon, the SVG of packaging/ built into the program.
 QIcon MainIcon();
 
 }  // namespace platform::qt

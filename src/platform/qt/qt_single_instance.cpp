@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -16,10 +17,22 @@
 namespace platform::qt {
 namespace {
 
-// What a later copy asks and what only the program answers.
-constexpr char kRaise[] = "KVCLONE raise\n";
+// What a later copy asks (with the activation token its launcher gave it, if any) and what only
+// the program answers.
+constexpr char kRaise[] = "KVCLONE raise";
 constexpr char kRaised[] = "KVCLONE raised\n";
 constexpr int kWaitMs = 2000;
+constexpr int kLongestLine = 600;
+
+// On Wayland one program cannot bring another's window forward; the compositor does, for the
+// holder of an activation token. Qt hands the token in this variable to the next activation.
+constexpr char kActivationToken[] = "XDG_ACTIVATION_TOKEN";
+
+// A token as compositors make them: a short run of printable characters without spaces.
+bool IsToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() < 512 &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
 
 // The display this copy shows its windows on: a copy on another display is another session.
 QString DisplayName() {
@@ -59,6 +72,15 @@ void Raise(QWidget* w) {
     w->activateWindow();
 }
 
+// Brings the main window forward and over it the open dialog, which gets the token.
+void RaiseAll(QWidget* window, const QByteArray& token) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == window) modal = nullptr;
+    if (modal) Raise(window);
+    if (IsToken(token)) qputenv(kActivationToken, token);
+    Raise(modal ? modal : window);
+}
+
 }  // namespace
 
 QString InstanceServerName(const std::string& className) {
@@ -78,7 +100,9 @@ bool AskRunningInstanceToRaise(const std::string& className) {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kWaitMs)) return false;
-    socket.write(kRaise);
+    QByteArray request = kRaise;
+    if (const QByteArray token = qgetenv(kActivationToken); IsToken(token)) request += " " + token;
+    socket.write(request + "\n");
     socket.waitForBytesWritten(kWaitMs);
     while (!socket.canReadLine() && socket.waitForReadyRead(kWaitMs)) {
     }
@@ -97,12 +121,13 @@ void InstanceServer::listen(const std::string& className, QWidget* mainWindow) {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, window] {
-                if (!socket->canReadLine()) return;
-                if (socket->readLine(sizeof kRaise) != kRaise)
+                if (!socket->canReadLine() && socket->bytesAvailable() < kLongestLine) return;
+                const QByteArray line = socket->readLine(kLongestLine).trimmed();
+                const QByteArray token = line.mid(sizeof kRaise);
+                if (!line.startsWith(kRaise) ||
+                    (line.size() > int{sizeof kRaise} - 1 && line[sizeof kRaise - 1] != ' '))
                     return socket->disconnectFromServer();
-                Raise(window);
-                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
-                    Raise(modal);
+                RaiseAll(window, token);
                 socket->write(kRaised);
                 socket->disconnectFromServer();
             });

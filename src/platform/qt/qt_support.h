@@ -18,6 +18,8 @@ class WidgetHolder {
     virtual QWidget* widget() const = 0;
     // Where child panels go: the main window's client area, a dialog's own widget.
     virtual QWidget* clientWidget() const { return widget(); }
+    // The least width of the client area, for what else the window shows (its menu bar).
+    virtual int minimumClientWidth() const { return 0; }
 };
 
 inline QWidget* WidgetOf(const Window* window) {

@@ -1,0 +1,163 @@
+#include "platform/qt/qt_picture_window.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "platform/qt/qt_picture.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kFollowIntervalMs = 300;  // how often the window asks whether its data changed
+constexpr double kKeyPanShare = 0.1;
+constexpr int kWheelStep = 120;  // the angle of one notch of a mouse wheel
+constexpr int kMinimumWidth = 200;
+
+}  // namespace
+
+// The surface the picture is painted on; it passes the user's gestures to its window.
+class PictureView : public QWidget {
+  public:
+    explicit PictureView(QtPictureWindow& window) : window_(window) {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+    }
+
+  protected:
+    // The scroll area keeps the view as wide as its window: a new width is a new picture.
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width()) window_.redraw();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintPicture(painter, window_.shown());
+    }
+
+    void wheelEvent(QWheelEvent* event) override {
+        const QPoint delta = event->angleDelta();
+        const bool sideways = event->modifiers() & Qt::ShiftModifier || delta.x() != 0;
+        if (sideways) {
+            const int notches = delta.x() != 0 ? delta.x() : delta.y();
+            window_.send(PanRequested{-double(notches) / kWheelStep * kKeyPanShare});
+        } else if (delta.y() != 0) {
+            window_.send(
+                ZoomRequested{delta.y() > 0 ? 1 : -1, static_cast<int>(event->position().x())});
+        }
+        event->accept();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int middle = width() / 2;
+        switch (event->key()) {
+            case Qt::Key_Plus:
+            case Qt::Key_Equal:
+                return window_.send(ZoomRequested{1, middle});
+            case Qt::Key_Minus:
+                return window_.send(ZoomRequested{-1, middle});
+            case Qt::Key_Left:
+                return window_.send(PanRequested{-kKeyPanShare});
+            case Qt::Key_Right:
+                return window_.send(PanRequested{kKeyPanShare});
+            case Qt::Key_Home:
+            case Qt::Key_0:
+                return window_.send(ViewResetRequested{});
+            default:
+                QWidget::keyPressEvent(event);
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        if (const HotSpot* spot = window_.shown().hotSpotAt(at.x(), at.y()))
+            window_.send(ItemOpened{spot->item});
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const HotSpot* spot = window_.shown().hotSpotAt(help->pos().x(), help->pos().y());
+        if (spot)
+            QToolTip::showText(help->globalPos(), QString::fromLatin1(spot->tooltip.c_str()), this,
+                               ToQRect(spot->rect));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+  private:
+    QtPictureWindow& window_;
+};
+
+QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> content)
+    : QWidget(OwnerWidget(owner), Qt::Window),
+      owner_(owner),
+      content_(std::move(content)),
+      scroll_(new QScrollArea(this)),
+      view_(new PictureView(*this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ToQt(content_->caption()));
+    view_->setAccessibleName(ToQt(content_->caption() + " picture"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(view_);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setAccessibleName(ToQt(content_->caption()));
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, [this] {
+        if (content_->changed()) redraw();
+    });
+    follow->start(kFollowIntervalMs);
+    resize(1000, 560);
+}
+
+QtPictureWindow::~QtPictureWindow() = default;
+
+void QtPictureWindow::send(const PictureEvent& event) {
+    content_->onEvent(*this, event);
+}
+
+void QtPictureWindow::redraw() {
+    picture_ = content_->picture(std::max(kMinimumWidth, view_->width()));
+    view_->setMinimumHeight(picture_.height);
+    view_->update();
+}
+
+void QtPictureWindow::setCaption(const std::string& text) {
+    setWindowTitle(ToQt(text));
+}
+std::string QtPictureWindow::caption() const {
+    return FromQt(windowTitle());
+}
+Rect QtPictureWindow::frame() const {
+    return ToRect(frameGeometry());
+}
+Rect QtPictureWindow::clientArea() const {
+    return ScreenRect(this);
+}
+void QtPictureWindow::move(int x, int y) {
+    QWidget::move(x, y);
+}
+void QtPictureWindow::bringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+void QtPictureWindow::setFocus() {
+    view_->setFocus();
+}
+
+}  // namespace platform::qt
