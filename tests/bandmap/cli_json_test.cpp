@@ -153,7 +153,7 @@ TEST_F(CliJsonTest, DiffBackupsAndImportAsJson) {
                             (dir / "new.kvf").string());
     EXPECT_EQ(import["file"], list);
     ASSERT_EQ(import["lines"].size(), 1u);
-    EXPECT_EQ(import["lines"][0], "147.000\t+\t100.0\tW1AW\t");
+    EXPECT_EQ(import["lines"][0], "4\t147.000\t+\t100.0\tW1AW\t");  // its channel first
     EXPECT_EQ(import["placed"], true);
     EXPECT_EQ(import["out"], (dir / "new.kvf").string());
 }

@@ -64,7 +64,10 @@ const ProgramDialog kDialogs[] = {
     {&DlgProcSetupPort, DLGPROCSETUPPORT},
     {&DlgWrite, Inert},  // its procedure arms the serial port
     {&DlgWriteDone, DLGPROCWRITEDONE},
-    {&DlgImport, DLGPROCIMPORT},
+    {&DlgImport,
+     [choice = ImportFileChoice{}](Dialog& d, const Message& m) mutable {
+         return DLGPROCIMPORT(choice, d, m);
+     }},
     {&DlgImportList, Inert},
     {&DlgSelectList, Inert},
     {&DlgMergeMem, Inert},
