@@ -81,7 +81,6 @@ TEST(Menu, EachMenuHasUniqueMnemonics) {
     check("MM", MenuMM.popups);
 }
 
-TEST_F(ProgramTest, SecondCopyStopsWithoutAWindow) {
 // Bringing the running copy forward is what was asked for: a success.
 TEST_F(ProgramTest, SecondCopyStopsWithoutAWindowAndSucceeds) {
     ui.anotherInstanceRuns = true;
