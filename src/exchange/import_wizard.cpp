@@ -328,7 +328,7 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
         Begin(dialog, choice);
     else if (IsClick(*command, platform::IDCANCEL))
         dialog.end(-1);
-    else if (IsClick(*command, IdcImportHelp))
+    else if (IsClick(*command, platform::IDHELP))
         ShowHelp(dialog, HelpImport);
     else
         return 0;
@@ -353,7 +353,7 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
         DefineColumn(dialog, choice.map, k);
     } else if (command->id == platform::IDOK) {
         CommitColumns(dialog, choice.map);
-    } else if (command->id == IdcImportListHelp) {
+    } else if (command->id == platform::IDHELP) {
         ShowHelp(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);

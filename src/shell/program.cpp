@@ -56,7 +56,7 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
 
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
-    UpdateEditMenu(*window);
+    ShowDataState(*window);
     OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 

@@ -7,15 +7,11 @@
 #include "platform/headless/headless_channel_table.h"
 #include "platform/headless/headless_picture_window.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text.h"
 
 namespace platform {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 // The answers each set of buttons offers; the first is the default button.
 std::vector<Answer> Offered(Buttons b) {

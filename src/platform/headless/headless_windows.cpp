@@ -112,8 +112,10 @@ void HeadlessDialog::focusControl(int id) {
     const int previous = focused_;
     focused_ = id;
     // Edit fields report the focus leaving and arriving.
-    if (controls_.contains(previous) && control(previous).kind == ControlKind::Edit)
-        deliver(Command{previous, Notify::KillFocus});
+    const bool fromField =
+        controls_.contains(previous) && control(previous).kind == ControlKind::Edit;
+    if (const int left = heldFocusLoss_.moved(previous, fromField, id))
+        deliver(Command{left, Notify::KillFocus});
     if (control(id).kind == ControlKind::Edit) deliver(Command{id, Notify::SetFocus});
 }
 

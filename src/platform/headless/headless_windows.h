@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/held_focus_loss.h"
 #include "platform/host.h"
 #include "platform/main_window.h"
 
@@ -114,6 +115,7 @@ class HeadlessDialog : public Dialog {
     std::map<int, int> timers_;
     std::vector<Message> posted_;
     int focused_ = 0;
+    HeldFocusLoss heldFocusLoss_;
     bool ended_ = false;
     std::intptr_t result_ = -1;
 };
