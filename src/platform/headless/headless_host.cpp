@@ -151,7 +151,7 @@ void HeadlessHost::postQuit(int) {
 
 std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resource,
                                      DialogProc procedure, std::intptr_t param) {
-    HeadlessDialog dialog(*this, owner, resource, std::move(procedure));
+    HeadlessDialog dialog(owner, resource, std::move(procedure));
     shownDialogs.push_back(resource.name);
     modalStack_.push_back(&dialog);
     if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
@@ -169,7 +169,7 @@ Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resour
                                      DialogProc procedure, std::intptr_t param) {
     if (failCreateDialog) return nullptr;
     modeless_.push_back(
-        std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
+        std::make_unique<HeadlessDialog>(owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
     if (dialog->deliver(InitDialog{param})) dialog->setDefaultFocus();

@@ -45,10 +45,8 @@ int RadioGroupOf(const DialogTemplate& resource, int id) {
 constexpr int kDialogFontLine = 8;  // dialog units down
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
-                               DialogProc procedure)
-    : host_(host),
-      owner_(owner),
+HeadlessDialog::HeadlessDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure)
+    : owner_(owner),
       resource_(resource),
       procedure_(std::move(procedure)),
       caption_(resource.caption),

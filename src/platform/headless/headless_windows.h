@@ -36,8 +36,7 @@ struct ControlState {
 
 class HeadlessDialog : public Dialog {
   public:
-    HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
-                   DialogProc procedure);
+    HeadlessDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure);
 
     std::intptr_t deliver(const Message& m) { return procedure_(*this, m); }
     ControlState& control(int id);
@@ -105,7 +104,6 @@ class HeadlessDialog : public Dialog {
   private:
     int lastTopIndex(int id) const;
 
-    HeadlessHost& host_;
     Window* owner_;
     const DialogTemplate& resource_;
     DialogProc procedure_;
