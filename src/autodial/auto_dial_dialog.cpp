@@ -54,7 +54,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
         case kUseStarHashBox:
             ConvertFields(dialog);
             return 1;
-        case kAutoDialHelp:
+        case platform::IDHELP:
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpAutoDial, ""});
             return 1;

@@ -8,7 +8,6 @@
 inline constexpr int kUseStarHashBox = 101;
 inline constexpr int kFirstSelectButton = 102;  // button 102 + m selects memory m
 inline constexpr int kFirstNumberField = 301;   // field 301 + m holds memory m
-inline constexpr int kAutoDialHelp = 998;
 inline constexpr int kNumberFieldLimit = 21;
 inline constexpr int kNumberReadLength = 43;  // what is read back from a field
 

@@ -38,11 +38,7 @@ constexpr std::array<const char*, kCommonColumnCount> kColumnNames{
 constexpr std::array kCoreColumns{ColFrequency, ColDuplex,    ColOffset,
                                   ColTone,      ColRToneFreq, ColCToneFreq};
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using platform::Trimmed;
 
 bool Is(const std::string& value, const char* word) {
     return platform::equalsIgnoringCase(value, word);

@@ -320,7 +320,7 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
         Begin(dialog, choice);
     else if (IsClick(*command, platform::IDCANCEL))
         dialog.end(-1);
-    else if (IsClick(*command, IdcImportHelp))
+    else if (IsClick(*command, platform::IDHELP))
         ShowHelp(dialog, HelpImport);
     else
         return 0;
@@ -344,7 +344,7 @@ std::intptr_t DLGPROCIMPORTLIST(Dialog& dialog, const platform::Message& message
         DefineColumn(dialog, k);
     } else if (command->id == platform::IDOK) {
         CommitColumns(dialog);
-    } else if (command->id == IdcImportListHelp) {
+    } else if (command->id == platform::IDHELP) {
         ShowHelp(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);

@@ -108,7 +108,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
             (command.id == IdcMergeUseKey ? o.useKey : o.hamOnly) = dialog.isChecked(command.id);
             theRadio().CountMergeSelection(dialog);
             return 1;
-        case IdcMergeHelp:
+        case platform::IDHELP:
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpMerge, ""});
             return 1;

@@ -278,7 +278,7 @@ std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, Dialog& dialog,
         case IdcOverwrite:
             Replan(dialog, selection);
             return 1;
-        case IdcSelectListHelp:
+        case platform::IDHELP:
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpSelectList, ""});
             return 1;

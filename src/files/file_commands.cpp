@@ -86,10 +86,13 @@ void CRadio::ResetData() {
     DataHistory().Reset(RadioBuffer, true);
 }
 
+std::string DataCaption(const CRadio& radio, bool unsaved) {
+    return (unsaved ? "*" : "") + platform::formatText("%s - %s", {radio.title, radio.fileTitle});
+}
+
 void CRadio::RefreshView() {
     BufferToPanel(RadioBuffer);
-    if (auto* window = MainWindow())
-        window->setCaption(platform::formatText("%s - %s", {title, fileTitle}));
+    if (auto* window = MainWindow()) window->setCaption(DataCaption(*this, modified != 0));
     BuildChannelSummary(RadioBuffer);
 }
 

@@ -10,21 +10,24 @@
 #include <cstring>
 #include <numeric>
 
+#include "model/channel_messages.h"
 #include "model/channel_record.h"
 #include "model/frequency_fields.h"
 #include "model/frequency_text.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
+#include "model/undo_history.h"
 #include "platform/host.h"
+#include "platform/text.h"
 #include "resources/help_contexts.h"
 
 namespace {
 
+using platform::Lower;
+using platform::Trimmed;
+
 constexpr int kScanEdgeCount = 10;
-constexpr const char* kReceiveMessage = "A valid receive frequency is required";
-constexpr const char* kFrequencyMessage = "A valid frequency is required";
-constexpr const char* kOffsetMessage = "A valid offset frequency is required";
-constexpr const char* kChannelOneMessage = "Memory channel 1 must always be programmed";
+constexpr int kNameLength = layout::kNameSize - 1;  // the slot ends with a zero
 
 constexpr std::array<const char*, kGridColumnCount> kHeadings{
     "Channel",     "Receive",     "Duplex", "Offset", "Transmit", "Tone Mode",
@@ -43,28 +46,19 @@ constexpr std::array<Choice, 8> kDuplexChoices{{{"", DuplexSimplex},
                                                 {"minus", DuplexMinus},
                                                 {"plus", DuplexPlus},
                                                 {"s", DuplexSimplex}}};
-constexpr std::array<Choice, 8> kToneModeChoices{{{"", ToneOff},
-                                                  {"T", ToneEncode},
-                                                  {"TSql", ToneSquelch},
-                                                  {"off", ToneOff},
-                                                  {"none", ToneOff},
-                                                  {"tone", ToneEncode},
-                                                  {"encode", ToneEncode},
-                                                  {"sql", ToneSquelch}}};
+constexpr std::array<Choice, 10> kToneModeChoices{{{"", ToneOff},
+                                                   {"T", ToneEncode},
+                                                   {"TSql", ToneSquelch},
+                                                   {"off", ToneOff},
+                                                   {"none", ToneOff},
+                                                   {"tone", ToneEncode},
+                                                   {"encode", ToneEncode},
+                                                   {"sql", ToneSquelch},
+                                                   {"E", ToneEncode},
+                                                   {"ED", ToneSquelch}}};
 constexpr std::array<Choice, 8> kSkipChoices{
     {{"", 0}, {"S", 1}, {"skip", 1}, {"yes", 1}, {"y", 1}, {"x", 1}, {"no", 0}, {"n", 0}}};
-constexpr std::array<Choice, 2> kModulationChoices{{{"AM", 0}, {"FM", 1}}};
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+constexpr std::array<Choice, 3> kModulationChoices{{{"AM", 0}, {"FM", 1}, {"NFM", 1}}};
 
 template <std::size_t N>
 int ChoiceOf(const std::array<Choice, N>& choices, const std::string& text) {
@@ -72,6 +66,20 @@ int ChoiceOf(const std::array<Choice, N>& choices, const std::string& text) {
     for (const Choice& c : choices)
         if (Lower(c.text) == wanted) return c.value;
     return -1;
+}
+
+// What a choice cell takes, for the message that refuses another text.
+template <std::size_t N>
+std::string ChoiceMessage(const char* what, const std::array<Choice, N>& choices) {
+    std::string text = std::string(what) + " is one of: ";
+    for (std::size_t i = 0; i < N; ++i)
+        text +=
+            (*choices[i].text ? choices[i].text : "(empty)") + std::string(i + 1 < N ? ", " : ".");
+    return text;
+}
+
+std::string WithRange(const char* message, const std::string& range) {
+    return std::string(message) + "\n" + range;
 }
 
 template <std::size_t N>
@@ -152,12 +160,9 @@ GridChannel ReadChannel(CRadio& radio, int index) {
 // standard offset, the half-kHz bit follows the receive frequency, and the tones stored last
 // preset the next new channel.
 void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
-    std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
-    radio.EncodeBcd(rec + record::kRxField, c.receive, record::kBcdDigits, 1);
-    radio.EncodeOffset(rec, c.duplex == DuplexSimplex ? radio.StandardOffset(c.receive) : c.offset);
-    rec[record::kToneByte] = c.toneByte;
     const bool half = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
-    rec[record::kFlagsByte] = ChannelFlags(c.duplex, c.toneMode, c.skip, c.fm, half);
+    StoreChannelValues(radio, radio.ChannelRecord(TransferBuffer, index),
+                       {c.receive, c.duplex, c.offset, c.toneByte, c.toneMode, c.skip, c.fm, half});
     radio.SetDecodeTone(index, c.decodeTone);
     radio.encoderToneIndex = c.toneByte;
     radio.decoderToneIndex = c.decodeTone;
@@ -261,8 +266,15 @@ void ChannelGrid::onEvent(platform::ChannelTable& table, const platform::TableEv
         act(table, request->action);
 }
 
-bool ChannelGrid::refused(platform::ChannelTable& table, const char* message) {
-    if (message)
+bool ChannelGrid::isAvailable(platform::TableAction action, bool sorted) const {
+    // A move by one place means nothing in a view sorted by a heading.
+    const bool moves =
+        action == platform::TableAction::MoveUp || action == platform::TableAction::MoveDown;
+    return !(moves && sorted);
+}
+
+bool ChannelGrid::refused(platform::ChannelTable& table, const std::string& message) {
+    if (!message.empty())
         platform::host().messageBox(&table, message, radio_.title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
     else
@@ -296,98 +308,121 @@ bool ChannelGrid::change(platform::ChannelTable& table, const std::function<bool
 // A new channel starts as the edit dialog starts a blank one: simplex on the band's standard
 // offset, the last tones stored, no tone, no skip.
 void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEdited& edit) {
-    const int row = edit.row;
-    const std::string& text = edit.text;
-    change(table, [&] {
-        GridChannel c = ReadChannel(radio_, row);
-        switch (edit.column) {
-            case ColName:
-                SetChannelName(TransferBuffer, row, Trimmed(text).c_str());  // up to a first zero
-                return true;
-            case ColComment:
-                radio_.SetChannelComment(TransferBuffer, row,
-                                         text.substr(0, layout::kCommentMaxLength));
-                return true;
-            case ColReceive: {
-                const Khz receive = radio_.ParseFrequency(text);
-                if (receive == 0) {
-                    // An empty receive frequency blanks the channel, except channel 1.
-                    if (row == 0) return refused(table, kReceiveMessage);
-                    radio_.ClearChannel(TransferBuffer, row);
-                    return true;
-                }
-                if (!radio_.CheckFrequency(receive)) return refused(table, kFrequencyMessage);
-                const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
-                if (!c.used) {
-                    c = GridChannel{};
-                    c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
-                    c.decodeTone = radio_.decoderToneIndex;
-                }
-                if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
-                const int modulationClass = radio_.ModulationClassOf(receive);
-                if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
-                c.receive = receive;
-                radio_.SetChannelUsed(TransferBuffer, row, 1);
-                WriteChannel(radio_, row, c);
-                return true;
-            }
-            default:
-                break;
+    change(table, [&] { return applyCell(table, edit.row, edit.column, edit.text); });
+}
+
+// One cell's text into TransferBuffer by the edit dialog's rules; false, after telling why,
+// when the radio cannot hold it. A value is refused, never rounded or cut.
+bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
+                            const std::string& text) {
+    GridChannel c = ReadChannel(radio_, row);
+    switch (column) {
+        case ColName: {
+            const std::string name = Trimmed(text);
+            if (name.size() > kNameLength || name.find('\0') != std::string::npos)
+                return refused(
+                    table, "A name holds at most " + std::to_string(kNameLength) + " characters");
+            SetChannelName(TransferBuffer, row, name);
+            return true;
         }
-        if (!c.used) return refused(table, kReceiveMessage);
-        switch (edit.column) {
-            case ColDuplex:
-                c.duplex = ChoiceOf(kDuplexChoices, text);
-                if (c.duplex < 0) return refused(table, nullptr);
-                break;
-            case ColOffset:
-                c.offset = radio_.ParseFrequency(text);
-                if (!radio_.CheckOffsetStep(c.offset)) return refused(table, kOffsetMessage);
-                if (c.duplex == DuplexSimplex) return refused(table, nullptr);
-                break;
-            case ColTransmit: {
-                const TransmitSplit split =
-                    SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
-                                      radio_.ParseFrequencyFine(text));
-                if (!radio_.CheckOffsetStep(split.offset)) return refused(table, kOffsetMessage);
-                c.duplex = split.duplex;
-                c.offset = split.offset;
-                break;
+        case ColComment:
+            if (text.size() > layout::kCommentMaxLength)
+                return refused(table, "A comment holds at most " +
+                                          std::to_string(layout::kCommentMaxLength) +
+                                          " characters");
+            radio_.SetChannelComment(TransferBuffer, row, text);
+            return true;
+        case ColReceive: {
+            const Khz receive = radio_.ParseFrequency(text);
+            if (receive == 0) {
+                // An empty receive frequency blanks the channel, except channel 1.
+                if (row == 0) return refused(table, kReceiveRequiredMessage);
+                radio_.ClearChannel(TransferBuffer, row);
+                return true;
             }
-            case ColToneMode:
-                c.toneMode = ChoiceOf(kToneModeChoices, text);
-                if (c.toneMode < 0) return refused(table, nullptr);
-                break;
-            case ColEncodeTone:
-            case ColDecodeTone: {
-                const int tone = ToneIndexOfText(text);
-                if (tone < 0) return refused(table, nullptr);
-                if (edit.column == ColEncodeTone)
-                    c.toneByte = static_cast<std::uint8_t>(tone);
-                else
-                    c.decodeTone = tone;
-                break;
+            if (!radio_.CheckFrequency(receive))
+                return refused(table, WithRange(kFrequencyMessage, ReceiveBandsText()));
+            const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
+            if (!c.used) {
+                c = GridChannel{};
+                c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
+                c.decodeTone = radio_.decoderToneIndex;
             }
-            case ColSkip: {
-                const int skip = ChoiceOf(kSkipChoices, text);
-                if (skip < 0) return refused(table, nullptr);
-                c.skip = skip != 0;
-                break;
-            }
-            case ColModulation: {
-                const int fm = ChoiceOf(kModulationChoices, text);
-                // Outside the AM bands the radio only does FM.
-                if (fm < 0 || (!fm && radio_.ModulationClassOf(c.receive) == FmOnly))
-                    return refused(table, nullptr);
-                c.fm = fm != 0;
-                break;
-            }
-            default:
-                return false;
+            if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
+            const int modulationClass = radio_.ModulationClassOf(receive);
+            if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
+            c.receive = receive;
+            radio_.SetChannelUsed(TransferBuffer, row, 1);
+            WriteChannel(radio_, row, c);
+            return true;
         }
-        WriteChannel(radio_, row, c);
-        return true;
-    });
+        default:
+            break;
+    }
+    if (!c.used) return refused(table, kReceiveRequiredMessage);
+    switch (column) {
+        case ColDuplex:
+            if (Lower(Trimmed(text)) == "split")
+                return refused(table,
+                               "A split channel is set by its transmit frequency: type it "
+                               "into the Transmit cell");
+            c.duplex = ChoiceOf(kDuplexChoices, text);
+            if (c.duplex < 0) return refused(table, ChoiceMessage("Duplex", kDuplexChoices));
+            break;
+        case ColOffset:
+            c.offset = radio_.ParseFrequency(text);
+            if (!radio_.CheckOffsetStep(c.offset))
+                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
+            if (c.duplex == DuplexSimplex)
+                return refused(table,
+                               "A simplex channel keeps its band's standard offset: set "
+                               "the Duplex cell first");
+            break;
+        case ColTransmit: {
+            const TransmitSplit split =
+                SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
+                                  radio_.ParseFrequencyFine(text));
+            if (!radio_.CheckOffsetStep(split.offset))
+                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
+            c.duplex = split.duplex;
+            c.offset = split.offset;
+            break;
+        }
+        case ColToneMode:
+            c.toneMode = ChoiceOf(kToneModeChoices, text);
+            if (c.toneMode < 0) return refused(table, ChoiceMessage("Tone Mode", kToneModeChoices));
+            break;
+        case ColEncodeTone:
+        case ColDecodeTone: {
+            const int tone = ToneIndexOfText(text);
+            if (tone < 0)
+                return refused(table, WithRange("A valid CTCSS tone is required", ToneRangeText()));
+            if (column == ColEncodeTone)
+                c.toneByte = static_cast<std::uint8_t>(tone);
+            else
+                c.decodeTone = tone;
+            break;
+        }
+        case ColSkip: {
+            const int skip = ChoiceOf(kSkipChoices, text);
+            if (skip < 0) return refused(table, ChoiceMessage("Skip", kSkipChoices));
+            c.skip = skip != 0;
+            break;
+        }
+        case ColModulation: {
+            const int fm = ChoiceOf(kModulationChoices, text);
+            // Outside the AM bands the radio only does FM.
+            if (fm < 0) return refused(table, ChoiceMessage("FM/AM", kModulationChoices));
+            if (!fm && radio_.ModulationClassOf(c.receive) == FmOnly)
+                return refused(table, "This frequency is received in FM only");
+            c.fm = fm != 0;
+            break;
+        }
+        default:
+            return false;
+    }
+    WriteChannel(radio_, row, c);
+    return true;
 }
 
 // The dragged rows go, in their order, in front of the row they were dropped on.
@@ -420,7 +455,7 @@ void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>
 void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
     const std::vector<int> rows = table.selectedRows();
     if (rows.empty() || rows.front() + step < 0 || rows.back() + step >= rowCount()) {
-        refused(table, nullptr);
+        refused(table);
         return;
     }
     std::vector<int> order(static_cast<std::size_t>(rowCount()));
@@ -449,14 +484,17 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
     const int last = rowCount() - kScanEdgeCount - 1;
     if (rows.empty() || rows.front() > last) {
-        refused(table, nullptr);
+        refused(table);
         return;
     }
     const int place = rows.front();
+    // A blank in front of channel 1 would leave channel 1 blank.
+    if (place == 0) {
+        refused(table, kChannelOneMessage);
+        return;
+    }
     if (radio_.IsChannelUsed(TransferBuffer, last)) {
-        char question[96];
-        std::snprintf(question, sizeof question,
-                      "Memory channel %d is active and will be deleted\nProceed?", last + 1);
+        const std::string question = LastChannelQuestion(last + 1);
         if (platform::host().messageBox(&table, question, radio_.title, platform::Icon::Question,
                                         platform::Buttons::YesNo) != platform::Answer::Yes)
             return;
@@ -478,7 +516,7 @@ void ChannelGrid::deleteRows(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
     const int last = rowCount() - kScanEdgeCount - 1;
     if (rows.empty() || rows.back() > last) {
-        refused(table, nullptr);
+        refused(table);
         return;
     }
     std::vector<int> order;
@@ -501,10 +539,13 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
         case TableAction::Clear: {
             const std::vector<int> rows = table.selectedRows();
             if (rows.empty()) {
-                refused(table, nullptr);
+                refused(table);
                 return;
             }
-            // Channel 1 is never cleared, and says nothing about it, as in the list.
+            if (rows.front() == 0) {
+                refused(table, kChannelOneMessage);
+                return;
+            }
             change(table, [&] {
                 for (int row : rows) radio_.ClearChannel(TransferBuffer, row);
                 return true;
@@ -530,26 +571,90 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
         case TableAction::Copy: {
             const std::vector<int> rows = table.selectedRows();
             if (rows.empty()) {
-                refused(table, nullptr);
+                refused(table);
                 return;
             }
             table.setClipboardText(copyText(rows));
             return;
         }
-        case TableAction::Paste: {
-            const std::vector<int> rows = table.selectedRows();
-            if (rows.empty()) {
-                refused(table, nullptr);
-                return;
-            }
-            const std::string text = table.clipboardText();
-            change(table, [&] {
-                const char* problem = PasteChannelText(radio_, text, rows.front());
-                return problem ? refused(table, problem) : true;
-            });
+        case TableAction::Paste:
+            paste(table);
             return;
-        }
+        case TableAction::ClearCells:
+            clearCells(table);
+            return;
+        case TableAction::Undo:
+        case TableAction::Redo:
+            stepHistory(table,
+                        action == TableAction::Undo ? &UndoHistory::Undo : &UndoHistory::Redo);
+            return;
     }
+}
+
+// Undo and Redo as the Edit menu's, one change of the grid a step.
+void ChannelGrid::stepHistory(platform::ChannelTable& table,
+                              bool (UndoHistory::*step)(std::uint8_t*)) {
+    if (!StepDataHistory(radio_, step)) {
+        refused(table);
+        return;
+    }
+    CopyRadioToTransfer();
+    table.allRowsChanged();
+}
+
+// What an emptied cell of a programmed channel goes back to: the value of a new channel. An
+// emptied frequency blanks the channel; an emptied offset or transmit frequency makes it simplex
+// on its band's standard offset.
+platform::TableCell ChannelGrid::blankEdit(int row, int column, std::string& text) const {
+    const Khz receive = ReadChannel(radio_, row).receive;
+    switch (column) {
+        case ColOffset:
+        case ColTransmit:
+            text = "";
+            return {row, ColDuplex};
+        case ColEncodeTone:
+        case ColDecodeTone:
+            text = ToneText(kDefaultToneIndex);
+            return {row, column};
+        case ColModulation:
+            text = radio_.ModulationClassOf(receive) == AmPreselected ? "AM" : "FM";
+            return {row, column};
+        default:
+            text = "";
+            return {row, column};
+    }
+}
+
+// Empties one cell; a cell of a blank channel has nothing to empty but its name and comment.
+bool ChannelGrid::clearCell(platform::ChannelTable& table, platform::TableCell cell) {
+    const bool keepsChannel = cell.column == ColName || cell.column == ColComment;
+    if (!isEditable(cell.row, cell.column) ||
+        (!keepsChannel && !radio_.IsChannelUsed(TransferBuffer, cell.row)))
+        return true;
+    std::string text;
+    const platform::TableCell target = blankEdit(cell.row, cell.column, text);
+    return applyCell(table, target.row, target.column, text);
+}
+
+// Delete and Backspace: the selected cells are emptied, all of them as one change. Whole rows
+// selected are channels cleared, as by Clear.
+void ChannelGrid::clearCells(platform::ChannelTable& table) {
+    const std::vector<platform::TableCell> cells = table.selectedCells();
+    const std::vector<int> rows = platform::WholeRows(cells, columnCount());
+    if (cells.empty()) {
+        refused(table);
+        return;
+    }
+    change(table, [&] {
+        for (const platform::TableCell& cell : cells)
+            if (!std::ranges::binary_search(rows, cell.row) && !clearCell(table, cell))
+                return false;
+        for (int row : rows) {
+            if (row == 0) return refused(table, kChannelOneMessage);
+            radio_.ClearChannel(TransferBuffer, row);
+        }
+        return true;
+    });
 }
 
 // The columns carry the names the import knows from the export's header line, so that the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/undo_history.h"
 #include "platform/channel_table.h"
 #include "radio/radio.h"
 
@@ -37,6 +38,7 @@ class ChannelGrid : public platform::TableContent {
     std::string cell(int row, int column) const override;
     std::string sortKey(int row, int column) const override;
     bool isEditable(int row, int column) const override;
+    bool isAvailable(platform::TableAction action, bool sorted) const override;
     void onEvent(platform::ChannelTable& table, const platform::TableEvent& event) override;
 
     // The rows as tab-separated text with a header line, for the clipboard.
@@ -49,12 +51,22 @@ class ChannelGrid : public platform::TableContent {
 
   private:
     void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
+    bool applyCell(platform::ChannelTable& table, int row, int column, const std::string& text);
+    platform::TableCell blankEdit(int row, int column, std::string& text) const;
+    bool clearCell(platform::ChannelTable& table, platform::TableCell cell);
+    void clearCells(platform::ChannelTable& table);
+    std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
+    bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
+                   const std::string& text);
+    void paste(platform::ChannelTable& table);
+    void stepHistory(platform::ChannelTable& table, bool (UndoHistory::*step)(std::uint8_t*));
     void act(platform::ChannelTable& table, platform::TableAction action);
     void moveRows(platform::ChannelTable& table, const std::vector<int>& rows, int before);
     void moveBy(platform::ChannelTable& table, int step);
     void insertBlank(platform::ChannelTable& table);
     void deleteRows(platform::ChannelTable& table);
-    bool refused(platform::ChannelTable& table, const char* message);
+    // Tells why a change is refused, or beeps without a message; always false.
+    bool refused(platform::ChannelTable& table, const std::string& message = "");
 
     CRadio& radio_;
 };
@@ -64,6 +76,8 @@ class ChannelGrid : public platform::TableContent {
 // without a valid receive frequency are passed over. Returns what is wrong with the text,
 // or nullptr.
 const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRow);
+// Whether the first line of the text names a receive frequency column as the import knows it.
+bool NamesImportColumns(const std::string& text);
 
 // Memory > Grid...: the grid over the main window, until the user closes it.
 void ShowChannelGrid(CRadio& radio, platform::Window* owner);

@@ -51,6 +51,23 @@ inline Khz TransmitKhz(Khz receive, Khz offset, int duplex) {
                                    : receive;
 }
 
+// A channel's values as the editors store them into a record.
+struct ChannelValues {
+    Khz receive = 0;
+    int duplex = DuplexSimplex;
+    Khz offset = 0;  // taken for plus and minus only
+    std::uint8_t tone = 0;
+    int toneMode = ToneOff;
+    bool skip = false;
+    bool fm = true;
+    bool halfKhz = false;
+};
+
+// Writes the values into bytes 0-7 of a programmed record, as the edit dialog and the grid both
+// store a channel: a simplex channel keeps its band's standard offset, ready for a duplex set
+// on the radio.
+void StoreChannelValues(CRadio& radio, std::uint8_t* rec, const ChannelValues& values);
+
 struct DecodedChannel {
     Khz receive = 0;
     Khz offset = 0;

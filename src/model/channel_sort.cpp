@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
 #include "model/channel_record.h"
 #include "model/image_map.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ struct SortEntry {
 // A slot's text up to its first zero, never beyond the slot.
 std::string LowerText(const std::uint8_t* slot, std::size_t size) {
     const char* chars = reinterpret_cast<const char*>(slot);
-    std::string text(chars, strnlen(chars, size));
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return platform::Lower(std::string(chars, strnlen(chars, size)));
 }
 
 SortEntry EntryOf(CRadio& radio, std::uint8_t* block, int index, SortKey key) {

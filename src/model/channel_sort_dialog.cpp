@@ -34,7 +34,7 @@ std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Mess
             dialog.end(CheckedKey(dialog));
         else if (command->id == platform::IDCANCEL)
             dialog.end(-1);
-        else if (command->id == IdcSortHelp)
+        else if (command->id == platform::IDHELP)
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpSortChannels, ""});
         else

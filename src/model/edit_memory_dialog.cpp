@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "model/channel_messages.h"
 #include "model/channel_record.h"
 #include "model/edit_memory.h"
 #include "model/frequency_fields.h"
@@ -34,38 +35,32 @@ void ShowInMemoryList(platform::Dialog& dialog, int index, int selected) {
     list->setRedraw(IdcChannelList, true);
 }
 
-// Byte 7 as the dialog sets it. The blank bit is clear; skip and the half-kHz bit are given.
-std::uint8_t FlagsFromDialog(const platform::Dialog& dialog, int duplex, std::uint8_t skipBit,
-                             std::uint8_t halfKhzBit) {
-    const int toneMode = dialog.isChecked(IdcToneDecode)   ? ToneSquelch
-                         : dialog.isChecked(IdcToneEncode) ? ToneEncode
-                                                           : ToneOff;
-    return ChannelFlags(duplex, toneMode, skipBit != 0, dialog.isChecked(IdcFm), halfKhzBit != 0);
-}
-
 int DuplexFromDialog(const platform::Dialog& dialog) {
     const int checked = CheckedDuplex(dialog);
     return checked == kNoDuplex ? DuplexSimplex : checked;
 }
 
-// The stored record with what the dialog's controls say in place of its fields; the skip and
-// half-kHz bits stay as stored.
-Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std::uint8_t* stored) {
+// The stored record with what the dialog's controls say in place of its fields: the tone as
+// stored when none is selected, the skip bit as stored, and the half-kHz bit as given.
+Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std::uint8_t* stored,
+                        bool halfKhz) {
     Record copy;
-    std::memcpy(copy.data(), stored, copy.size());
-    const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
-    radio.EncodeBcd(copy.data() + record::kRxField, receive, record::kBcdDigits, 1);
-    const int duplex = DuplexFromDialog(dialog);
-    // A simplex channel keeps its band's standard offset, ready for duplex set on the radio.
-    radio.EncodeOffset(copy.data(), duplex == DuplexSimplex
-                                        ? radio.StandardOffset(receive)
-                                        : radio.ParseFrequency(dialog.text(IdcOffset)));
-    if (const int tone = dialog.selection(IdcEncodeTone); tone >= 0)
-        copy[record::kToneByte] = static_cast<std::uint8_t>(tone);
-    const std::uint8_t flags = stored[record::kFlagsByte];
-    copy[record::kFlagsByte] =
-        FlagsFromDialog(dialog, duplex, flags & record::kSkipBit, flags & record::kHalfKhzBit);
+    const int tone = dialog.selection(IdcEncodeTone);
+    const int toneMode = dialog.isChecked(IdcToneDecode)   ? ToneSquelch
+                         : dialog.isChecked(IdcToneEncode) ? ToneEncode
+                                                           : ToneOff;
+    StoreChannelValues(
+        radio, copy.data(),
+        {radio.ParseFrequency(dialog.text(IdcReceive)), DuplexFromDialog(dialog),
+         radio.ParseFrequency(dialog.text(IdcOffset)),
+         tone >= 0 ? static_cast<std::uint8_t>(tone) : stored[record::kToneByte], toneMode,
+         (stored[record::kFlagsByte] & record::kSkipBit) != 0, dialog.isChecked(IdcFm), halfKhz});
     return copy;
+}
+
+Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std::uint8_t* stored) {
+    return RecordFromDialog(radio, dialog, stored,
+                            (stored[record::kFlagsByte] & record::kHalfKhzBit) != 0);
 }
 
 // The record as the dialog described it when it showed the channel. An OK that leaves the
@@ -93,12 +88,10 @@ void ShowChannel(platform::Dialog& dialog, int index) {
 bool StoreRecord(CRadio& radio, platform::Dialog& dialog, std::uint8_t* stored) {
     if (const int tone = dialog.selection(IdcDecodeTone); tone >= 0)
         radio.SetDecodeTone(currentIndex, tone);
-    Record copy = RecordFromDialog(radio, dialog, stored);
+    const Record copy = RecordFromDialog(radio, dialog, stored);
     if (std::memcmp(copy.data(), stored, copy.size()) == 0 || SameAsShown(copy)) return false;
-    copy[record::kFlagsByte] = FlagsFromDialog(dialog, DuplexFromDialog(dialog),
-                                               stored[record::kFlagsByte] & record::kSkipBit,
-                                               radio.rxHalfStep ? record::kHalfKhzBit : 0);
-    std::memcpy(stored, copy.data(), copy.size());
+    const Record rebuilt = RecordFromDialog(radio, dialog, stored, radio.rxHalfStep != 0);
+    std::memcpy(stored, rebuilt.data(), rebuilt.size());
     return true;
 }
 
@@ -114,7 +107,7 @@ int StoreChannel(platform::Dialog& dialog) {
     if (!radio.IsInBand(receive)) {
         // Memory channel 1 and the VFOs and call channels must stay programmed.
         if (index <= 0) {
-            ShowFieldError(dialog, "A valid receive frequency is required", IdcReceive);
+            ShowFieldError(dialog, kReceiveRequiredMessage, IdcReceive);
             return -1;
         }
         // An empty or out-of-band receive frequency is how the user blanks a channel.
@@ -156,6 +149,7 @@ void OnStore(platform::Dialog& dialog, int button) {
         platform::host().beep();
         return;
     }
+    if (RefusalStands(dialog)) return;
     const int changed = StoreChannel(dialog);
     if (changed < 0) return;
     if (currentIndex < 0) {
@@ -196,7 +190,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
         case platform::IDCANCEL:
             dialog.end(-1);
             return 1;
-        case IdcEditHelp:
+        case platform::IDHELP:
             ShowEditHelp(dialog);
             return 1;
         default:

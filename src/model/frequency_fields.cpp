@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "model/channel_messages.h"
 #include "model/channel_record.h"
 #include "model/frequency_text.h"
 #include "platform/host.h"
@@ -14,7 +15,6 @@ int offsetStepIndex = 0;
 
 namespace {
 
-constexpr const char* kOffsetMessage = "A valid offset frequency is required";
 constexpr std::int64_t kHighestTransmit = 999999;  // kHz; what the six digits can carry
 constexpr std::int32_t kSpinnerLimit = 600000;     // 60 MHz in tenths of kHz, never reached
 
@@ -28,12 +28,23 @@ constexpr std::array<DuplexButton, 3> kDuplexButtons{{
     {IdcPlus, DuplexPlus},
 }};
 
+// A value a field refused: told once for one typing. Leaving the field again with the same
+// text says nothing more, and OK tells it again rather than store around it.
+struct Refusal {
+    int field = 0;
+    std::string text;
+    const char* message = nullptr;
+};
+
 // What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz;
-// and whether the user has typed into the transmit field since it was last handled.
+// whether the user has typed into the transmit field since it was last handled; the standing
+// refusal, and whether a refusal is being shown (its own focus moves check no field).
 struct FrequencyWork {
     Khz receive = 0;
     std::int32_t offset = 0;
     bool transmitTyped = false;
+    Refusal refusal;
+    bool refusing = false;
 };
 FrequencyWork work;
 
@@ -89,7 +100,7 @@ void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
     const Khz receive = FieldKhz(dialog, IdcReceive);
     if (receive == 0) return;
     if (!r.CheckFrequency(receive)) {
-        ShowFieldError(dialog, "A valid frequency is required", IdcReceive);
+        ShowFieldError(dialog, kFrequencyMessage, IdcReceive);
         ShowKhz(dialog, receive - receive % 5, IdcReceive);
         return;
     }
@@ -129,12 +140,13 @@ void OnTransmitLeft(platform::Dialog& dialog) {
     const TransmitSplit split =
         SplitFromTransmit(r, receive, Tenths(receive, r.rxHalfStep), transmit10);
     const Khz offset = split.offset;
-    CheckDuplex(dialog, split.duplex);
-    if (split.duplex == DuplexSimplex) UseStandardOffset(dialog);
+    // A refused transmit frequency changes nothing, so that OK cannot store half of it.
     if (!r.CheckOffsetStep(offset)) {
         ShowFieldError(dialog, kOffsetMessage, IdcTransmit);
         return;
     }
+    CheckDuplex(dialog, split.duplex);
+    if (split.duplex == DuplexSimplex) UseStandardOffset(dialog);
     work.transmitTyped = false;
     r.txHalfStep = r.StepFlagsDiffer();
     ShowKhz(dialog, transmit10 / 10, IdcTransmit);
@@ -186,6 +198,10 @@ void OnDuplexClicked(platform::Dialog& dialog) {
     ShowKhz(dialog, transmit, IdcTransmit);
 }
 
+bool IsFrequencyField(int id) {
+    return id == IdcReceive || id == IdcTransmit || id == IdcOffset;
+}
+
 bool IsDuplexButton(int id) {
     return std::ranges::any_of(kDuplexButtons, [id](const DuplexButton& b) { return b.id == id; });
 }
@@ -225,14 +241,41 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled) {
 }
 
 void ShowFieldError(platform::Dialog& dialog, const char* text, int field) {
+    work.refusal = {field, dialog.text(field), text};
+    work.refusing = true;
     platform::host().messageBox(&dialog, text, theRadio().title, platform::Icon::Stop,
                                 platform::Buttons::Ok);
     dialog.focusControl(field);
+    work.refusing = false;
+}
+
+// The receive frequency is judged at OK by its own rule: out of band, it blanks the channel.
+bool RefusalStands(platform::Dialog& dialog) {
+    const Refusal refusal = work.refusal;
+    if (refusal.field == 0 || refusal.field == IdcReceive ||
+        dialog.text(refusal.field) != refusal.text)
+        return false;
+    ShowFieldError(dialog, refusal.message, refusal.field);
+    return true;
 }
 
 void StartFrequencyWork(platform::Dialog& dialog) {
-    work = {FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false};
+    work = {
+        FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false, {}, false};
 }
+
+namespace {
+
+// Whether a field's focus loss is to be checked: not while a refusal moves the focus itself,
+// nor again for the text a refusal has already told about.
+bool ChecksFocusLoss(const platform::Dialog& dialog, int field) {
+    if (work.refusing) return false;
+    if (field == work.refusal.field && dialog.text(field) == work.refusal.text) return false;
+    work.refusal = {};
+    return true;
+}
+
+}  // namespace
 
 bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
                         const std::uint8_t* record) {
@@ -242,6 +285,7 @@ bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& comma
         return true;
     }
     if (command.notify == Notify::KillFocus) {
+        if (IsFrequencyField(command.id) && !ChecksFocusLoss(dialog, command.id)) return true;
         switch (command.id) {
             case IdcReceive:
                 OnReceiveLeft(dialog, record);

@@ -58,6 +58,10 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled);
 // An error about a field: a message box with the program title, then the focus in the field.
 void ShowFieldError(platform::Dialog& dialog, const char* text, int field);
 
+// A transmit frequency or offset the field refused and still shows is told again, with the
+// focus in its field, for OK never to store around it. False when no refusal stands.
+bool RefusalStands(platform::Dialog& dialog);
+
 // Takes the spinner's working values from the fields as the dialog now shows them.
 void StartFrequencyWork(platform::Dialog& dialog);
 

@@ -8,20 +8,14 @@
 
 namespace {
 
-struct Range {
-    Khz low;
-    Khz high;  // included
-    int value;
-};
-
 template <std::size_t N>
-const Range* Find(const std::array<Range, N>& table, Khz frequency) {
-    for (const Range& r : table)
+const KhzRange* Find(const std::array<KhzRange, N>& table, Khz frequency) {
+    for (const KhzRange& r : table)
         if (frequency >= r.low && frequency <= r.high) return &r;
     return nullptr;
 }
 
-constexpr std::array<Range, 5> kReceiveRanges{{
+constexpr std::array<KhzRange, 5> kReceiveRanges{{
     {118000, 174000, 1},
     {320000, 399995, 1},
     {400000, 480000, 1},
@@ -29,21 +23,24 @@ constexpr std::array<Range, 5> kReceiveRanges{{
     {894000, 950000, 1},
 }};
 
-constexpr std::array<Range, 2> kStandardOffsets{{
+constexpr std::array<KhzRange, 2> kStandardOffsets{{
     {118000, 174000, 600},
     {400000, 470000, 5000},
 }};
 
 constexpr int kFmOnly = 1;
-constexpr std::array<Range, 2> kModulationClasses{{
+constexpr std::array<KhzRange, 2> kModulationClasses{{
     {108000, 135995, 0},  // AM preselected
     {300000, 399995, 2},  // AM or FM as stored
 }};
 
 constexpr Khz kFineRasterFrom = 600000;  // from here up, 5 kHz points only on the 12.5 raster
-constexpr Khz kMaxOffset = 60000;
 
 }  // namespace
+
+const std::array<KhzRange, 5>& ReceiveBands() {
+    return kReceiveRanges;
+}
 
 bool IsHalfKhzPoint(Khz value) {
     const int units = value % 10;
@@ -52,7 +49,7 @@ bool IsHalfKhzPoint(Khz value) {
 }
 
 KhzSpan ReceiveRangeOf(Khz frequency) {
-    const Range* r = Find(kReceiveRanges, frequency);
+    const KhzRange* r = Find(kReceiveRanges, frequency);
     return r ? KhzSpan{r->low, r->high} : KhzSpan{};
 }
 
@@ -83,12 +80,12 @@ bool CRadio::CheckOffsetStep(Khz offset) {
 }
 
 Khz CRadio::StandardOffset(Khz frequency) {
-    const Range* r = Find(kStandardOffsets, frequency);
+    const KhzRange* r = Find(kStandardOffsets, frequency);
     return r ? r->value : 0;
 }
 
 int CRadio::ModulationClassOf(Khz frequency) {
-    const Range* r = Find(kModulationClasses, frequency);
+    const KhzRange* r = Find(kModulationClasses, frequency);
     return r ? r->value : kFmOnly;
 }
 

@@ -10,6 +10,7 @@
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "model/tone_table.h"
+#include "platform/text.h"
 #include "radio/radio.h"
 
 namespace {
@@ -48,10 +49,7 @@ std::string CommentOf(const std::uint8_t* block, int index) {
                     layout::kCommentSize);
 }
 
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using platform::TrimmedRight;
 
 std::string Unnamed(int value) {
     return "(value " + std::to_string(value) + ")";

@@ -284,11 +284,6 @@ std::int64_t LeadingNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
-void CRadio::TrimRight(std::string& text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-}
-
 int DuplexMarkerCode(const std::string& text) {
     switch (text.empty() ? 0 : static_cast<unsigned char>(text[0])) {
         case '+':

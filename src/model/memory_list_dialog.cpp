@@ -1,5 +1,4 @@
-#include <cstdio>
-
+#include "model/channel_messages.h"
 #include "model/channel_record.h"
 #include "model/edit_memory.h"
 #include "model/image_map.h"
@@ -85,10 +84,7 @@ void InsertBlank(platform::Dialog& dialog) {
     const int last = LastMemoryChannel();
     if (Refused(dialog, sel < 0 || place > last)) return;
     if (theRadio().IsChannelUsed(TransferBuffer, last)) {
-        char question[96];
-        std::snprintf(question, sizeof question,
-                      "Memory channel %d is active and will be deleted\nProceed?", last + 1);
-        if (Ask(dialog, question) != platform::Answer::Yes) return;
+        if (Ask(dialog, LastChannelQuestion(last + 1)) != platform::Answer::Yes) return;
     }
     for (int j = last; j > place; --j) theRadio().CopyChannel(TransferBuffer, j, j - 1);
     theRadio().ClearChannel(TransferBuffer, place);
@@ -112,8 +108,8 @@ void DeleteBelow(platform::Dialog& dialog) {
 void Commit(platform::Dialog& dialog) {
     CRadio& radio = theRadio();
     if (!radio.IsChannelUsed(TransferBuffer, 0)) {
-        platform::host().messageBox(&dialog, "Memory channel 1 must always be programmed",
-                                    radio.title, platform::Icon::Stop, platform::Buttons::Ok);
+        platform::host().messageBox(&dialog, kChannelOneMessage, radio.title, platform::Icon::Stop,
+                                    platform::Buttons::Ok);
         dialog.setSelection(IdcChannelList, 0);
         dialog.focusControl(IdcChannelList);
         return;
@@ -143,7 +139,7 @@ const ButtonAction kButtons[] = {
     {IdcDelete, DeleteBelow},
     {IdcListOk, Commit},
     {platform::IDCANCEL, Discard},
-    {IdcListHelp,
+    {platform::IDHELP,
      [](platform::Dialog& d) {
          platform::host().showHelp(&d, theRadio().helpPath,
                                    {platform::HelpRequest::Context, HelpMemoryList, ""});

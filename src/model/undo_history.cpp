@@ -92,3 +92,11 @@ UndoHistory& DataHistory() {
 void RecordDataChange() {
     DataHistory().Record(RadioBuffer);
 }
+
+bool StepDataHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
+    UndoHistory& history = DataHistory();
+    if (!(history.*step)(RadioBuffer)) return false;
+    radio.modified = history.IsSaved(RadioBuffer) ? 0 : 1;
+    radio.RefreshView();
+    return true;
+}

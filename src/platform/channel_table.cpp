@@ -10,6 +10,17 @@ TableSort SortAfterHeadingClick(TableSort current, int column) {
     return {column, true};
 }
 
+std::vector<int> WholeRows(const std::vector<TableCell>& cells, int columnCount) {
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < cells.size();) {
+        std::size_t j = i;
+        while (j < cells.size() && cells[j].row == cells[i].row) ++j;
+        if (static_cast<int>(j - i) >= columnCount) rows.push_back(cells[i].row);
+        i = j;
+    }
+    return rows;
+}
+
 std::vector<int> ViewOrder(const TableContent& content, TableSort sort) {
     std::vector<int> order(static_cast<std::size_t>(std::max(content.rowCount(), 0)));
     std::iota(order.begin(), order.end(), 0);

@@ -26,13 +26,33 @@ struct RowsDropped {
     int before = 0;
 };
 
-// Requests on the selected rows, from the window's buttons and keys.
-enum class TableAction { Clear, InsertBlank, Delete, MoveUp, MoveDown, Copy, Paste, Help };
+// Requests on the selection, from the window's buttons and keys: Clear blanks the selected
+// rows, ClearCells (the Delete and Backspace keys) empties the selected cells only.
+enum class TableAction {
+    Clear,
+    InsertBlank,
+    Delete,
+    MoveUp,
+    MoveDown,
+    Copy,
+    Paste,
+    ClearCells,
+    Undo,
+    Redo,
+    Help
+};
 struct ActionRequested {
     TableAction action = TableAction::Clear;
 };
 
 using TableEvent = std::variant<CellEdited, RowsDropped, ActionRequested>;
+
+// A cell of the table, by the program's row.
+struct TableCell {
+    int row = 0;
+    int column = 0;
+    auto operator<=>(const TableCell&) const = default;
+};
 
 class ChannelTable;
 
@@ -49,6 +69,9 @@ class TableContent {
     // with an empty key (nothing to compare) come last either way.
     virtual std::string sortKey(int row, int column) const = 0;
     virtual bool isEditable(int row, int column) const = 0;
+    // Whether an action can be asked for while the view is sorted by a heading (or not); the
+    // window greys what cannot.
+    virtual bool isAvailable(TableAction, bool /*sorted*/) const { return true; }
     virtual void onEvent(ChannelTable& table, const TableEvent& event) = 0;
 };
 
@@ -59,6 +82,12 @@ class ChannelTable : public Window {
     virtual void rowsChanged(int first, int last) = 0;
     // The selected rows, ascending; the row of the current cell when nothing else is selected.
     virtual std::vector<int> selectedRows() const = 0;
+    // The selected cells by row, then column; the current cell when nothing is selected.
+    virtual std::vector<TableCell> selectedCells() const = 0;
+    // Whether the view is sorted by a heading.
+    virtual bool isSorted() const = 0;
+    // Shows every row again, after a change of many (an undo).
+    virtual void allRowsChanged() = 0;
     // Selects these rows and makes the first one current, scrolled into view.
     virtual void selectRows(const std::vector<int>& rows) = 0;
     // Sorts the view by a column, ascending or descending; column -1 shows the rows in order.
@@ -81,6 +110,9 @@ struct TableSort {
 
 // A click on a heading sorts by its column; a second click on it turns the order round.
 TableSort SortAfterHeadingClick(TableSort current, int column);
+
+// The rows whose every cell is selected, ascending.
+std::vector<int> WholeRows(const std::vector<TableCell>& cells, int columnCount);
 
 // The rows in the order the view shows them. Equal keys keep the rows' own order, and rows
 // without a key follow the others.

@@ -14,6 +14,7 @@ namespace platform {
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDHELP = 998;  // every dialog's Help button
 inline constexpr int kNoSelection = -1;
 
 class Dialog : public Window {

@@ -8,6 +8,14 @@ namespace platform {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+// The text in lower case (ASCII letters).
+std::string Lower(std::string text);
+// The text without the blanks and tabs before and after it.
+std::string Trimmed(std::string_view text);
+// The text without the blanks after it, as in a slot padded with blanks; TrimRight in place.
+std::string TrimmedRight(std::string text);
+void TrimRight(std::string& text);
+
 // Puts the texts in place of the "%s" marks of a message pattern, in order, e.g.
 // formatText("%s - %s", {title, fileTitle}).
 std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> texts);

@@ -79,7 +79,6 @@ class CRadio {
     virtual bool IsImportFrequencyValid(Khz frequency);
     virtual void ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode);
     virtual bool StepFlagsDiffer();
-    virtual void TrimRight(std::string& text);
     virtual void EncodeBcd(std::uint8_t* field, Khz value, int digits, int halfStepRule);
     virtual Khz DecodeBcd(const std::uint8_t* field, int digits, int halfStepRule);
     virtual Khz ParseFrequency(const std::string& text);

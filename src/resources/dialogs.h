@@ -1,5 +1,6 @@
 #pragma once
 // The dialog templates of the program, as data.
+#include "platform/dialog.h"
 #include "platform/dialog_template.h"
 
 extern const platform::DialogTemplate DlgMain;
@@ -17,7 +18,6 @@ enum TransferControl : int {
     IdcProgressBar = 101,
     IdcReceiveText = 102,
     IdcSendText = 103,
-    IdcTransferHelp = 998,
 };
 
 // "Memory Channels": every channel as one fixed-pitch line, with the buttons that edit, move,
@@ -32,7 +32,6 @@ enum ListMemoryControl : int {
     IdcClear = 144,
     IdcInsertBlank = 145,
     IdcDelete = 146,
-    IdcListHelp = 998,
 };
 
 // "Edit Memory": one channel record, VFO or call channel.
@@ -58,7 +57,6 @@ enum EditMemoryControl : int {
     IdcEditOk = 1,
     IdcNext = 3,
     IdcPrevious = 4,
-    IdcEditHelp = 998,
 };
 
 // "Import": the file to import and how its lines split into fields.
@@ -71,7 +69,6 @@ enum ImportControl : int {
     IdcFieldSeparator = 105,
     IdcTextSeparator = 106,
     IdcFirstLineHeaders = 107,
-    IdcImportHelp = 998,
 };
 
 // "Import File Data": the columns of a sample line, and the ten buttons (103 to 112) that tie a
@@ -81,7 +78,6 @@ enum ImportListControl : int {
     IdcImportFields = 102,
     IdcFirstDefinition = 103,
     IdcDefinitions = 113,
-    IdcImportListHelp = 998,
 };
 
 // "Select Frequency": the importable lines, the counts and the first channel to fill.
@@ -98,7 +94,6 @@ enum SelectListControl : int {
     IdcInListCount = 200,
     IdcSelectedCount = 201,
     IdcAvailableCount = 202,
-    IdcSelectListHelp = 998,
 };
 
 // "Merge Memories": what the other radio file offers, its filters, and where its channels go.
@@ -113,7 +108,6 @@ enum MergeMemControl : int {
     IdcMergeStart = 107,
     IdcMergeOverwrite = 108,
     IdcMergeRefused = 109,  // the candidates the radio cannot hold, with the reasons
-    IdcMergeHelp = 998,
 };
 
 // "Sort Channels": the key by which the memory channels are reordered, in the order of SortKey.
@@ -122,7 +116,6 @@ enum SortChannelsControl : int {
     IdcSortFrequency = 101,
     IdcSortName = 102,
     IdcSortComment = 103,
-    IdcSortHelp = 998,
 };
 
 // "Printing": the file being printed, the page and copy under way, and Cancel.

@@ -41,7 +41,7 @@ std::vector<ControlTemplate> AutoDialControls() {
     controls.push_back({101, K::CheckBox, "Use * for E and # for F", 8, 134, 110, 10});
     controls.push_back({1, K::DefaultButton, "OK", 100, 152, 44, 14});
     controls.push_back({2, K::PushButton, "Cancel", 150, 152, 44, 14});
-    controls.push_back({998, K::PushButton, "Help", 200, 152, 44, 14});
+    controls.push_back({platform::IDHELP, K::PushButton, "Help", 200, 152, 44, 14});
     return controls;
 }
 

@@ -51,6 +51,6 @@ const DialogTemplate DlgEditMemory{
         {IDOK, K::DefaultButton, "OK", ButtonX(2), kButtonY, 44, 14},
         {IDCANCEL, K::PushButton, "Cancel", ButtonX(3), kButtonY, 44, 14},
         {IdcNext, K::PushButton, "Next", ButtonX(1), kButtonY, 44, 14},
-        {IdcEditHelp, K::PushButton, "Help", ButtonX(4), kButtonY, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", ButtonX(4), kButtonY, 44, 14},
         {IdcPrevious, K::PushButton, "Previous", ButtonX(0), kButtonY, 44, 14},
     }};

@@ -24,5 +24,5 @@ const DialogTemplate DlgImport{
          10},
         {IDOK, ControlKind::DefaultButton, "Begin", 14, 128, 50, 14},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 72, 128, 50, 14},
-        {IdcImportHelp, ControlKind::PushButton, "Help", 130, 128, 50, 14},
+        {platform::IDHELP, ControlKind::PushButton, "Help", 130, 128, 50, 14},
     }};

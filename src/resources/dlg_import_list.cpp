@@ -33,5 +33,5 @@ const DialogTemplate DlgImportList{
          6, 240, 219, 18},
         {IDOK, ControlKind::DefaultButton, "OK", 28, 268, 50, 14},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 90, 268, 50, 14},
-        {IdcImportListHelp, ControlKind::PushButton, "Help", 152, 268, 50, 14},
+        {platform::IDHELP, ControlKind::PushButton, "Help", 152, 268, 50, 14},
     }};

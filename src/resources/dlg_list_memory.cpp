@@ -31,5 +31,5 @@ const DialogTemplate DlgListMemory{
         {IdcClear, ControlKind::PushButton, "Clear", SlotX(0), kRow2, 43, 14},
         {IdcInsertBlank, ControlKind::PushButton, "Insert Blank", SlotX(3), kRow1, 43, 14},
         {IdcDelete, ControlKind::PushButton, "Delete", SlotX(4), kRow1, 43, 14},
-        {IdcListHelp, ControlKind::PushButton, "Help", SlotX(4), kRow2, 43, 14},
+        {platform::IDHELP, ControlKind::PushButton, "Help", SlotX(4), kRow2, 43, 14},
     }};

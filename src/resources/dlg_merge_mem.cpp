@@ -31,5 +31,5 @@ const platform::DialogTemplate DlgMergeMem{
         {IdcMergeOverwrite, K::CheckBox, "Overwrite existing memories", 12, 194, 170, 10},
         {platform::IDOK, K::DefaultButton, "OK", 55, 214, 44, 14},
         {platform::IDCANCEL, K::PushButton, "Cancel", 108, 214, 44, 14},
-        {IdcMergeHelp, K::PushButton, "Help", 161, 214, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", 161, 214, 44, 14},
     }};

@@ -37,5 +37,5 @@ const DialogTemplate DlgSelectList{
         {IdcOverwrite, ControlKind::CheckBox, "Overwrite existing memories", 6, 150, 112, 10},
         {IDOK, ControlKind::DefaultButton, "OK", 182, 148, 50, 14},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 238, 148, 50, 14},
-        {IdcSelectListHelp, ControlKind::PushButton, "Help", 294, 148, 60, 14},
+        {platform::IDHELP, ControlKind::PushButton, "Help", 294, 148, 60, 14},
     }};

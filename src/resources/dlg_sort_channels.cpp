@@ -20,5 +20,5 @@ const platform::DialogTemplate DlgSortChannels{
         {-1, K::Label, "Blank channels go last.", 6, 58, 138, 8},
         {platform::IDOK, K::DefaultButton, "OK", 6, 72, 44, 14},
         {platform::IDCANCEL, K::PushButton, "Cancel", 53, 72, 44, 14},
-        {IdcSortHelp, K::PushButton, "Help", 100, 72, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", 100, 72, 44, 14},
     }};

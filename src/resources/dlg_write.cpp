@@ -22,7 +22,7 @@ const platform::DialogTemplate DlgWrite{
         {IdcProgressBar, K::OwnerDraw, "", 20, 76, 160, 12, platform::Disabled | platform::Meter},
         {platform::IDOK, K::DefaultButton, "OK", 26, 98, 44, 14},
         {platform::IDCANCEL, K::PushButton, "Cancel", 78, 98, 44, 14},
-        {IdcTransferHelp, K::PushButton, "Help", 130, 98, 44, 14},
+        {platform::IDHELP, K::PushButton, "Help", 130, 98, 44, 14},
     }};
 
 const platform::DialogTemplate DlgWriteDone{
@@ -37,5 +37,5 @@ const platform::DialogTemplate DlgWriteDone{
         {-1, K::Label, "Turn the radio on to resume normal operation and activate changes. ", 8, 32,
          264, 8},
         {platform::IDOK, K::DefaultButton, "OK", 86, 50, 50, 14},
-        {IdcTransferHelp, K::PushButton, "Help", 144, 50, 50, 14},
+        {platform::IDHELP, K::PushButton, "Help", 144, 50, 50, 14},
     }};

@@ -36,7 +36,7 @@ bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
                           // Back from a window of its own, such as the band map, whose edits
                           // may be undone.
                           [&](const platform::WindowSetFocus&) {
-                              UpdateEditMenu(window);
+                              ShowDataState(window);
                               if (auto* panel = appWindows().panel) panel->setFocus();
                               return true;
                           },
@@ -64,7 +64,7 @@ std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& mes
     }
     // Whatever the user changes in the panel may be undone.
     if (std::holds_alternative<platform::Command>(message)) {
-        if (auto* window = appWindows().main) UpdateEditMenu(*window);
+        if (auto* window = appWindows().main) ShowDataState(*window);
         return 0;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {

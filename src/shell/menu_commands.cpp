@@ -6,6 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "files/backups.h"
 #include "files/compare_dialog.h"
+#include "files/radio_file_dialog.h"
 #include "model/band_map_window.h"
 #include "model/channel_grid.h"
 #include "model/channel_plan_dialog.h"
@@ -33,15 +34,6 @@ void ReceiveFromRadio(CRadio& radio, ClonePort& port, platform::MainWindow& wind
     if (!radio.QuerySave(&window)) return;
     if (!port.PortForTransfer(&window, kCloneLineSettings)) return;
     ReceiveIntoRadioBuffer(radio, port, &window);
-}
-
-// Undo and Redo put back a whole earlier or later data set, shown in the panel. Back at what
-// the file holds, the data counts as unchanged again.
-void StepHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
-    UndoHistory& history = DataHistory();
-    if (!(history.*step)(RadioBuffer)) return;
-    radio.modified = history.IsSaved(RadioBuffer) ? 0 : 1;
-    radio.RefreshView();
 }
 
 void SendToRadio(CRadio& radio, ClonePort& port, platform::MainWindow& window) {
@@ -101,9 +93,9 @@ const std::array<CommandEntry, 40> kCommands{{
     {CmdImport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { RunImport(r); }},
     {CmdExport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { ChooseExportFile(r); }},
     {CmdUndo, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepHistory(r, &UndoHistory::Undo); }},
+     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Undo); }},
     {CmdRedo, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepHistory(r, &UndoHistory::Redo); }},
+     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Redo); }},
     {CmdSortChannels, true,
      [](CRadio& r, ClonePort&, platform::MainWindow& w) { SortChannels(r, &w); }},
     {CmdNew, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.NewFile(); }},
@@ -148,13 +140,13 @@ int DispatchCommand(CRadio& radio, ClonePort& port, platform::MainWindow& window
     if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
     entry->action(radio, port, window);
     RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
-    UpdateEditMenu(window);
+    ShowDataState(window);
     return 1;
 }
 
 // A setting changed in the panel and not yet committed is a step to undo, and leaves nothing
-// to redo: the commit before Redo would drop the steps ahead.
-void UpdateEditMenu(platform::MainWindow& window) {
+// to redo: the commit before Redo would drop the steps ahead. It is a change not saved, too.
+void ShowDataState(platform::MainWindow& window) {
     const bool panelChanged = PanelDiffersFrom(RadioBuffer);
     const bool canUndo = DataHistory().CanUndo() || panelChanged;
     // Undone as far as the history reaches, but not back to where it started.
@@ -165,6 +157,8 @@ void UpdateEditMenu(platform::MainWindow& window) {
                                            : "&Undo");
     window.enableItem(CmdUndo, canUndo);
     window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
+    const CRadio& radio = theRadio();
+    window.setCaption(DataCaption(radio, radio.modified || panelChanged));
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {

@@ -7,8 +7,9 @@
 // 0 otherwise.
 int DispatchCommand(CRadio& radio, ClonePort& port, platform::MainWindow& window, int id);
 
-// Greys Undo and Redo when there is nothing to undo or redo.
-void UpdateEditMenu(platform::MainWindow& window);
+// Greys Undo and Redo when there is nothing to undo or redo, and marks the caption while the
+// data has changes not saved.
+void ShowDataState(platform::MainWindow& window);
 
 // Edits one VFO (index -1..-5) in the edit dialog and commits a real change.
 void EditVfo(CRadio& radio, platform::Window* owner, int index);

@@ -60,7 +60,7 @@ int RunWith(C640& radio, ClonePort& port, const std::string& fileToOpen) {
 
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
-    UpdateEditMenu(*window);
+    ShowDataState(*window);
     port.OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 

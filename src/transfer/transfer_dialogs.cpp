@@ -58,7 +58,7 @@ std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialo
         EndTransfer(session, dialog, -1);
         return 1;
     }
-    if (command && command->id == IdcTransferHelp) {
+    if (command && command->id == platform::IDHELP) {
         ShowHelp(dialog, helpContext);
         return 1;
     }
@@ -200,7 +200,7 @@ std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message
         dialog.end(0);
         return 1;
     }
-    if (command->id == IdcTransferHelp) {
+    if (command->id == platform::IDHELP) {
         ShowHelp(dialog, HelpWriteDone);
         return 1;
     }

@@ -206,7 +206,7 @@ TEST_F(AutoDialTest, ASelectionByteNamingNoMemoryTurnsOnNoButton) {
 }
 
 TEST_F(AutoDialTest, HelpOpensTheAutoDialTopic) {
-    RunDialog([&](HeadlessDialog& d) { ui.click(d, kAutoDialHelp); });
+    RunDialog([&](HeadlessDialog& d) { ui.click(d, platform::IDHELP); });
     ASSERT_EQ(ui.helpCalls.size(), 1u);
     EXPECT_EQ(ui.helpCalls[0].file, radio->helpPath);
     EXPECT_EQ(ui.helpCalls[0].request.kind, platform::HelpRequest::Context);

@@ -78,7 +78,7 @@ TEST_F(BandMapWindowTest, AnEditFromTheMapCanBeUndoneFromTheMainWindow) {
     auto* window = static_cast<platform::HeadlessMainWindow*>(OpenMainWindow());
     Program(4, {145500});
     DataHistory().Reset(RadioBuffer, true);
-    UpdateEditMenu(*window);
+    ShowDataState(*window);
     ui.whenShown("DlgEditMemory", [&](HeadlessDialog& e) {
         ui.type(e, IdcReceive, "145.55");
         ui.click(e, platform::IDOK);

@@ -68,7 +68,7 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
         EXPECT_EQ(ui.messages[0].caption, "Import Error");
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::Exclamation);
         EXPECT_FALSE(d.ended());
-        ui.click(d, IdcImportHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_FALSE(d.ended());
         ASSERT_EQ(ui.helpCalls.size(), 1u);
         EXPECT_EQ(ui.helpCalls[0].request.context, HelpImport);
@@ -262,7 +262,7 @@ TEST_F(ImportDialogsTest, OkWithoutARcvFreqColumnSaysWhichAssignmentIsMissing) {
                   "No column is assigned to Rcv Freq, so no line has a frequency.\nSelect the "
                   "column that holds the receive frequency, then press Rcv Freq.");
         EXPECT_FALSE(d.ended());
-        ui.click(d, IdcImportListHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_EQ(ui.helpCalls.at(0).request.context, HelpImportList);
         ui.click(d, IDCANCEL);
     });
@@ -326,7 +326,7 @@ TEST_F(SelectFrequencyTest, ListsEveryLineAndThoseTheRadioCannotHoldCannotBeSele
         EXPECT_EQ(d.selectedItems(IdcImportLines), (std::vector<int>{2}));
         EXPECT_EQ(d.text(IdcSelectedCount), "1");
         EXPECT_EQ(Items(d, IdcImportLines)[2].substr(0, 4), "11\t4");
-        ui.click(d, IdcSelectListHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_EQ(ui.helpCalls.at(0).request.context, HelpSelectList);
         ui.click(d, IDCANCEL);
         EXPECT_EQ(d.result(), -1);

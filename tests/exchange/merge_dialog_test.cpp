@@ -222,7 +222,7 @@ TEST_F(MergeDialogTest, TheOfferedStartTakesTheChannelsWithoutOverwrite) {
 
 TEST_F(MergeDialogTest, HelpOpensTheMergeTopic) {
     RunMerge([&](HeadlessDialog& d) {
-        ui.click(d, IdcMergeHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_FALSE(d.ended());
         ui.click(d, platform::IDCANCEL);
     });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "memory_dialogs_fixture.h"
@@ -16,7 +17,7 @@ class ChannelGridPasteTest : public MemoryDialogTest {
     void Paste(const std::string& text, int row) {
         ui.whenTableShown([&](HeadlessChannelTable& t) {
             t.setClipboardText(text);
-            t.selectRows({row});
+            t.selectCells({{row, ColReceive}});
             t.press(TableAction::Paste);
         });
         ShowChannelGrid(*radio, nullptr);
@@ -62,11 +63,102 @@ TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     EXPECT_EQ(ChannelNameText(RadioBuffer, 20), "W1AW");
 }
 
-TEST_F(ChannelGridPasteTest, TextWithoutAReceiveColumnIsRefusedWithAMessage) {
-    Paste("146.520\t146.520\n", 4);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "The pasted text has no \"RX Frequency\" column");
-    EXPECT_EQ(radio->modified, 0);
+// Text without a header goes into the grid's columns from the first selected cell on: one
+// value into every selected cell, a block row by row; each value by the grid's own rules.
+TEST_F(ChannelGridPasteTest, RowsWithoutAHeaderFillTheGridsColumnsFromTheFirstSelectedCell) {
+    ui.whenTableShown([&](HeadlessChannelTable& t) {
+        t.setClipboardText("146.940\t-\r\n446.0125\t\r\n");
+        t.selectCells({{4, ColReceive}});
+        t.press(TableAction::Paste);
+        t.setClipboardText("Club\n");
+        t.selectCells({{4, ColComment}, {5, ColComment}});
+        t.press(TableAction::Paste);
+    });
+    ShowChannelGrid(*radio, nullptr);
+    EXPECT_EQ(Record(RadioBuffer, 4), "14 69 40 00 06 00 08 43");
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 5));
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Club");
+    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 5), "Club");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Rows headed with the grid's own column names, split at commas, in any order; a split duplex
+// takes its offset from the transmit frequency beside it.
+TEST_F(ChannelGridPasteTest, RowsHeadedWithTheGridsColumnNamesGoToTheirColumns) {
+    Paste("Name,Receive,Duplex,Transmit,Encode Tone\nHILL,146.520,split,147.120,100.0\n", 6);
+    EXPECT_EQ(Record(RadioBuffer, 6), "14 65 20 00 06 00 0c 42");
+    EXPECT_EQ(ChannelNameText(RadioBuffer, 6), "HILL");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The common channel-list layout, with commas or tabs: a split channel's Offset column is its
+// transmit frequency, a tone-squelch channel takes cToneFreq both ways, NFM reads as FM, and a
+// simplex channel keeps its band's offset.
+TEST_F(ChannelGridPasteTest, TheCommonChannelListLayoutIsUnderstood) {
+    std::string text =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "Mode,TStep,Skip,Comment\r\n"
+        "1,HILL,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,FM,5.00,,Club\r\n"
+        "2,SPLIT,146.520000,split,147.120000,TSQL,88.5,71.9,023,NN,NFM,5.00,S,\r\n"
+        "3,SIMP,446.000000,,1.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n";
+    for (char separator : {',', '\t'}) {
+        SCOPED_TRACE(separator);
+        radio->ResetData();
+        ui.messages.clear();
+        std::ranges::replace(text, ',', separator);
+        std::vector<std::vector<std::string>> rows;
+        ui.whenTableShown([&](HeadlessChannelTable& t) {
+            t.setClipboardText(text);
+            t.selectCells({{4, ColReceive}});
+            t.press(TableAction::Paste);
+            for (int row = 4; row < 7; ++row) {
+                rows.emplace_back();
+                for (int c = ColReceive; c < kGridColumnCount; ++c)
+                    rows.back().push_back(t.content().cell(row, c));
+            }
+        });
+        ShowChannelGrid(*radio, nullptr);
+        EXPECT_TRUE(ui.messages.empty());
+        using Row = std::vector<std::string>;
+        EXPECT_EQ(rows[0], (Row{"146.940", "-", "0.600", "146.340", "T", "100.0", "88.5", "", "FM",
+                                "HILL", "Club"}));
+        EXPECT_EQ(rows[1], (Row{"146.520", "+", "0.600", "147.120", "TSql", "71.9", "71.9", "S",
+                                "FM", "SPLIT", ""}));
+        EXPECT_EQ(rows[2], (Row{"446.000", "", "5.000", "446.000", "", "88.5", "88.5", "", "FM",
+                                "SIMP", ""}));
+    }
+}
+
+// Lines the radio cannot hold are refused with the reason, as the import refuses them.
+TEST_F(ChannelGridPasteTest, CommonLayoutLinesTheRadioCannotHoldAreRefused) {
+    Paste("Location,Frequency,Duplex,Tone\n1,146.520,,DTCS\n", 4);
+    Paste("Location,Frequency,Duplex,Tone\n1,146.520,off,\n", 4);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "DTCS and Cross tones are not held by the radio");
+    EXPECT_EQ(ui.messages[1].text,
+              "A channel that never transmits (Duplex \"off\") is not held by the radio");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+}
+
+// A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
+TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Receive\tEncode Tone\n146.520\t99.9\n", "A valid CTCSS tone is required"},
+        {"Receive\tName\n146.520\tW1AWXYZ\n", "A name holds at most 6 characters"},
+        {"175.000\n", "A valid frequency is required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui.messages.clear();
+        Paste(c.text, 4);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
+        EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+        EXPECT_EQ(radio->modified, 0);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/headless/headless_channel_table.h"
 #include "resources/help_contexts.h"
 
@@ -93,16 +94,21 @@ const CellEdit kEdits[] = {
     {0, ColTransmit, "146.011", kChannel1, "A valid offset frequency is required"},
     {0, ColDuplex, "-", "14 60 10 00 06 00 08 43", ""},
     {0, ColDuplex, "plus", "14 60 10 00 06 00 08 42", ""},
-    {0, ColDuplex, "up", kChannel1, ""},
-    {0, ColOffset, "0.600", kChannel1, ""},  // simplex keeps the standard offset: refused
+    {0, ColDuplex, "up", kChannel1,
+     "Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
+    {0, ColDuplex, "split", kChannel1,
+     "A split channel is set by its transmit frequency: type it into the Transmit cell"},
+    {0, ColOffset, "0.600", kChannel1,
+     "A simplex channel keeps its band's standard offset: set the Duplex cell first"},
     {3, ColOffset, "1.000", "14 69 40 00 10 00 08 43", ""},
     {3, ColOffset, "0.007", kMinus146940, "A valid offset frequency is required"},
     {0, ColToneMode, "TSql", "14 60 10 00 06 00 08 4c", ""},
     {0, ColToneMode, "t", "14 60 10 00 06 00 08 44", ""},
     {0, ColEncodeTone, "100.0", "14 60 10 00 06 00 0c 40", ""},
-    {0, ColEncodeTone, "100.1", kChannel1, ""},
+    {0, ColEncodeTone, "100.1", kChannel1, "A valid CTCSS tone is required"},
+    {0, ColEncodeTone, "99.9", kChannel1, "A valid CTCSS tone is required"},  // never rounded
     {0, ColSkip, "S", "14 60 10 00 06 00 08 60", ""},
-    {0, ColModulation, "AM", kChannel1, ""},  // FM only on 146 MHz
+    {0, ColModulation, "AM", kChannel1, "This frequency is received in FM only"},
     {2, ColDuplex, "-", "14 60 10 00 06 00 08 50", "A valid receive frequency is required"},
 };
 
@@ -115,7 +121,10 @@ TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
         ui.messages.clear();
         RunGrid([&](HeadlessChannelTable& t) { t.edit(e.row, e.column, e.text); });
         EXPECT_EQ(Record(RadioBuffer, e.row), e.record);
-        EXPECT_EQ(Messages(),
+        // A message names what was wrong on its first line, then what the radio takes.
+        std::vector<std::string> firstLines;
+        for (const std::string& m : Messages()) firstLines.push_back(m.substr(0, m.find('\n')));
+        EXPECT_EQ(firstLines,
                   *e.message ? std::vector<std::string>{e.message} : std::vector<std::string>{});
     }
 }
@@ -126,13 +135,15 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_EQ(Comment(1), "Net on Tuesdays");
         EXPECT_EQ(radio->modified, 1);
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
-        t.edit(5, ColName, "W1AWXYZ");
+        t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
+        EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
+        t.edit(5, ColName, "W1AWXY");
         t.edit(0, ColDecodeTone, "71.9");
         t.edit(0, ColComment, "");        // no change: no repaint
         t.edit(3, ColReceive, "146.52");  // a new channel takes the tones stored last
         EXPECT_EQ(t.content().cell(3, ColDecodeTone), "71.9");
         EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}, {0, 0}, {3, 3}}));
-        EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");  // the slot keeps its zero
+        EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");
     });
     EXPECT_EQ(DecodeTone(0), 2);
     EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
@@ -199,12 +210,16 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
         EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
         t.press(TableAction::InsertBlank);  // answered Yes
         t.selectRows({0, 2});
-        t.press(TableAction::Clear);  // channel 1 stays
+        t.press(TableAction::Clear);  // channel 1 stays, and the whole change is refused
+        EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 2));
+        t.selectRows({2});
+        t.press(TableAction::Clear);
         t.selectRows({150});
         t.press(TableAction::Delete);  // scan edges are never deleted
     });
-    ASSERT_EQ(Messages().size(), 2u);
+    ASSERT_EQ(Messages().size(), 3u);
     EXPECT_EQ(Messages()[0], "Memory channel 150 is active and will be deleted\nProceed?");
+    EXPECT_EQ(Messages()[2], "Memory channel 1 must always be programmed");
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 1));
@@ -212,6 +227,73 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
     EXPECT_EQ(DecodeTone(2), 5);
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
     EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 150));
+}
+
+// Delete and Backspace empty the selected cells: an emptied receive frequency blanks its channel,
+// other cells go back to a new channel's values; whole rows selected are channels cleared.
+TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChannels) {
+    Program(3, kMinus146940);
+    SetComment(3, "Club");
+    Program(4, kMinus146940);
+    Program(5, kMinus146940);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectCells({{3, ColComment}, {3, ColDuplex}});
+        t.press(TableAction::ClearCells);
+        t.selectCells({{4, ColReceive}});
+        t.press(TableAction::ClearCells);
+        t.selectRows({5});
+        t.press(TableAction::ClearCells);
+        t.selectCells({{0, ColReceive}});
+        t.press(TableAction::ClearCells);
+        t.selectRows({0});
+        t.press(TableAction::ClearCells);
+    });
+    EXPECT_EQ(Record(RadioBuffer, 3), "14 69 40 00 06 00 08 40");  // simplex, standard offset
+    EXPECT_EQ(Comment(3), "");
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 5));
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"A valid receive frequency is required",
+                                                    "Memory channel 1 must always be programmed"}));
+}
+
+// Undo and Redo inside the grid take back one change each, a paste of many cells included.
+TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
+    DataHistory().Reset(RadioBuffer, true);
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.edit(3, ColReceive, "146.52");
+        t.setClipboardText("W1AW\tClub\n");
+        t.selectCells({{3, ColName}});
+        t.press(TableAction::Paste);
+        t.press(TableAction::Undo);
+        EXPECT_EQ(t.content().cell(3, ColName), "");
+        EXPECT_EQ(t.content().cell(3, ColComment), "");
+        EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
+        t.press(TableAction::Undo);
+        EXPECT_EQ(t.content().cell(3, ColReceive), "");
+        EXPECT_EQ(radio->modified, 0);  // back at what the file holds
+        t.press(TableAction::Redo);
+        EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
+    });
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 3));
+    EXPECT_EQ(Comment(3), "");
+}
+
+// Insert Blank in front of channel 1 is refused with the reason; while the view is sorted by a
+// heading, Move Up and Move Down are greyed.
+TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForAnUnsortedView) {
+    RunGrid([&](HeadlessChannelTable& t) {
+        t.selectRows({0});
+        t.press(TableAction::InsertBlank);
+        t.clickHeading(ColReceive);
+        EXPECT_FALSE(t.content().isAvailable(TableAction::MoveDown, true));
+        t.press(TableAction::MoveDown);
+        t.clickHeading(ColChannel);
+        EXPECT_TRUE(t.content().isAvailable(TableAction::MoveDown, false));
+    });
+    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Memory channel 1 must always be programmed"});
 }
 
 TEST_F(ChannelGridTest, DeleteRemovesTheSelectedChannelsAndClosesTheGap) {

@@ -9,7 +9,7 @@ class ChannelLinesTest : public RadioTest {
   protected:
     const platform::DialogTemplate listTemplate{
         "MemoryList", "", 0, 0, false, {{100, platform::ControlKind::ListBox}}};
-    platform::HeadlessDialog list{ui, nullptr, listTemplate,
+    platform::HeadlessDialog list{nullptr, listTemplate,
                                   [](platform::Dialog&, const platform::Message&) { return 0; }};
 
     ChannelLinesTest() {

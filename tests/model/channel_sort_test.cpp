@@ -52,7 +52,7 @@ class ChannelSortTest : public RadioTest {
     // Chooses the key in the dialog, as a user does; key -1 cancels.
     void Sort(int button) {
         ui.whenShown("DlgSortChannels", [&](platform::HeadlessDialog& d) {
-            ui.click(d, IdcSortHelp);  // opens its topic and leaves the dialog open
+            ui.click(d, platform::IDHELP);  // opens its topic and leaves the dialog open
             if (button < 0) return ui.click(d, platform::IDCANCEL);
             ui.click(d, button);
             ui.click(d, platform::IDOK);

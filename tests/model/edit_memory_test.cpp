@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
@@ -106,13 +107,13 @@ TEST_F(EditMemoryTest, AVfoHasNoCommentSkipOrNavigation) {
         EXPECT_FALSE(d.control(IdcCommentGroup).visible);
         for (int id : {IdcSkip, IdcNext, IdcPrevious}) EXPECT_FALSE(d.isEnabled(id)) << id;
         EXPECT_EQ(d.text(IdcReceive), "146.010");
-        ui.click(d, IdcEditHelp);
+        ui.click(d, platform::IDHELP);
     });
     RunEdit(CallUhf, [&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Edit UHF Call Channel");
-        ui.click(d, IdcEditHelp);
+        ui.click(d, platform::IDHELP);
     });
-    RunEdit(2, [&](HeadlessDialog& d) { ui.click(d, IdcEditHelp); });
+    RunEdit(2, [&](HeadlessDialog& d) { ui.click(d, platform::IDHELP); });
     ASSERT_EQ(ui.helpCalls.size(), 3u);
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpEditVfo);
     EXPECT_EQ(ui.helpCalls[1].request.context, HelpEditVfo);
@@ -302,6 +303,69 @@ TEST_F(EditMemoryTest, CancelAndCloseLeaveTheChannel) {
               -1);
     EXPECT_EQ(RunEdit(4, [&](HeadlessDialog& d) { ui.close(d); }), -1);
     EXPECT_EQ(std::memcmp(TransferBuffer, RadioBuffer, sizeof RadioBuffer), 0);
+}
+
+// A transmit frequency 3 kHz above the receive frequency: an offset the radio cannot take.
+void TypeRefusedTransmit(platform::HeadlessHost& ui, HeadlessDialog& d) {
+    ui.click(d, IdcStandardOffset);  // the transmit field is usable
+    ui.type(d, IdcTransmit, "146.523");
+}
+
+// A mouse click takes the focus to the button before it clicks.
+void MouseClick(platform::HeadlessHost& ui, HeadlessDialog& d, int id) {
+    d.focusControl(id);
+    ui.click(d, id);
+}
+
+TEST_F(EditMemoryTest, CancelEscapeHelpAndTheCloseBoxNeverCheckARefusedField) {
+    struct Way {
+        const char* name;
+        std::function<void(platform::HeadlessHost&, HeadlessDialog&)> leave;
+    };
+    const Way ways[] = {
+        {"Cancel", [](auto& ui, auto& d) { MouseClick(ui, d, platform::IDCANCEL); }},
+        {"Escape", [](auto& ui, auto& d) { ui.click(d, platform::IDCANCEL); }},
+        {"close box", [](auto& ui, auto& d) { ui.close(d); }},
+        {"Help, then Cancel",
+         [](auto& ui, auto& d) {
+             MouseClick(ui, d, platform::IDHELP);
+             MouseClick(ui, d, platform::IDCANCEL);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Program(4, k146520);
+        ui.messages.clear();
+        const std::intptr_t result = RunEdit(4, [&](HeadlessDialog& d) {
+            TypeRefusedTransmit(ui, d);
+            EXPECT_EQ(d.focusedControl(), IdcTransmit);
+            d.setText(IdcTransmit, "146.524");  // typed again, still refused, not yet left
+            way.leave(ui, d);
+        });
+        EXPECT_EQ(result, -1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "A valid offset frequency is required");
+        EXPECT_EQ(Record(TransferBuffer, 4), k146520);
+    }
+}
+
+TEST_F(EditMemoryTest, ARefusedValueIsToldOnceChangesNothingAndIsNeverStoredAround) {
+    Program(4, k146520);
+    RunEdit(4, [&](HeadlessDialog& d) {
+        TypeRefusedTransmit(ui, d);
+        EXPECT_TRUE(d.isChecked(IdcSimplex));  // not turned to Plus by the refused value
+        MouseClick(ui, d, IdcComment);         // leaving it again with the same text
+        EXPECT_EQ(ui.messages.size(), 1u);
+        MouseClick(ui, d, platform::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(ui.messages.size(), 2u);  // OK tells it again
+        EXPECT_EQ(d.focusedControl(), IdcTransmit);
+        ui.type(d, IdcTransmit, "147.120");
+        MouseClick(ui, d, platform::IDOK);
+        EXPECT_TRUE(d.ended());
+    });
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 42");
 }
 
 TEST_F(EditMemoryTest, NextAndPreviousStoreAndMoveThroughTheList) {

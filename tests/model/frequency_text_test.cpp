@@ -48,7 +48,7 @@ class ShowFrequencyTest : public RadioTest {
                                           {{100, platform::ControlKind::Edit},
                                            {101, platform::ControlKind::Edit},
                                            {118, platform::ControlKind::Edit}}};
-    platform::HeadlessDialog dialog{ui, nullptr, fields,
+    platform::HeadlessDialog dialog{nullptr, fields,
                                     [](platform::Dialog&, const platform::Message&) { return 0; }};
 };
 

@@ -57,7 +57,7 @@ TEST_F(MemoryListTest, ChannelButtonsBeepWithoutASelection) {
         ui.doubleClick(d, IdcChannelList);
         EXPECT_EQ(ui.beeps, 7);
         EXPECT_EQ(d.control(IdcChannelList).flashes, 7);  // seen where the bell is muted
-        ui.click(d, IdcListHelp);
+        ui.click(d, platform::IDHELP);
         EXPECT_FALSE(d.ended());
         ui.click(d, IdcListOk);
         EXPECT_EQ(d.result(), 0);

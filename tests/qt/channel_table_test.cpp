@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "model/channel_grid.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
+#include "model/undo_history.h"
 #include "platform/headless/headless_channel_table.h"
 #include "platform/qt/qt_channel_table.h"
 #include "qt_env.h"
@@ -260,6 +262,72 @@ TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
     EXPECT_EQ(Cell(1, ColReceive), "146.010");
     EXPECT_EQ(Cell(1, ColChannel), "2");
     EXPECT_EQ(table->selectedRows(), std::vector<int>{0});
+}
+
+// The keys of a spreadsheet on the real view: Delete empties the one selected cell, Enter commits
+// and moves down, Ctrl+Z and Ctrl+Shift+Z step back and forth, Tab leaves after the last cell.
+TEST_F(ChannelGridOnQt, TheGridTakesTheKeysOfASpreadsheet) {
+    QTableView* view = table->view();
+    radio->SetChannelComment(RadioBuffer, 1, "UHF simplex");
+    CopyRadioToTransfer();
+    DataHistory().Reset(RadioBuffer, true);
+    table->rowsChanged(1, 1);
+    view->window()->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == view->window(); }));
+    view->setFocus();
+    view->setCurrentIndex(table->model().index(1, ColComment));
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment).empty(); }));
+    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 1));  // the channel stays
+
+    TypeIntoCell(view, table->model().index(2, ColReceive), "146.52");
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) != 0; }));
+    EXPECT_EQ(view->currentIndex().row(), 3);  // Enter moved down
+
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) == 0; }));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "UHF simplex"; }));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment).empty(); }));
+
+    view->setCurrentIndex(table->model().index(table->model().rowCount() - 1, ColComment));
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_FALSE(view->hasFocus());
+}
+
+// Closing with a cell being typed in leaves it unchecked and unstored: no message traps the
+// user, and nothing reaches the data.
+TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {
+    QTableView* view = table->view();
+    view->window()->activateWindow();
+    view->setFocus();
+    view->setCurrentIndex(table->model().index(2, ColReceive));
+    QTest::keyClicks(view, "175");  // out of band, still in its editor
+    QPushButton* close = nullptr;
+    for (auto* b : table->widget()->findChildren<QPushButton*>())
+        if (b->text() == "Clo&se") close = b;
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(table->widget()->isVisible());
+    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 2));
+}
+
+// While the view is sorted by a heading, Move Up and Move Down are greyed.
+TEST_F(ChannelGridOnQt, MovesAreGreyedInASortedView) {
+    const auto moveButtons = [&] {
+        std::vector<QPushButton*> buttons;
+        for (auto* b : table->widget()->findChildren<QPushButton*>())
+            if (b->text().startsWith("Move")) buttons.push_back(b);
+        return buttons;
+    };
+    ASSERT_EQ(moveButtons().size(), 2u);
+    table->sortView(ColReceive, true);
+    for (auto* b : moveButtons()) EXPECT_FALSE(b->isEnabled());
+    table->sortView(-1, true);
+    for (auto* b : moveButtons()) EXPECT_TRUE(b->isEnabled());
 }
 
 TEST_F(ChannelGridOnQt, PictureOfTheGridWithData) {

@@ -51,9 +51,10 @@ std::vector<int> TabWay(const DialogTemplate& resource, int presses) {
 TEST(DialogKeyboard, TabGoesDownEachColumnOfTheEditDialogAndThenAlongItsButtons) {
     // A radio button group is one stop, as is each control; the buttons read from left to right.
     const std::vector<int> expected = {
-        IdcReceive,    IdcTransmit,   IdcSimplex,    IdcStandardOffset, IdcOffset,   IdcEncodeTone,
-        IdcToneEncode, IdcDecodeTone, IdcToneDecode, IdcSkip,           IdcFm,       IdcComment,
-        IdcPrevious,   IdcNext,       IdcEditOk,     IDCANCEL,          IdcEditHelp, IdcReceive};
+        IdcReceive,    IdcTransmit,      IdcSimplex,    IdcStandardOffset, IdcOffset,
+        IdcEncodeTone, IdcToneEncode,    IdcDecodeTone, IdcToneDecode,     IdcSkip,
+        IdcFm,         IdcComment,       IdcPrevious,   IdcNext,           IdcEditOk,
+        IDCANCEL,      platform::IDHELP, IdcReceive};
     EXPECT_EQ(TabWay(DlgEditMemory, static_cast<int>(expected.size()) - 1), expected);
 }
 

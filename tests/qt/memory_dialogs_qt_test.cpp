@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -65,6 +67,55 @@ TEST_F(MemoryDialogsOnQt, LeavingTheReceiveFieldFillsTheOtherFields) {
     EXPECT_EQ(dialog->text(IdcReceive), "146.520");
     EXPECT_EQ(dialog->text(IdcTransmit), "146.520");
     EXPECT_EQ(dialog->text(IdcOffset), " 0.600");
+}
+
+// Every message box that opens is answered at once; returns how many there were.
+class MessageCounter {
+  public:
+    MessageCounter() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++count;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(10);
+    }
+    int count = 0;
+
+  private:
+    QTimer timer_;
+};
+
+TEST_F(MemoryDialogsOnQt, AClickOnCancelAfterARefusedFieldCancelsWithoutAnotherMessage) {
+    for (const char* button : {"Cancel", "Help"}) {
+        SCOPED_TRACE(button);
+        Program(4, "14 65 20 00 06 00 08 40");
+        Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+        MessageCounter messages;
+        child<QAbstractButton>(IdcStandardOffset)->click();
+        auto* transmit = child<QLineEdit>(IdcTransmit);
+        transmit->setFocus(Qt::MouseFocusReason);
+        transmit->selectAll();
+        QTest::keyClicks(transmit, "146.523");  // a 3 kHz offset
+        QTest::mouseClick(child<QLineEdit>(IdcComment), Qt::LeftButton);
+        ASSERT_EQ(messages.count, 1);
+        ASSERT_TRUE(WaitFor([&] { return transmit->hasFocus(); }));
+        transmit->selectAll();
+        QTest::keyClicks(transmit, "146.524");  // typed again, still refused, not yet left
+        QTest::mouseClick(child<QPushButton>(button == std::string("Help") ? IDHELP : IDCANCEL),
+                          Qt::LeftButton);
+        if (button == std::string("Help")) {
+            widget->activateWindow();
+            QTest::mouseClick(child<QPushButton>(IDCANCEL), Qt::LeftButton);
+        }
+        EXPECT_TRUE(dialog->ended());
+        EXPECT_EQ(dialog->result(), -1);
+        EXPECT_EQ(messages.count, 1);
+        TestHost().destroyModeless(dialog);
+        dialog = nullptr;
+        if (QWidget* help = HelpWindow()) help->close();
+    }
 }
 
 TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {

@@ -81,7 +81,7 @@ TEST(ProgramStart, ShowsTheMainWindowWithItsMenuAtAFixedSize) {
         {"&Radio", {"&Get Data From...", "&Send Data To...", "&Comm Port Setup..."}},
         {"&Memory",
          {"&View...", "&Sort Channels...", "&Grid...", "Band &Map...", "C&heck Channels...", "-",
-          "&VFO >", "&Call >"}},
+          "V&FO >", "&Call >"}},
         {"&Options",
          {"&Auto Dial...", "-", "&Check Data Before Sending [x]", "&Verify After Sending [x]",
           "Keep &Backups of Radio Data [x]", "-", "Band Plan &Region >"}},

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "model/image_map.h"
+#include "model/settings_fields.h"
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
+#include "resources/menu.h"
 #include "shell/main_window_procedures.h"
 #include "shell/program.h"
 #include "support/radio_fixture.h"
@@ -39,6 +43,42 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
     EXPECT_EQ(caption, "KV-640 Programmer - NONAME.kvf");
     EXPECT_TRUE(ui.mainWindow()->destroyed());
     EXPECT_TRUE(ui.messages.empty());  // no port configured: no message about it
+}
+
+// A change not saved, in the panel or the data, shows as a leading "*" in the caption; undone
+// back to what the file holds, the mark goes.
+TEST_F(ProgramTest, TheCaptionMarksChangesNotSaved) {
+    std::vector<std::string> captions;
+    ui.whileRunning = [&] {
+        auto* window = ui.mainWindow();
+        auto* panel = static_cast<platform::HeadlessDialog*>(appWindows().panel);
+        ui.click(*panel, PanelCheckBoxes().front().id);
+        captions.push_back(window->caption());
+        window->chooseItem(CmdUndo);
+        captions.push_back(window->caption());
+        window->postClose();
+    };
+    ui.answer(platform::Answer::No);  // nothing to save at the end, should it ask
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"*KV-640 Programmer - NONAME.kvf",
+                                                  "KV-640 Programmer - NONAME.kvf"}));
+}
+
+// Every menu gives each of its items a mnemonic of its own.
+TEST(Menu, EachMenuHasUniqueMnemonics) {
+    std::function<void(const std::string&, const std::vector<platform::MenuItem>&)> check =
+        [&](const std::string& menu, const std::vector<platform::MenuItem>& items) {
+            std::set<char> seen;
+            for (const platform::MenuItem& item : items) {
+                if (item.text.empty()) continue;
+                const auto mark = item.text.find('&');
+                ASSERT_NE(mark, std::string::npos) << menu << ": " << item.text;
+                const char key = static_cast<char>(std::tolower(item.text[mark + 1]));
+                EXPECT_TRUE(seen.insert(key).second) << menu << ": " << item.text;
+                if (!item.items.empty()) check(item.text, item.items);
+            }
+        };
+    check("MM", MenuMM.popups);
 }
 
 // Bringing the running copy forward is what was asked for: a success.

@@ -15,7 +15,7 @@ constexpr platform::Color kBlue{0, 0, 255};
 
 class ProgressBarTest : public ::testing::Test {
   protected:
-    ProgressBarTest() : dialog(ui, nullptr, DlgWrite, [](auto&, auto&) { return 0; }) {
+    ProgressBarTest() : dialog(nullptr, DlgWrite, [](auto&, auto&) { return 0; }) {
         bar.ProgressInit(dialog, IdcProgressBar, 4852);
     }
     PixelCanvas Draw(int width = 102, int height = 20) {

@@ -276,7 +276,7 @@ TEST_F(ReadTest, WaitsKeepTheWindowPaintedAndTheirBytes) {
 
 TEST_F(ReadTest, HelpAndClose) {
     Read([&](HeadlessDialog& d) {
-        ui.click(d, IdcTransferHelp);
+        ui.click(d, platform::IDHELP);
         ui.close(d);
     });
     ASSERT_EQ(ui.helpCalls.size(), 1u);

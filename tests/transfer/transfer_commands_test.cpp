@@ -35,7 +35,7 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     EXPECT_EQ(h.modelName, "Kavo KV-640");
     EXPECT_EQ(radio->modified, 1);
     EXPECT_EQ(radio->untitled, 1);
-    EXPECT_EQ(window->caption(), "KV-640 Programmer - NONAME.kvf");
+    EXPECT_EQ(window->caption(), "*KV-640 Programmer - NONAME.kvf");  // not saved yet
 }
 
 // The history starts at the received data, which no file holds yet.
@@ -90,7 +90,7 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         EXPECT_EQ(radio->filePath, "/data/mine.kvf");
         EXPECT_EQ(radio->untitled, 0);
         EXPECT_EQ(radio->modified, 1);
-        EXPECT_EQ(window->caption(), "KV-640 Programmer - mine.kvf");
+        EXPECT_EQ(window->caption(), "*KV-640 Programmer - mine.kvf");  // the edit not saved
         EXPECT_TRUE(window->isItemEnabled(CmdUndo));
     }
 }

@@ -153,12 +153,12 @@ TEST_F(WriteTest, HelpOfBothDialogsAndTheCompletionResults) {
     std::intptr_t closed = 0;
     ui.whenShown("DlgWriteDone", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Send Data Completed");
-        ui.click(d, IdcTransferHelp);
+        ui.click(d, platform::IDHELP);
         ui.close(d);
         closed = d.result();
     });
     EXPECT_TRUE(Write([&](HeadlessDialog& d) {
-        ui.click(d, IdcTransferHelp);
+        ui.click(d, platform::IDHELP);
         Play(d, 100);
     }));
     EXPECT_EQ(closed, -1);  // a closed completion dialog does not undo the write

@@ -31,7 +31,7 @@ class UndoTest : public RadioTest {
         panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
         appWindows().panel = panel;
         radio->ResetData();
-        UpdateEditMenu(*window);
+        ShowDataState(*window);
     }
     ~UndoTest() override { std::filesystem::remove_all(dir); }
     static std::string Pid() { return std::to_string(::getpid()); }
@@ -233,7 +233,7 @@ TEST_F(UndoTest, TheGreyedUndoSaysWhenOlderChangesWereNotKept) {
         std::memcpy(RadioBuffer + layout::kCommentOffset + layout::kCommentSize * 50, &n, 1);
         RecordDataChange();
     }
-    UpdateEditMenu(*window);
+    ShowDataState(*window);
     for (std::size_t n = 0; n < UndoHistory::kMaxSteps; ++n) window->chooseItem(CmdUndo);
     EXPECT_FALSE(CanUndo());
     EXPECT_EQ(window->itemText(CmdUndo), "&Undo (only the last 1000 changes are kept)");

@@ -88,9 +88,8 @@ int CmdList(const ListOptions& options) {
         for (int index = 0; index < count; ++index)
             if (radio.FormatChannelLine(RadioBuffer, index, line)) lines.push_back(line);
     } else {
-        auto& host = static_cast<platform::HeadlessHost&>(platform::host());
         platform::HeadlessDialog list(
-            host, nullptr, kListTemplate,
+            nullptr, kListTemplate,
             [](platform::Dialog&, const platform::Message&) { return 0; });
         radio.FillChannelList(list, 0);
         for (int line = 0; line < list.itemCount(kListId); ++line)

@@ -5,16 +5,13 @@
 
 #include "model/dial_text.h"
 #include "model/image_map.h"
-#include "radio/radio.h"
 #include "model/settings_fields.h"
+#include "platform/text.h"
+#include "radio/radio.h"
 
 namespace {
 
-std::string Trimmed(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+using platform::Trimmed;
 
 // A stored value that no entry names is shown as the number itself.
 std::string Unnamed(int value) {

@@ -11,7 +11,7 @@ HeadlessChannelTable::HeadlessChannelTable(Window* owner, TableContent& content)
 
 void HeadlessChannelTable::edit(int row, int column, const std::string& text) {
     if (!content_.isEditable(row, column)) return;
-    selectRows({row});
+    selectCells({{row, column}});
     content_.onEvent(*this, CellEdited{row, column, text});
 }
 
@@ -22,7 +22,17 @@ void HeadlessChannelTable::drag(std::vector<int> rows, int before) {
 }
 
 void HeadlessChannelTable::press(TableAction action) {
-    content_.onEvent(*this, ActionRequested{action});
+    if (content_.isAvailable(action, isSorted())) content_.onEvent(*this, ActionRequested{action});
+}
+
+void HeadlessChannelTable::selectCells(std::vector<TableCell> cells) {
+    std::erase_if(cells, [&](const TableCell& c) {
+        return c.row < 0 || c.row >= content_.rowCount() || c.column < 0 ||
+               c.column >= content_.columnCount();
+    });
+    std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    selected_ = std::move(cells);
 }
 
 void HeadlessChannelTable::clickHeading(int column) {
@@ -41,15 +51,18 @@ void HeadlessChannelTable::rowsChanged(int first, int last) {
 }
 
 std::vector<int> HeadlessChannelTable::selectedRows() const {
-    return selected_;
+    std::vector<int> rows;
+    for (const TableCell& c : selected_)
+        if (rows.empty() || rows.back() != c.row) rows.push_back(c.row);
+    return rows;
 }
 
 void HeadlessChannelTable::selectRows(const std::vector<int>& rows) {
-    selected_.clear();
+    std::vector<TableCell> cells;
     for (int row : rows)
-        if (row >= 0 && row < content_.rowCount()) selected_.push_back(row);
-    std::sort(selected_.begin(), selected_.end());
-    selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
+        for (int column = 0; column < content_.columnCount(); ++column)
+            cells.push_back({row, column});
+    selectCells(std::move(cells));
 }
 
 void HeadlessChannelTable::sortView(int column, bool ascending) {

@@ -15,7 +15,8 @@ class HeadlessChannelTable : public ChannelTable {
     // --- the user ---
     void edit(int row, int column, const std::string& text);
     void drag(std::vector<int> rows, int before);
-    void press(TableAction action);
+    void press(TableAction action);  // a greyed action does nothing
+    void selectCells(std::vector<TableCell> cells);
     void clickHeading(int column);
 
     // --- what the program did ---
@@ -26,6 +27,9 @@ class HeadlessChannelTable : public ChannelTable {
     // ChannelTable
     void rowsChanged(int first, int last) override;
     std::vector<int> selectedRows() const override;
+    std::vector<TableCell> selectedCells() const override { return selected_; }
+    bool isSorted() const override { return sort_.column >= 0; }
+    void allRowsChanged() override { rowsChanged(0, content_.rowCount() - 1); }
     void selectRows(const std::vector<int>& rows) override;
     void sortView(int column, bool ascending) override;
     int rowAtPosition(int position) const override;
@@ -46,7 +50,7 @@ class HeadlessChannelTable : public ChannelTable {
     Window* owner_;
     TableContent& content_;
     std::string caption_;
-    std::vector<int> selected_;
+    std::vector<TableCell> selected_;
     TableSort sort_;
     std::vector<int> order_;
     std::string clipboard_;

@@ -7,15 +7,11 @@
 #include "platform/headless/headless_channel_table.h"
 #include "platform/headless/headless_picture_window.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text.h"
 
 namespace platform {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 // The answers each set of buttons offers; the first is the default button.
 std::vector<Answer> Offered(Buttons b) {
@@ -155,7 +151,7 @@ void HeadlessHost::postQuit(int) {
 
 std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resource,
                                      DialogProc procedure, std::intptr_t param) {
-    HeadlessDialog dialog(*this, owner, resource, std::move(procedure));
+    HeadlessDialog dialog(owner, resource, std::move(procedure));
     shownDialogs.push_back(resource.name);
     modalStack_.push_back(&dialog);
     if (dialog.deliver(InitDialog{param})) dialog.setDefaultFocus();
@@ -173,7 +169,7 @@ Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resour
                                      DialogProc procedure, std::intptr_t param) {
     if (failCreateDialog) return nullptr;
     modeless_.push_back(
-        std::make_unique<HeadlessDialog>(*this, owner, resource, std::move(procedure)));
+        std::make_unique<HeadlessDialog>(owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
     if (dialog->deliver(InitDialog{param})) dialog->setDefaultFocus();

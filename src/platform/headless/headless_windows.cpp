@@ -45,10 +45,8 @@ int RadioGroupOf(const DialogTemplate& resource, int id) {
 constexpr int kDialogFontLine = 8;  // dialog units down
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
-                               DialogProc procedure)
-    : host_(host),
-      owner_(owner),
+HeadlessDialog::HeadlessDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure)
+    : owner_(owner),
       resource_(resource),
       procedure_(std::move(procedure)),
       caption_(resource.caption),
@@ -112,8 +110,10 @@ void HeadlessDialog::focusControl(int id) {
     const int previous = focused_;
     focused_ = id;
     // Edit fields report the focus leaving and arriving.
-    if (controls_.contains(previous) && control(previous).kind == ControlKind::Edit)
-        deliver(Command{previous, Notify::KillFocus});
+    const bool fromField =
+        controls_.contains(previous) && control(previous).kind == ControlKind::Edit;
+    if (const int left = heldFocusLoss_.moved(previous, fromField, id))
+        deliver(Command{left, Notify::KillFocus});
     if (control(id).kind == ControlKind::Edit) deliver(Command{id, Notify::SetFocus});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/held_focus_loss.h"
 #include "platform/host.h"
 #include "platform/main_window.h"
 
@@ -35,8 +36,7 @@ struct ControlState {
 
 class HeadlessDialog : public Dialog {
   public:
-    HeadlessDialog(HeadlessHost& host, Window* owner, const DialogTemplate& resource,
-                   DialogProc procedure);
+    HeadlessDialog(Window* owner, const DialogTemplate& resource, DialogProc procedure);
 
     std::intptr_t deliver(const Message& m) { return procedure_(*this, m); }
     ControlState& control(int id);
@@ -104,7 +104,6 @@ class HeadlessDialog : public Dialog {
   private:
     int lastTopIndex(int id) const;
 
-    HeadlessHost& host_;
     Window* owner_;
     const DialogTemplate& resource_;
     DialogProc procedure_;
@@ -114,6 +113,7 @@ class HeadlessDialog : public Dialog {
     std::map<int, int> timers_;
     std::vector<Message> posted_;
     int focused_ = 0;
+    HeldFocusLoss heldFocusLoss_;
     bool ended_ = false;
     std::intptr_t result_ = -1;
 };

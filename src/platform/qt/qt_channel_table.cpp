@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "platform/qt/qt_help_window.h"
 
@@ -25,25 +27,109 @@ namespace {
 constexpr const char* kRowsMimeType = "application/x-kvclone-table-rows";
 
 // The window's buttons and their keys; the keys work wherever the focus is in the window,
-// except inside a cell being edited, whose editor keeps its own keys.
+// except inside a cell being edited, whose editor keeps its own keys. Some keys have no button.
 struct ActionButton {
     TableAction action;
-    const char* text;
-    QKeySequence key;
+    const char* text;  // nullptr: a key only
+    QList<QKeySequence> keys;
 };
 // Built when the window opens: key sequences need the running application.
 std::vector<ActionButton> ActionButtons() {
     return {
-        {TableAction::Copy, "&Copy", QKeySequence::Copy},
-        {TableAction::Paste, "&Paste", QKeySequence::Paste},
-        {TableAction::Clear, "C&lear", QKeySequence(Qt::Key_Delete)},
-        {TableAction::InsertBlank, "&Insert Blank", QKeySequence(Qt::Key_Insert)},
-        {TableAction::Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-        {TableAction::MoveUp, "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
-        {TableAction::MoveDown, "Move D&own", QKeySequence(Qt::CTRL | Qt::Key_Down)},
-        {TableAction::Help, "&Help", QKeySequence::HelpContents},
+        {TableAction::Copy, "&Copy", {QKeySequence::Copy}},
+        {TableAction::Paste, "&Paste", {QKeySequence::Paste}},
+        {TableAction::Clear, "C&lear", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {TableAction::InsertBlank, "&Insert Blank", {QKeySequence(Qt::Key_Insert)}},
+        {TableAction::Delete, "&Delete", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
+        {TableAction::MoveUp, "Move &Up", {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+        {TableAction::MoveDown, "Move D&own", {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+        {TableAction::Help, "&Help", {QKeySequence::HelpContents}},
+        {TableAction::ClearCells,
+         nullptr,
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}},
+        {TableAction::Undo, nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {TableAction::Redo, nullptr, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
     };
 }
+
+// The table as a spreadsheet: Enter commits and moves down, Tab moves right and leaves the
+// table after its last cell, and a click in the first column (or Shift+Space) takes whole rows.
+class SpreadsheetView : public QTableView {
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool leaves = hint == QAbstractItemDelegate::EditNextItem && atEnd(true);
+        QTableView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
+        if (hint == QAbstractItemDelegate::SubmitModelCache) moveDown();
+        if (leaves) QWidget::focusNextPrevChild(true);
+    }
+    bool focusNextPrevChild(bool next) override {
+        if (atEnd(next)) return QWidget::focusNextPrevChild(next);
+        return QTableView::focusNextPrevChild(next);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+        if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            state() != EditingState) {
+            moveDown();
+        } else if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ShiftModifier) {
+            selectRow(currentIndex().row());
+        } else {
+            QTableView::keyPressEvent(event);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QTableView::mousePressEvent(event);
+        wholeRowsFromFirstColumn(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QTableView::mouseMoveEvent(event);
+        if (event->buttons() & Qt::LeftButton)
+            wholeRowsFromFirstColumn(event->position().toPoint());
+    }
+
+  private:
+    bool atEnd(bool next) const {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid()) return true;
+        const int lastColumn = model()->columnCount() - 1;
+        return next ? current.row() == model()->rowCount() - 1 && current.column() == lastColumn
+                    : current.row() == 0 && current.column() == 0;
+    }
+    void moveDown() {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.row() + 1 < model()->rowCount())
+            setCurrentIndex(model()->index(current.row() + 1, current.column()));
+    }
+    // The first column heads its row: a cell selected there selects the row.
+    void wholeRowsFromFirstColumn(QPoint at) {
+        if (indexAt(at).column() != 0) return;
+        QItemSelection rows;
+        const int lastColumn = model()->columnCount() - 1;
+        for (const QModelIndex& index : selectionModel()->selectedIndexes())
+            if (index.column() == 0)
+                rows.select(model()->index(index.row(), 0),
+                            model()->index(index.row(), lastColumn));
+        selectionModel()->select(rows, QItemSelectionModel::Select);
+    }
+};
+
+// The window: whatever ends it (Close, Escape, the close box) first stops the table from taking
+// edits, so that the cell being typed in is left as it was, unchecked.
+class TableWindow : public QDialog {
+  public:
+    TableWindow(QWidget* parent, std::function<void()> ending)
+        : QDialog(parent), ending_(std::move(ending)) {}
+    void done(int result) override {
+        ending_();
+        QDialog::done(result);
+    }
+
+  private:
+    std::function<void()> ending_;
+};
 
 }  // namespace
 
@@ -175,12 +261,12 @@ void ChannelTableModel::rowsChanged(int first, int last) {
 
 QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
     : owner_(owner), content_(content) {
-    dialog_ = std::make_unique<QDialog>(OwnerWidget(owner));
+    dialog_ = std::make_unique<TableWindow>(OwnerWidget(owner), [this] { ending_ = true; });
     dialog_->setWindowTitle(ToQt(content.caption()));
     dialog_->setSizeGripEnabled(true);
     model_ = std::make_unique<ChannelTableModel>(*this, content);
 
-    view_ = new QTableView(dialog_.get());
+    view_ = new SpreadsheetView(dialog_.get());
     view_->setModel(model_.get());
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -216,23 +302,28 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
 
     auto* buttons = new QHBoxLayout;
     for (const ActionButton& b : ActionButtons()) {
-        auto* button = new QPushButton(QString::fromUtf8(b.text), dialog_.get());
-        button->setAutoDefault(false);
-        button->setToolTip(b.key.toString(QKeySequence::NativeText));
         const TableAction action = b.action;
-        QObject::connect(button, &QPushButton::clicked, dialog_.get(),
-                         [this, action] { post(ActionRequested{action}); });
         auto* shortcut = new QAction(dialog_.get());
-        shortcut->setShortcut(b.key);
+        shortcut->setShortcuts(b.keys);
         shortcut->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QAction::triggered, dialog_.get(),
                          [this, action] { post(ActionRequested{action}); });
         dialog_->addAction(shortcut);
+        actions_.push_back({action, shortcut, nullptr});
+        if (!b.text) continue;
+        auto* button = new QPushButton(QString::fromUtf8(b.text), dialog_.get());
+        button->setAutoDefault(false);
+        button->setToolTip(b.keys.front().toString(QKeySequence::NativeText));
+        QObject::connect(button, &QPushButton::clicked, dialog_.get(),
+                         [this, action] { post(ActionRequested{action}); });
         buttons->addWidget(button);
+        actions_.back().button = button;
     }
     buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"), dialog_.get());
+    auto* close = new QPushButton(QStringLiteral("Clo&se"), dialog_.get());
     close->setAutoDefault(false);
+    // A click leaves the focus in the cell being typed in, so that closing does not check it.
+    close->setFocusPolicy(Qt::TabFocus);
     QObject::connect(close, &QPushButton::clicked, dialog_.get(), &QDialog::accept);
     buttons->addWidget(close);
 
@@ -255,8 +346,37 @@ void QtChannelTable::exec() {
 }
 
 void QtChannelTable::post(TableEvent event) {
-    QTimer::singleShot(0, dialog_.get(),
-                       [this, event = std::move(event)] { content_.onEvent(*this, event); });
+    if (ending_) return;
+    QTimer::singleShot(0, dialog_.get(), [this, event = std::move(event)] {
+        if (!ending_) content_.onEvent(*this, event);
+    });
+}
+
+std::vector<TableCell> QtChannelTable::selectedCells() const {
+    std::vector<TableCell> cells;
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
+        cells.push_back({model_->rowAt(index.row()), index.column()});
+    if (cells.empty() && view_->currentIndex().isValid())
+        cells.push_back(
+            {model_->rowAt(view_->currentIndex().row()), view_->currentIndex().column()});
+    std::ranges::sort(cells);
+    return cells;
+}
+
+bool QtChannelTable::isSorted() const {
+    return model_->currentSort().column >= 0;
+}
+
+void QtChannelTable::allRowsChanged() {
+    model_->rowsChanged(0, content_.rowCount() - 1);
+}
+
+void QtChannelTable::greyUnavailableActions() {
+    for (const TableActionControls& a : actions_) {
+        const bool available = content_.isAvailable(a.action, isSorted());
+        a.shortcut->setEnabled(available);
+        if (a.button) a.button->setEnabled(available);
+    }
 }
 
 void QtChannelTable::rowsChanged(int first, int last) {
@@ -294,6 +414,7 @@ void QtChannelTable::sortView(int column, bool ascending) {
     model_->setSort({column, ascending});
     view_->horizontalHeader()->setSortIndicator(
         column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    greyUnavailableActions();
 }
 
 void QtChannelTable::setClipboardText(const std::string& text) {

@@ -9,6 +9,8 @@
 #include "platform/channel_table.h"
 #include "platform/qt/qt_support.h"
 
+class QAction;
+class QPushButton;
 class QTableView;
 
 namespace platform::qt {
@@ -63,6 +65,9 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
     // ChannelTable
     void rowsChanged(int first, int last) override;
     std::vector<int> selectedRows() const override;
+    std::vector<TableCell> selectedCells() const override;
+    bool isSorted() const override;
+    void allRowsChanged() override;
     void selectRows(const std::vector<int>& rows) override;
     void sortView(int column, bool ascending) override;
     int rowAtPosition(int position) const override { return model_->rowAt(position); }
@@ -83,8 +88,17 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
     void setFocus() override;
 
   private:
+    struct TableActionControls {
+        TableAction action;
+        QAction* shortcut;
+        QPushButton* button;  // nullptr for a key without a button
+    };
+    void greyUnavailableActions();
+
     Window* owner_;
     TableContent& content_;
+    std::vector<TableActionControls> actions_;
+    bool ending_ = false;  // the window is closing: it takes no more edits
     std::unique_ptr<QDialog> dialog_;
     QTableView* view_ = nullptr;
     std::unique_ptr<ChannelTableModel> model_;

@@ -65,9 +65,6 @@ int Grown(int units, int base, int divisor, int grow) {
     return static_cast<int>(static_cast<long long>(units) * base * grow / (divisor * kUnscaled));
 }
 
-// Every dialog's Help button has this id.
-constexpr int kHelpButton = 998;
-
 QString TextOf(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
     if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
@@ -105,8 +102,8 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         if (dialog_.deliver(Command{IDCANCEL, Notify::Clicked}) == 0 && !child_ &&
             !dialog_.resource().control(IDCANCEL))
             dialog_.deliver(CloseRequest{});
-    } else if (plain && event->key() == Qt::Key_F1 && dialog_.resource().control(kHelpButton)) {
-        if (dialog_.isEnabled(kHelpButton)) dialog_.deliver(Command{kHelpButton, Notify::Clicked});
+    } else if (plain && event->key() == Qt::Key_F1 && dialog_.resource().control(IDHELP)) {
+        if (dialog_.isEnabled(IDHELP)) dialog_.deliver(Command{IDHELP, Notify::Clicked});
     } else if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         const int id = dialog_.enterId();
         if (dialog_.resource().control(id) && !dialog_.isEnabled(id))
@@ -133,14 +130,16 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-    // Edit fields report the focus moving to another control of the window; a window that only
-    // goes inactive (a message box, another program in front) gives the focus back unchanged.
+    // Focus moves to another control of the window are reported; a window that only goes
+    // inactive (a message box, another program in front) gives the focus back unchanged.
     if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const int id = dialog_.idOf(watched);
-        if (id != -1 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            dialog_.deliver(Command{
-                id, event->type() == QEvent::FocusOut ? Notify::KillFocus : Notify::SetFocus});
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusOut)
+                dialog_.focusLeft(watched);
+            else if (qobject_cast<QLineEdit*>(watched))
+                dialog_.deliver(Command{dialog_.idOf(watched), Notify::SetFocus});
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -364,6 +363,7 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
                          [notify] { notify(Notify::Changed); });
         edit->installEventFilter(widget_);
     }
+    if (id == IDCANCEL || id == IDHELP) w->installEventFilter(widget_);
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         QObject::connect(list, &QListWidget::itemDoubleClicked, widget_,
                          [notify] { notify(Notify::DoubleClicked); });
@@ -415,6 +415,16 @@ int QtDialog::enterId() const {
     for (const auto& c : controls_)
         if (c.resource->kind == ControlKind::DefaultButton) return c.resource->id;
     return IDOK;
+}
+
+// The widget taking the focus is already the application's focus widget when the one losing it
+// hears of it.
+void QtDialog::focusLeft(const QObject* control) {
+    const int from = idOf(control);
+    if (from == -1) return;
+    const bool field = qobject_cast<const QLineEdit*>(control) != nullptr;
+    if (const int left = heldFocusLoss_.moved(from, field, idOf(QApplication::focusWidget())))
+        deliver(Command{left, Notify::KillFocus});
 }
 
 int QtDialog::idOf(const QObject* control) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/held_focus_loss.h"
 #include "platform/qt/qt_support.h"
 
 class QButtonGroup;
@@ -55,6 +56,9 @@ class QtDialog : public Dialog, public WidgetHolder {
     // The id of the push button Enter presses: the focused button, else the default button.
     int enterId() const;
     int idOf(const QObject* control) const;
+    // A control of the window lost the focus to another: edit fields report it, except to
+    // Cancel and Help (HeldFocusLoss).
+    void focusLeft(const QObject* control);
     bool timerRunning(int timerId) const;
 
     // WidgetHolder
@@ -128,6 +132,7 @@ class QtDialog : public Dialog, public WidgetHolder {
     std::vector<Control> controls_;
     std::map<int, QPointer<QTimer>> timers_;
     QButtonGroup* radioGroup_ = nullptr;
+    HeldFocusLoss heldFocusLoss_;
     int baseX_ = 6;  // dialog base units: average character width and height in pixels
     int baseY_ = 13;
     int growX_ = 1000;  // thousandths: how much wider and taller than described the dialog is
