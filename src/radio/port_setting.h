@@ -1,4 +1,6 @@
 #pragma once
-// The configured serial port: COMn by number, 0 for none. The radio object reads it from the
-// settings at start-up; the port setup (transfer/serial_port.h) changes it.
-extern int PortNumber;
+// The configured serial port, COMn by number, 0 for none, as the settings section holds it: the
+// program's clone port starts from it; the port setup (transfer/clone_port.h) changes it.
+#include <string>
+
+int ConfiguredPortNumber(const std::string& settingsSection);

@@ -5,8 +5,6 @@
 #include "platform/host.h"
 #include "radio/port_setting.h"
 
-int PortNumber = 0;
-
 namespace {
 CRadio* radioObject = nullptr;
 AppWindows windows;
@@ -19,13 +17,15 @@ std::string HelpPathBeside(const std::string& modulePath) {
     return module.substr(0, slash + 1) + "KVCLONE.hlp";
 }
 
-// The leading decimal number of a setting; anything else, and any negative value, is 0.
-int PortNumberFromSetting(const std::string& text) {
+}  // namespace
+
+// The leading decimal number of the setting; anything else, and any negative value, is 0.
+int ConfiguredPortNumber(const std::string& settingsSection) {
+    const std::string text =
+        platform::host().profile().getString(settingsSection, "Com", "0", kComSettingLength);
     const int value = std::atoi(text.c_str());
     return value < 0 ? 0 : value;
 }
-
-}  // namespace
 
 CRadio& theRadio() {
     return *radioObject;
@@ -43,7 +43,5 @@ CRadio::~CRadio() = default;
 
 void CRadio::ReadSettings() {
     auto& profile = platform::host().profile();
-    PortNumber =
-        PortNumberFromSetting(profile.getString(settingsSection, "Com", "0", kComSettingLength));
     dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);
 }

@@ -99,7 +99,8 @@ class CRadio {
     // The clone transfer, driven by the transfer dialog given, on the session that dialog owns;
     // question nullptr asks nothing.
     virtual int ArmTransfer(CloneSession& session, platform::Dialog& dialog);
-    virtual int DisarmTransfer(platform::Dialog& dialog, const char* question);
+    virtual int DisarmTransfer(CloneSession& session, platform::Dialog& dialog,
+                               const char* question);
     virtual int PingRadio(CloneSession& session, platform::Dialog& dialog);
     virtual void StartRead(CloneSession& session, platform::Dialog& dialog);
     virtual int OnReadTimer(CloneSession& session, platform::Dialog& dialog);

@@ -26,7 +26,8 @@ void LayOutPanel(platform::Dialog& panel) {
 
 }  // namespace
 
-bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message) {
+bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
+                 const platform::WindowMessage& message) {
     return std::visit(Overloaded{
                           [](const platform::WindowDestroy&) {
                               platform::host().postQuit(0);
@@ -49,7 +50,7 @@ bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& me
                               return true;
                           },
                           [&](const platform::WindowCommand& command) {
-                              return DispatchCommand(theRadio(), window, command.id) == 1;
+                              return DispatchCommand(theRadio(), port, window, command.id) == 1;
                           },
                       },
                       message);

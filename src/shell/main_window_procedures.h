@@ -4,6 +4,8 @@
 #include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/message.h"
+#include "transfer/clone_port.h"
 
-bool WNDPROCMAIN(platform::MainWindow& window, const platform::WindowMessage& message);
+bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
+                 const platform::WindowMessage& message);
 std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message);

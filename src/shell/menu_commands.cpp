@@ -21,23 +21,24 @@
 #include "shell/safety_commands.h"
 #include "shell/settings_panel.h"
 #include "transfer/checked_send.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 #include "transfer/transfer_dialogs.h"
 
 namespace {
 
-using Action = void (*)(CRadio&, platform::MainWindow&);
+using Action = void (*)(CRadio&, ClonePort&, platform::MainWindow&);
 
 // Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
 // file name and its history as they were.
-void ReceiveFromRadio(CRadio& radio, platform::MainWindow& window) {
+void ReceiveFromRadio(CRadio& radio, ClonePort& port, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
-    if (!PortForTransfer(&window, kCloneLineSettings)) return;
-    ReceiveIntoRadioBuffer(radio, &window);
+    if (!port.PortForTransfer(&window, kCloneLineSettings)) return;
+    ReceiveIntoRadioBuffer(radio, port, &window);
 }
 
-void SendToRadio(CRadio& radio, platform::MainWindow& window) {
-    if (PortForTransfer(&window, kCloneLineSettings)) SendWithSafetySteps(radio, &window);
+void SendToRadio(CRadio& radio, ClonePort& port, platform::MainWindow& window) {
+    if (port.PortForTransfer(&window, kCloneLineSettings))
+        SendWithSafetySteps(radio, port, &window);
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,
@@ -46,17 +47,17 @@ void ShowHelp(platform::MainWindow& window, const std::string& file,
 }
 
 template <int Index>
-void EditVfoCommand(CRadio& radio, platform::MainWindow& window) {
+void EditVfoCommand(CRadio& radio, ClonePort&, platform::MainWindow& window) {
     EditVfo(radio, &window, Index);
 }
 
 template <int Id>
-void RegionCommand(CRadio&, platform::MainWindow& window) {
+void RegionCommand(CRadio&, ClonePort&, platform::MainWindow& window) {
     ChooseRegion(window, Id);
 }
 
 template <int Id>
-void ToggleSwitchCommand(CRadio&, platform::MainWindow& window) {
+void ToggleSwitchCommand(CRadio&, ClonePort&, platform::MainWindow& window) {
     ToggleSafetySwitch(window, Id);
 }
 
@@ -72,65 +73,72 @@ const std::array<CommandEntry, 40> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
-     [](CRadio&, platform::MainWindow& w) { SetupPort(&w, kCloneLineSettings); }},
-    {CmdViewMemory, true, [](CRadio& r, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
-    {CmdChannelGrid, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
-    {CmdBandMap, true, [](CRadio& r, platform::MainWindow& w) { ShowBandMap(r, &w); }},
-    {CmdCheckChannels, true, [](CRadio& r, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
-    {CmdMerge, true, [](CRadio& r, platform::MainWindow&) { r.MergeFromFile(); }},
-    {CmdCallVhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditVhfCall(&w); }},
-    {CmdCallUhf, true, [](CRadio& r, platform::MainWindow& w) { r.EditUhfCall(&w); }},
-    {CmdAutoDial, true, [](CRadio& r, platform::MainWindow&) { r.EditAutoDial(); }},
+     [](CRadio&, ClonePort& p, platform::MainWindow& w) { p.SetupPort(&w, kCloneLineSettings); }},
+    {CmdViewMemory, true,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
+    {CmdChannelGrid, true,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
+    {CmdBandMap, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowBandMap(r, &w); }},
+    {CmdCheckChannels, true,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
+    {CmdMerge, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.MergeFromFile(); }},
+    {CmdCallVhf, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.EditVhfCall(&w); }},
+    {CmdCallUhf, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.EditUhfCall(&w); }},
+    {CmdAutoDial, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.EditAutoDial(); }},
     {CmdVfo127, true, EditVfoCommand<Vfo127>},
     {CmdVfo144, true, EditVfoCommand<Vfo144>},
     {CmdVfo360, true, EditVfoCommand<Vfo360>},
     {CmdVfo440, true, EditVfoCommand<Vfo440>},
     {CmdVfo900, true, EditVfoCommand<Vfo900>},
-    {CmdImport, true, [](CRadio& r, platform::MainWindow&) { RunImport(r); }},
-    {CmdExport, true, [](CRadio& r, platform::MainWindow&) { ChooseExportFile(r); }},
+    {CmdImport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { RunImport(r); }},
+    {CmdExport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { ChooseExportFile(r); }},
     {CmdUndo, true,
-     [](CRadio& r, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Undo); }},
+     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Undo); }},
     {CmdRedo, true,
-     [](CRadio& r, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Redo); }},
-    {CmdSortChannels, true, [](CRadio& r, platform::MainWindow& w) { SortChannels(r, &w); }},
-    {CmdNew, false, [](CRadio& r, platform::MainWindow&) { r.NewFile(); }},
-    {CmdOpen, false, [](CRadio& r, platform::MainWindow&) { r.OpenFile(); }},
-    {CmdSave, false, [](CRadio& r, platform::MainWindow&) { r.SaveFile(); }},
-    {CmdSaveAs, false, [](CRadio& r, platform::MainWindow&) { r.SaveFileAs(); }},
-    {CmdPrint, false, [](CRadio& r, platform::MainWindow& w) { PrintListing(r, &w); }},
-    {CmdPrintPreview, false, [](CRadio& r, platform::MainWindow& w) { PreviewListing(r, &w); }},
-    {CmdCompareWith, true, [](CRadio& r, platform::MainWindow& w) { CompareWithFile(r, &w); }},
-    {CmdOpenBackup, false, [](CRadio& r, platform::MainWindow& w) { OpenBackup(r, &w); }},
+     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Redo); }},
+    {CmdSortChannels, true,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { SortChannels(r, &w); }},
+    {CmdNew, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.NewFile(); }},
+    {CmdOpen, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.OpenFile(); }},
+    {CmdSave, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.SaveFile(); }},
+    {CmdSaveAs, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.SaveFileAs(); }},
+    {CmdPrint, false, [](CRadio& r, ClonePort&, platform::MainWindow& w) { PrintListing(r, &w); }},
+    {CmdPrintPreview, false,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { PreviewListing(r, &w); }},
+    {CmdCompareWith, true,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { CompareWithFile(r, &w); }},
+    {CmdOpenBackup, false,
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) { OpenBackup(r, &w); }},
     {CmdCheckBeforeWrite, false, ToggleSwitchCommand<CmdCheckBeforeWrite>},
     {CmdVerifyAfterWrite, false, ToggleSwitchCommand<CmdVerifyAfterWrite>},
     {CmdBackupReads, false, ToggleSwitchCommand<CmdBackupReads>},
     {CmdRegion1, false, RegionCommand<CmdRegion1>},
     {CmdRegion2, false, RegionCommand<CmdRegion2>},
     {CmdRegion3, false, RegionCommand<CmdRegion3>},
-    {CmdExit, false, [](CRadio&, platform::MainWindow& w) { w.postClose(); }},
+    {CmdExit, false, [](CRadio&, ClonePort&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
-     [](CRadio& r, platform::MainWindow& w) {
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) {
          ShowHelp(w, r.helpPath, platform::HelpRequest::Contents);
      }},
     {CmdHelpSearch, false,
-     [](CRadio& r, platform::MainWindow& w) {
+     [](CRadio& r, ClonePort&, platform::MainWindow& w) {
          ShowHelp(w, r.helpPath, platform::HelpRequest::PartialKey);
      }},
     {CmdHelpHowTo, false,
-     [](CRadio&, platform::MainWindow& w) {
+     [](CRadio&, ClonePort&, platform::MainWindow& w) {
          ShowHelp(w, "WINHELP.HLP", platform::HelpRequest::Contents);
      }},
-    {CmdAbout, false, [](CRadio&, platform::MainWindow& w) { ShowAbout(&w); }},
+    {CmdAbout, false, [](CRadio&, ClonePort&, platform::MainWindow& w) { ShowAbout(&w); }},
 }};
 
 }  // namespace
 
-int DispatchCommand(CRadio& radio, platform::MainWindow& window, int id) {
+int DispatchCommand(CRadio& radio, ClonePort& port, platform::MainWindow& window, int id) {
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
     if (entry == kCommands.end()) return 0;
     if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
-    entry->action(radio, window);
+    entry->action(radio, port, window);
     RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
     ShowDataState(window);
     return 1;

@@ -5,13 +5,14 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/c640.h"
+#include "radio/port_setting.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
 #include "shell/region_commands.h"
 #include "shell/safety_commands.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int StopWith(const char* text) {
     return -1;
 }
 
-int RunWith(C640& radio, const std::string& fileToOpen) {
+int RunWith(C640& radio, ClonePort& port, const std::string& fileToOpen) {
     platform::Host& host = platform::host();
     if (host.bringRunningInstanceToFront(radio.windowClassName)) {
         // The running copy may be in the middle of a clone or a print, so it is not handed the
@@ -40,7 +41,10 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
 
     // The platform's native style already gives dialogs their three-dimensional look, so
     // there is no control library to load or release.
-    if (!host.registerWindowClass({radio.windowClassName, "MainIcon", &MenuMM, WNDPROCMAIN}))
+    const auto mainProcedure = [&port](platform::MainWindow& w, const platform::WindowMessage& m) {
+        return WNDPROCMAIN(port, w, m);
+    };
+    if (!host.registerWindowClass({radio.windowClassName, "MainIcon", &MenuMM, mainProcedure}))
         return StopWith("Cannot register window class");
 
     platform::MainWindow* window = host.createMainWindow(radio.windowClassName, radio.title);
@@ -57,11 +61,11 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
     ShowDataState(*window);
-    OpenPort(window, kCloneLineSettings);
+    port.OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 
     host.runMessageLoop();
-    ClosePort();
+    port.ClosePort();
     appWindows() = {};
     return 0;
 }
@@ -71,7 +75,8 @@ int RunWith(C640& radio, const std::string& fileToOpen) {
 int RunProgram(const std::string& fileToOpen) {
     const auto radio = std::make_unique<C640>();
     setTheRadio(radio.get());
-    const int result = RunWith(*radio, fileToOpen);
+    ClonePort port(ConfiguredPortNumber(radio->settingsSection));
+    const int result = RunWith(*radio, port, fileToOpen);
     setTheRadio(nullptr);
     return result;
 }

@@ -41,11 +41,12 @@ bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner) {
     return answer == platform::Answer::Yes;
 }
 
-std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
+std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio, ClonePort& port,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock) {
     std::vector<std::uint8_t> returned(sentBlock, sentBlock + layout::kBlockSize);
-    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(returned.data()), BackupKind::ReadBack))
+    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(returned.data()),
+                                 BackupKind::ReadBack))
         return std::nullopt;
     return CompareBlocks(radio, sentBlock, returned.data());
 }
@@ -54,12 +55,13 @@ namespace {
 
 // The read-back needs the cable where it is, so it comes before the completion dialog tells the
 // user to remove it.
-bool VerifyWhenAsked(CRadio& radio, platform::Window* owner, const std::uint8_t* sentBlock) {
+bool VerifyWhenAsked(CRadio& radio, ClonePort& port, platform::Window* owner,
+                     const std::uint8_t* sentBlock) {
     if (!SafetyEnabled(SafetyOption::VerifyAfterWrite)) return true;
     const auto answer = platform::host().messageBox(
         owner, kVerifyQuestion, radio.title, platform::Icon::Question, platform::Buttons::YesNo);
     if (answer != platform::Answer::Yes) return true;
-    const auto found = ReadBackAndCompare(radio, owner, sentBlock);
+    const auto found = ReadBackAndCompare(radio, port, owner, sentBlock);
     if (!found) return false;
     if (!found->empty()) {
         ShowVerifyDifferences(owner, *found);
@@ -72,11 +74,11 @@ bool VerifyWhenAsked(CRadio& radio, platform::Window* owner, const std::uint8_t*
 
 }  // namespace
 
-bool SendWithSafetySteps(CRadio& radio, platform::Window* owner) {
+bool SendWithSafetySteps(CRadio& radio, ClonePort& port, platform::Window* owner) {
     if (!ConfirmSendDespiteProblems(radio, owner)) return false;
     std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    if (!SendRadioBuffer(radio, owner)) return false;
-    const bool verified = VerifyWhenAsked(radio, owner, sent.data());
+    if (!SendRadioBuffer(radio, port, owner)) return false;
+    const bool verified = VerifyWhenAsked(radio, port, owner, sent.data());
     ShowWriteDone(owner);
     return verified;
 }

@@ -8,6 +8,7 @@
 #include "model/image_compare.h"
 #include "platform/window.h"
 #include "radio/radio.h"
+#include "transfer/clone_port.h"
 
 // The checks of RadioBuffer before it is sent: true when it has no problem, or when the user
 // chooses to send it all the same.
@@ -15,10 +16,10 @@ bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner);
 
 // Reads the radio's image back (the read dialog as for Get Data) and compares it with the data
 // set that was sent. Nothing when the read failed or was cancelled (the read has said why).
-std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
+std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio, ClonePort& port,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock);
 
 // Send Data To...: the checks, the write, then the offer to read the radio back and compare.
 // True when the data was sent and no read-back found a difference.
-bool SendWithSafetySteps(CRadio& radio, platform::Window* owner);
+bool SendWithSafetySteps(CRadio& radio, ClonePort& port, platform::Window* owner);

@@ -7,13 +7,16 @@
 #include <cstdint>
 
 #include "transfer/clone_frames.h"
+#include "transfer/clone_port.h"
 #include "transfer/progress_bar.h"
 
 struct CloneSession {
-    explicit CloneSession(std::uint8_t* image) : transferImage(image) {}
+    CloneSession(ClonePort& clonePort, std::uint8_t* image)
+        : port(clonePort), transferImage(image) {}
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 
+    ClonePort& port;              // the program's, open for the transfer
     std::uint8_t* transferImage;  // the 1984 bytes read into or written from
     std::array<std::uint8_t, frames::kStreamSize> frameStream{};
     int idleTicks = 0;     // ticks without data left before "Receive Timeout"

@@ -26,14 +26,14 @@ bool Rearm(CRadio& radio, CloneSession& session, platform::Dialog& dialog, bool 
 // Asks the question; Retry listens again (with offerOk as Rearm), Cancel ends the dialog.
 void AskAndRearm(CRadio& radio, CloneSession& session, platform::Dialog& dialog,
                  const char* question, bool offerOk) {
-    if (radio.DisarmTransfer(dialog, question))
+    if (radio.DisarmTransfer(session, dialog, question))
         Rearm(radio, session, dialog, offerOk);
     else
         EndTransfer(session, dialog, -1);
 }
 
 void CheckCompleteStream(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
-    radio.DisarmTransfer(dialog, nullptr);
+    radio.DisarmTransfer(session, dialog, nullptr);
     if (!frames::HasEndFrame(session.frameStream.data()))
         return AskAndRearm(radio, session, dialog, "Receive Failed", false);
     if (radio.ParseCloneData(session)) return EndTransfer(session, dialog, 0);
@@ -43,7 +43,7 @@ void CheckCompleteStream(CRadio& radio, CloneSession& session, platform::Dialog&
 // Errors at the very start of the stream are line noise before the radio sends; after enough
 // of them the user decides.
 void TestCommError(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
-    platform::SerialPort* port = TransferPort();
+    platform::SerialPort* port = TransferPort(session);
     if (!port || !port->takeError() || session.streamPos >= 2) return;
     session.streamPos = 0;
     if (--session.errorRetries > 0) return;
@@ -58,10 +58,10 @@ void CRadio::StartRead(CloneSession& session, platform::Dialog& dialog) {
         for (int ping = 0; ping < kPings; ++ping) {
             PingRadio(session, dialog);
             if (session.startStopped) return;
-            const int first = DiscardWaiting();
+            const int first = DiscardWaiting(session);
             if (ping == 0 && first == frames::kPreamble) {
                 std::uint8_t more = 0;
-                if (platform::SerialPort* port = TransferPort()) port->read(&more, 1);
+                if (platform::SerialPort* port = TransferPort(session)) port->read(&more, 1);
                 break;
             }
         }
@@ -84,7 +84,7 @@ int CRadio::OnReadTimer(CloneSession& session, platform::Dialog& dialog) {
     // Before the first byte of the stream there is no time limit.
     if (session.streamPos == 0) return 0;
     if (--session.idleTicks > 0) return 0;
-    if (!DisarmTransfer(dialog, "Receive Timeout")) {
+    if (!DisarmTransfer(session, dialog, "Receive Timeout")) {
         EndTransfer(session, dialog, -1);
         return 1;
     }
@@ -93,7 +93,7 @@ int CRadio::OnReadTimer(CloneSession& session, platform::Dialog& dialog) {
 
 void CRadio::OnReadNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
     if (flags & kNotifyReceived) {
-        platform::SerialPort* port = TransferPort();
+        platform::SerialPort* port = TransferPort(session);
         const int left = frames::kStreamSize - session.streamPos;
         const int taken =
             port && left > 0 ? port->read(session.frameStream.data() + session.streamPos, left) : 0;

@@ -22,8 +22,9 @@ using SessionProcedure = std::intptr_t (*)(CloneSession&, platform::Dialog&,
 
 // Runs the transfer dialog with a session of its own, for this one transfer; afterwards
 // neither the progress bar nor the port's calls outlive it. True for a dialog ended with 0.
-bool RunTransferDialog(platform::Window* owner, std::uint8_t* image, SessionProcedure procedure) {
-    CloneSession session(image);
+bool RunTransferDialog(ClonePort& port, platform::Window* owner, std::uint8_t* image,
+                       SessionProcedure procedure) {
+    CloneSession session(port, image);
     const auto result = platform::host().runModal(
         owner, DlgWrite,
         [&session, procedure](platform::Dialog& dialog, const platform::Message& message) {
@@ -31,7 +32,7 @@ bool RunTransferDialog(platform::Window* owner, std::uint8_t* image, SessionProc
         },
         0);
     session.progress.ProgressRelease();
-    StopSerialNotifications();
+    StopSerialNotifications(session);
     return result == 0;
 }
 
@@ -53,7 +54,7 @@ std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialo
     const bool cancel = std::holds_alternative<platform::CloseRequest>(message) ||
                         (command && command->id == platform::IDCANCEL);
     if (cancel) {
-        theRadio().DisarmTransfer(dialog, nullptr);
+        theRadio().DisarmTransfer(session, dialog, nullptr);
         EndTransfer(session, dialog, -1);
         return 1;
     }
@@ -84,34 +85,34 @@ bool DuringByteWait(const CloneSession& session, const platform::Message& messag
 
 }  // namespace
 
-bool ReadFromRadio(CRadio&, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(owner, image, DLGPROCREAD);
+bool ReadFromRadio(CRadio&, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(port, owner, image, DLGPROCREAD);
 }
 
-bool WriteImage(CRadio&, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(owner, image, DLGPROCWRITE);
+bool WriteImage(CRadio&, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(port, owner, image, DLGPROCWRITE);
 }
 
 void ShowWriteDone(platform::Window* owner) {
     platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
 }
 
-bool WriteToRadio(CRadio& radio, platform::Window* owner, std::uint8_t* image) {
-    if (!WriteImage(radio, owner, image)) return false;
+bool WriteToRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    if (!WriteImage(radio, port, owner, image)) return false;
     ShowWriteDone(owner);
     return true;
 }
 
-bool ReadFromRadioWithBackup(CRadio& radio, platform::Window* owner, std::uint8_t* image,
-                             BackupKind kind) {
-    if (!ReadFromRadio(radio, owner, image)) return false;
+bool ReadFromRadioWithBackup(CRadio& radio, ClonePort& port, platform::Window* owner,
+                             std::uint8_t* image, BackupKind kind) {
+    if (!ReadFromRadio(radio, port, owner, image)) return false;
     if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image, kind);
     return true;
 }
 
-bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
+bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
     WriteNewDataSet(radio, TransferBuffer);
-    if (!ReadFromRadioWithBackup(radio, owner, ImageOf(TransferBuffer), BackupKind::Read))
+    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(TransferBuffer), BackupKind::Read))
         return false;
     StampReceivedHeader(TransferBuffer);
     CopyTransferToRadio();
@@ -119,9 +120,9 @@ bool ReceiveIntoRadioBuffer(CRadio& radio, platform::Window* owner) {
     return true;
 }
 
-bool SendRadioBuffer(CRadio& radio, platform::Window* owner) {
+bool SendRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
     CopyRadioToTransfer();
-    return WriteImage(radio, owner, ImageOf(TransferBuffer));
+    return WriteImage(radio, port, owner, ImageOf(TransferBuffer));
 }
 
 std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,

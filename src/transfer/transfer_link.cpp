@@ -7,7 +7,6 @@
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "transfer/clone_frames.h"
-#include "transfer/serial_port.h"
 #include "transfer/transfer_sequences.h"
 
 namespace {
@@ -32,7 +31,7 @@ bool InTime(CloneSession& session, Wait wait, Step step) {
     platform::Clock& clock = platform::clock();
     const std::int64_t begin = clock.calendarSeconds();
     for (;;) {
-        platform::SerialPort* port = TransferPort();
+        platform::SerialPort* port = TransferPort(session);
         if (!port) return false;
         if (step(*port)) return true;
         if (session.startStopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds)
@@ -51,7 +50,7 @@ void EndOnFailedArm(CRadio& radio, CloneSession& session, platform::Dialog& dial
 }
 
 int QueryModel(CRadio& radio, CloneSession& session, platform::Dialog& dialog, int replyBytes) {
-    radio.DisarmTransfer(dialog, nullptr);
+    radio.DisarmTransfer(session, dialog, nullptr);
     const auto& query = frames::kModelQueryFrame;
     if (!SendWithEcho(session, query.data(), static_cast<int>(query.size()), true)) {
         if (session.startStopped) return 1;
@@ -95,8 +94,8 @@ void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t 
     dialog.end(result);
 }
 
-platform::SerialPort* TransferPort() {
-    return CommDevice(PortId());
+platform::SerialPort* TransferPort(CloneSession& session) {
+    return session.port.CommDevice(session.port.PortId());
 }
 
 bool ReadByteInTime(CloneSession& session, std::uint8_t& byte) {
@@ -107,7 +106,7 @@ bool ReadByteInTime(CloneSession& session, std::uint8_t& byte) {
 // A port that never takes a byte gets the same deadline as a missing echo, rather than
 // holding the program for good.
 bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bool flushFirst) {
-    platform::SerialPort* port = TransferPort();
+    platform::SerialPort* port = TransferPort(session);
     if (!port) return false;
     if (flushFirst) port->clear(platform::SerialQueue::Transmit);
     for (int i = 0; i < size; ++i)
@@ -121,8 +120,8 @@ bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bo
     return true;
 }
 
-int DiscardWaiting() {
-    platform::SerialPort* port = TransferPort();
+int DiscardWaiting(CloneSession& session) {
+    platform::SerialPort* port = TransferPort(session);
     if (!port) return -1;
     std::array<std::uint8_t, 256> scratch;
     int first = -1;
@@ -131,8 +130,8 @@ int DiscardWaiting() {
     return first;
 }
 
-void StopSerialNotifications() {
-    if (platform::SerialPort* port = TransferPort()) port->onBytesArrived({});
+void StopSerialNotifications(CloneSession& session) {
+    if (platform::SerialPort* port = TransferPort(session)) port->onBytesArrived({});
 }
 
 void ShowStartMessage(platform::Dialog& dialog, const char* text) {
@@ -141,7 +140,7 @@ void ShowStartMessage(platform::Dialog& dialog, const char* text) {
 }
 
 int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
-    platform::SerialPort* port = TransferPort();
+    platform::SerialPort* port = TransferPort(session);
     if (!port) {
         platform::host().messageBox(&dialog, "Cannot access communications port", "",
                                     platform::Icon::None, platform::Buttons::Ok);
@@ -161,9 +160,9 @@ int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
     return 1;
 }
 
-int CRadio::DisarmTransfer(platform::Dialog& dialog, const char* question) {
+int CRadio::DisarmTransfer(CloneSession& session, platform::Dialog& dialog, const char* question) {
     dialog.stopTimer(kTransferTimer);
-    StopSerialNotifications();
+    StopSerialNotifications(session);
     if (!question) return 1;
     return platform::host().messageBox(&dialog, question, kQuestionCaption, platform::Icon::None,
                                        platform::Buttons::RetryCancel) == platform::Answer::Retry;

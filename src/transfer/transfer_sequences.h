@@ -27,16 +27,16 @@ inline constexpr const char* kCableMissing =
 inline constexpr const char* kNoRadioResponse = "Time out waiting for Radio response";
 
 // The open port, or nullptr when there is none.
-platform::SerialPort* TransferPort();
+platform::SerialPort* TransferPort(CloneSession& session);
 // Hands the frame to the port byte by byte (emptying the transmit queue first when asked) and
 // reads back the cable's echo of every byte. False as soon as a byte misses its deadline.
 bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bool flushFirst);
 // Waits for one byte, up to the deadline; false when none came.
 bool ReadByteInTime(CloneSession& session, std::uint8_t& byte);
 // Takes every byte waiting in the receive queue and drops it; returns the first one, or -1.
-int DiscardWaiting();
+int DiscardWaiting(CloneSession& session);
 // Stops the calls of the port into the transfer dialog.
-void StopSerialNotifications();
+void StopSerialNotifications(CloneSession& session);
 // A message of the start sequence: the dialog's own, with an OK button.
 void ShowStartMessage(platform::Dialog& dialog, const char* text);
 

@@ -46,7 +46,7 @@ void ScanForResult(CRadio& radio, CloneSession& session, platform::Dialog& dialo
         session.resultCurrent = byte;
         if (session.resultPrevious == frames::CmdResult) {
             if (session.resultCurrent == frames::kResultSuccess) {
-                radio.DisarmTransfer(dialog, nullptr);
+                radio.DisarmTransfer(session, dialog, nullptr);
                 EndTransfer(session, dialog, 0);
                 return;
             }
@@ -101,7 +101,7 @@ void C640::StartWrite(CloneSession& session, platform::Dialog& dialog) {
 // rest, which goes out on the next tick before the frame after it, so the radio always gets
 // the whole stream.
 void C640::SendNextFrame(CloneSession& session) {
-    platform::SerialPort* port = TransferPort();
+    platform::SerialPort* port = TransferPort(session);
     if (!session.transferStarted || !port) return;
     const std::uint8_t* stream = session.frameStream.data();
     int& pos = session.streamPos;
@@ -119,7 +119,7 @@ void C640::SendNextFrame(CloneSession& session) {
 }
 
 void C640::OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
-    platform::SerialPort* port = TransferPort();
+    platform::SerialPort* port = TransferPort(session);
     if (!port) return;
     if ((flags & kNotifyReceived) && session.endFrameSent)
         ScanForResult(*this, session, dialog, *port);

@@ -14,7 +14,7 @@
 #include "radio/c640.h"
 #include "resources/dialogs.h"
 #include "transfer/clone_frames.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 #include "transfer/transfer_dialogs.h"
 
 namespace {
@@ -48,14 +48,14 @@ class CloneDialogsTest : public ::testing::Test {
         setTheRadio(radio.get());
     }
     ~CloneDialogsTest() override {
-        ClosePort();
+        clonePort.ClosePort();
         setTheRadio(nullptr);
         platform::setHost(&TestHost());
     }
     bool Open(const std::string& device) {
         ui.memoryProfile.values["ports"]["com1"] = device;
-        PortNumber = 1;
-        return OpenPort(nullptr, "9600,N,8,2");
+        clonePort.PortNumber = 1;
+        return clonePort.OpenPort(nullptr, "9600,N,8,2");
     }
     // Plays the transfer dialog: OK, then real time until it ends; and the completion dialog.
     void PlayTransfers() {
@@ -69,6 +69,7 @@ class CloneDialogsTest : public ::testing::Test {
     }
     platform::HeadlessHost ui;
     std::unique_ptr<C640> radio;
+    ClonePort clonePort;
     int redraws = 0;
 };
 
@@ -77,7 +78,7 @@ TEST_F(CloneDialogsTest, ReadGetsTheSimulatorsImage) {
     ASSERT_TRUE(Open(sim.device));
     PlayTransfers();
     std::memset(TransferBuffer, 0, sizeof TransferBuffer);
-    ASSERT_TRUE(ReadFromRadio(*radio, nullptr, ImageOf(TransferBuffer)));
+    ASSERT_TRUE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
     std::uint8_t expected[layout::kImageSize];
     radio->LoadDefaultImage(expected);
     EXPECT_EQ(std::memcmp(ImageOf(TransferBuffer), expected, layout::kImageSize), 0);
@@ -91,14 +92,14 @@ TEST_F(CloneDialogsTest, WriteIsConfirmedAndADamagedReadIsRefused) {
         ASSERT_TRUE(Open(sim.device));
         PlayTransfers();
         radio->LoadDefaultImage(ImageOf(TransferBuffer));
-        EXPECT_TRUE(WriteToRadio(*radio, nullptr, ImageOf(TransferBuffer)));
+        EXPECT_TRUE(WriteToRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
         EXPECT_EQ(ui.shownDialogs.back(), "DlgWriteDone");
     }
     OneTransferSim sim("--fault corrupt=700");
     ASSERT_TRUE(Open(sim.device));
     PlayTransfers();
     ui.answer(platform::Answer::Cancel);
-    EXPECT_FALSE(ReadFromRadio(*radio, nullptr, ImageOf(TransferBuffer)));
+    EXPECT_FALSE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Receive Checksum Failed");
 }

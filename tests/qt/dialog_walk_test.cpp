@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "autodial/auto_dial_dialog.h"
@@ -32,7 +33,7 @@
 #include "resources/dlg_compare.h"
 #include "shell/about_box.h"
 #include "shell/main_window_procedures.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 #include "transfer/transfer_dialogs.h"
 
 namespace {
@@ -45,6 +46,12 @@ std::intptr_t Inert(Dialog&, const Message&) {
 
 const ComparisonView kComparison{
     "Compare With other.kvf", "Differences between NONAME.kvf and other.kvf:", {}};
+
+// The port setup dialog on a port of its own.
+struct WalkedPortSetup {
+    ClonePort port;
+    PortSetupChoice setup{port};
+};
 
 // Each dialog with the procedure that fills it. Those that show what another step prepared
 // (an import file, a merge source, a print job, an open port) are walked as their
@@ -61,13 +68,14 @@ const ProgramDialog kDialogs[] = {
     {&DlgListMemory, DLGPROCLISTMEMORY},
     {&DlgAutoDial, DLGPROCAUTODIAL},
     {&DlgAbout, DLGPROCABOUT},
-    {&DlgProcSetupPort, DLGPROCSETUPPORT},
+    {&DlgProcSetupPort,
+     [walked = std::make_shared<WalkedPortSetup>()](Dialog& d, const Message& m) {
+         return DLGPROCSETUPPORT(walked->setup, d, m);
+     }},
     {&DlgWrite, Inert},  // its procedure arms the serial port
     {&DlgWriteDone, DLGPROCWRITEDONE},
-    {&DlgImport,
-     [choice = ImportFileChoice{}](Dialog& d, const Message& m) mutable {
-         return DLGPROCIMPORT(choice, d, m);
-     }},
+    {&DlgImport, [choice = ImportFileChoice{}](
+                     Dialog& d, const Message& m) mutable { return DLGPROCIMPORT(choice, d, m); }},
     {&DlgImportList, Inert},
     {&DlgSelectList, Inert},
     {&DlgMergeMem, Inert},

@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "platform/qt/qt_dialog.h"
 #include "radio/c640.h"
+#include "transfer/clone_port.h"
 
 // A radio with new data on the test host, the radio of the program while the test runs.
 class RadioOnQt : public ::testing::Test {
@@ -18,6 +19,7 @@ class RadioOnQt : public ::testing::Test {
     void TearDown() override;
 
     std::unique_ptr<C640> radio;
+    ClonePort clonePort;  // the program's clone port
 };
 
 // One modeless dialog of the program, opened by the test and active, removed at its end.

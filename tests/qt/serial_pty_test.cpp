@@ -16,7 +16,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_serial_port.h"
 #include "pseudo_terminal.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 
 namespace {
 
@@ -197,23 +197,24 @@ class RealPortTest : public PtyTest {
         ui.memoryProfile.values["ports"]["com2"] = "/dev/kvclone-no-such-port";
     }
     ~RealPortTest() override {
-        ClosePort();
+        clonePort.ClosePort();
         platform::setSerialPortFactory(nullptr);
         platform::setHost(nullptr);
     }
     platform::HeadlessHost ui;
+    ClonePort clonePort;
 };
 
 TEST_F(RealPortTest, OpenPortAndClosePortOnAPseudoTerminal) {
-    PortNumber = 1;
-    ASSERT_EQ(OpenPort(nullptr, kCloneLineSettings), 1);
+    clonePort.PortNumber = 1;
+    ASSERT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 1);
     EXPECT_TRUE(ui.messages.empty());
-    platform::SerialPort* port = CommDevice(PortId());
+    platform::SerialPort* port = clonePort.CommDevice(clonePort.PortId());
     ASSERT_NE(port, nullptr);
     ToMaster({0x55});
     EXPECT_EQ(FromPort(*port, 1), std::vector<std::uint8_t>{0x55});
-    ClosePort();
-    EXPECT_EQ(IsPortOpen(), 0);
+    clonePort.ClosePort();
+    EXPECT_EQ(clonePort.IsPortOpen(), 0);
 }
 
 // The simulator restarted on the same link, or a cable plugged in again under the same name:
@@ -223,8 +224,8 @@ TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
     std::remove(link.c_str());
     ASSERT_EQ(::symlink(device.c_str(), link.c_str()), 0);
     ui.memoryProfile.values["ports"]["com3"] = link;
-    PortNumber = 3;
-    ASSERT_EQ(OpenPort(nullptr, kCloneLineSettings), 1);
+    clonePort.PortNumber = 3;
+    ASSERT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 1);
 
     Unplug();
     std::string replugged;
@@ -232,10 +233,10 @@ TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
     std::remove(link.c_str());
     ASSERT_EQ(::symlink(replugged.c_str(), link.c_str()), 0);
 
-    EXPECT_EQ(PortForTransfer(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.PortForTransfer(nullptr, kCloneLineSettings), 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.shownDialogs.empty());
-    platform::SerialPort* port = CommDevice(PortId());
+    platform::SerialPort* port = clonePort.CommDevice(clonePort.PortId());
     ASSERT_NE(port, nullptr);
     const std::uint8_t ping = 0xE7;
     EXPECT_EQ(port->write(&ping, 1), 1);
@@ -244,14 +245,14 @@ TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
     // Unplugged for good: the name leads nowhere, and the message says which name.
     Unplug();
     std::remove(link.c_str());
-    EXPECT_EQ(PortForTransfer(nullptr, kCloneLineSettings), 0);
+    EXPECT_EQ(clonePort.PortForTransfer(nullptr, kCloneLineSettings), 0);
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages[0].text, "COM3: Cannot open port. (" + link + ")");
 }
 
 TEST_F(RealPortTest, AMissingDeviceCannotBeOpened) {
-    PortNumber = 2;
-    EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 0);
+    clonePort.PortNumber = 2;
+    EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port. (/dev/kvclone-no-such-port)");
 }

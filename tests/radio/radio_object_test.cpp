@@ -20,9 +20,8 @@ TEST_P(ReadSettingsTest, ReadsPortAndDataDirectory) {
     const SettingsCase& c = GetParam();
     if (c.com) ui.memoryProfile.writeString("KV-640 Programmer", "Com", *c.com);
     if (c.dataDir) ui.memoryProfile.writeString("KV-640 Programmer", "DataDir", *c.dataDir);
-    PortNumber = 77;
     C640 fresh;
-    EXPECT_EQ(PortNumber, c.port);
+    EXPECT_EQ(ConfiguredPortNumber(fresh.settingsSection), c.port);
     EXPECT_EQ(fresh.dataDir, c.expectedDir);
 }
 

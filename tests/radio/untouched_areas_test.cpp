@@ -8,13 +8,13 @@
 #include <fstream>
 #include <vector>
 
-#include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/headless/headless_windows.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/menu_commands.h"
 #include "shell/main_window_procedures.h"
+#include "shell/menu_commands.h"
 #include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 
@@ -58,16 +58,16 @@ TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
 
     const std::string name = path.string();
     ui.chooseFileAs({true, name, "radio.kvf", 1, static_cast<int>(name.size() - 9)});
-    DispatchCommand(*radio, *appWindows().main, CmdOpen);
+    DispatchCommand(*radio, clonePort, *appWindows().main, CmdOpen);
     ASSERT_TRUE(ui.messages.empty());
 
     ui.whenShown("DlgEditMemory", [&](platform::HeadlessDialog& d) {
         ui.type(d, IdcReceive, "145.500");
         ui.click(d, platform::IDOK);
     });
-    DispatchCommand(*radio, *appWindows().main, CmdVfo144);
+    DispatchCommand(*radio, clonePort, *appWindows().main, CmdVfo144);
     ASSERT_EQ(radio->modified, 1);
-    DispatchCommand(*radio, *appWindows().main, CmdSave);
+    DispatchCommand(*radio, clonePort, *appWindows().main, CmdSave);
     ASSERT_TRUE(ui.messages.empty());
 
     const Bytes saved = ReadFileBytes(path);

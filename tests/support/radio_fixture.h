@@ -9,6 +9,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "radio/c640.h"
+#include "transfer/clone_port.h"
 
 class RadioTest : public ::testing::Test {
   protected:
@@ -22,4 +23,5 @@ class RadioTest : public ::testing::Test {
 
     platform::HeadlessHost ui;
     std::unique_ptr<C640> radio;
+    ClonePort clonePort;  // the program's clone port
 };

@@ -4,8 +4,8 @@
 #include "model/image_map.h"
 #include "resources/dialogs.h"
 #include "transfer/clone_frames.h"
+#include "transfer/clone_port.h"
 #include "transfer/pixel_canvas.h"
-#include "transfer/serial_port.h"
 #include "transfer/transfer_fixture.h"
 
 namespace {
@@ -237,7 +237,7 @@ TEST_F(ReadTest, FirstBytePreambleEndsThePingingOfAPhase) {
 }
 
 TEST_F(ReadTest, WithoutAPortTheDialogEndsAtOnce) {
-    ClosePort();
+    clonePort.ClosePort();
     EXPECT_FALSE(Read([&](HeadlessDialog&) { ADD_FAILURE() << "the dialog stayed open"; }));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Cannot access communications port");

@@ -64,7 +64,7 @@ TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
         imageInRadioBuffer.push_back(
             std::memcmp(ImageOf(RadioBuffer), Pattern().data(), layout::kImageSize) == 0);
     };
-    DispatchCommand(*radio, *window, CmdGetData);
+    DispatchCommand(*radio, clonePort, *window, CmdGetData);
 
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(SafetyStepsTest, OnlyTheNewestBackupsAreKept) {
     }
     std::ofstream(BackupFolder() + "/notes.txt") << "not a backup";
     Radio(Pattern());
-    DispatchCommand(*radio, *window, CmdGetData);
+    DispatchCommand(*radio, clonePort, *window, CmdGetData);
 
     const auto backups = Backups();
     EXPECT_EQ(backups.size(), 51u);  // 50 backups and the notes
@@ -98,7 +98,7 @@ TEST_F(SafetyStepsTest, AFailedBackupIsReportedAndTheReadGoesOn) {
     Radio(Pattern());
     platform::FaultyFileSystem files;
     files.fail(platform::FaultyFileSystem::Call::Create);
-    DispatchCommand(*radio, *window, CmdGetData);
+    DispatchCommand(*radio, clonePort, *window, CmdGetData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("The backup of the data read from the radio could not be"),
               std::string::npos);
@@ -118,13 +118,13 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
     };
     for (const auto& s : switches) {
         EXPECT_TRUE(SafetyEnabled(s.option)) << s.key;
-        DispatchCommand(*radio, *window, s.command);
+        DispatchCommand(*radio, clonePort, *window, s.command);
         EXPECT_EQ(ui.profile().getString(radio->settingsSection, s.key, "", 8), "0");
         EXPECT_FALSE(window->isMenuChecked(s.command)) << s.key;
     }
-    DispatchCommand(*radio, *window, CmdGetData);
+    DispatchCommand(*radio, clonePort, *window, CmdGetData);
     EXPECT_TRUE(Backups().empty());
-    DispatchCommand(*radio, *window, CmdBackupReads);
+    DispatchCommand(*radio, clonePort, *window, CmdBackupReads);
     EXPECT_TRUE(SafetyEnabled(SafetyOption::BackupReads));
     EXPECT_TRUE(window->isMenuChecked(CmdBackupReads));
 }
@@ -133,7 +133,7 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
 TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoIsTheDefault) {
     Radio(Bytes(frames::kImageSize, 0));
     ImageOf(RadioBuffer)[6] = 60;  // channel 1's tone outside the table
-    DispatchCommand(*radio, *window, CmdSendData);
+    DispatchCommand(*radio, clonePort, *window, CmdSendData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "The data to be sent has problems:\n\nChannel 1: encode tone index 60 is outside "
@@ -155,7 +155,7 @@ TEST_F(SafetyStepsTest, TheCableStaysUntilTheReadBackIsDone) {
         messagesBeforeDone = MessageTexts();
         ui.click(d, platform::IDOK);
     });
-    EXPECT_TRUE(SendWithSafetySteps(*radio, window));
+    EXPECT_TRUE(SendWithSafetySteps(*radio, clonePort, window));
     EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgWrite", "DlgWrite", "DlgWriteDone"}));
     ASSERT_EQ(messagesBeforeDone.size(), 2u);
     EXPECT_EQ(messagesBeforeDone[1], "The radio holds exactly the data that was sent.");
@@ -168,7 +168,7 @@ TEST_F(SafetyStepsTest, AVerifyFindsTheByteTheRadioDidNotKeep) {
     EditedData();
     PlayTransfers(1);                  // and the read-back
     ui.answer(platform::Answer::Yes);  // read it back
-    EXPECT_FALSE(SendWithSafetySteps(*radio, window));
+    EXPECT_FALSE(SendWithSafetySteps(*radio, clonePort, window));
     EXPECT_EQ(ui.shownDialogs,
               (std::vector<std::string>{"DlgWrite", "DlgWrite", "DlgCompare", "DlgWriteDone"}));
     EXPECT_EQ(ui.messages.back().text,
@@ -181,7 +181,7 @@ TEST_F(SafetyStepsTest, AVerifyOfACleanWritePasses) {
     EditedData();
     PlayTransfers(1);
     const Bytes sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    EXPECT_TRUE(SendWithSafetySteps(*radio, window));
+    EXPECT_TRUE(SendWithSafetySteps(*radio, clonePort, window));
     EXPECT_EQ(ui.messages.back().text, "The radio holds exactly the data that was sent.");
     EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), sent);  // the data set stays
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "transfer/clone_frames.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 #include "transfer/transfer_fixture.h"
 
 namespace {
@@ -60,11 +60,12 @@ TEST_F(StartSequenceTest, CancelWhilePingingEndsTheStart) {
 TEST_F(StartSequenceTest, APortLostWhilePingingEndsTheStart) {
     for (const auto& direction : kDirections) {
         ui.messages.clear();
-        PortNumber = 1;
-        OpenPort(nullptr, kCloneLineSettings);
+        clonePort.PortNumber = 1;
+        clonePort.OpenPort(nullptr, kCloneLineSettings);
         const auto opened = clock.milliseconds();
         clock.onPause = [&] {
-            if (clock.milliseconds() - opened > 10000 && IsPortOpen()) ClosePort();
+            if (clock.milliseconds() - opened > 10000 && clonePort.IsPortOpen())
+                clonePort.ClosePort();
         };
         EXPECT_FALSE((this->*direction.run)([&](HeadlessDialog& d) { ui.click(d, IDOK); }))
             << direction.name;

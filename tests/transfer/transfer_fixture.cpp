@@ -5,7 +5,7 @@
 #include "model/image_map.h"
 #include "resources/dialogs.h"
 #include "transfer/clone_frames.h"
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 #include "transfer/transfer_dialogs.h"
 #include "transfer/transfer_sequences.h"
 
@@ -37,13 +37,13 @@ void FakeRadio::release(std::size_t count) {
 }
 
 TransferTest::TransferTest() {
-    PortNumber = 1;
-    OpenPort(nullptr, "9600,N,8,2");
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, "9600,N,8,2");
     port = ports.openPort();
 }
 
 TransferTest::~TransferTest() {
-    ClosePort();
+    clonePort.ClosePort();
 }
 
 FakeRadio& TransferTest::Radio(const Bytes& image, sim::Faults faults) {
@@ -79,7 +79,7 @@ bool RunOnSession(platform::HeadlessHost& ui, CloneSession& session, SessionProc
         nullptr, DlgWrite,
         [&](platform::Dialog& d, const platform::Message& m) { return procedure(session, d, m); },
         0);
-    StopSerialNotifications();
+    StopSerialNotifications(session);
     return result == 0;
 }
 
@@ -87,13 +87,13 @@ bool RunOnSession(platform::HeadlessHost& ui, CloneSession& session, SessionProc
 
 bool TransferTest::Read(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(clonePort, ImageOf(TransferBuffer));
     return RunOnSession(ui, *session, DLGPROCREAD);
 }
 
 bool TransferTest::Write(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(clonePort, ImageOf(TransferBuffer));
     if (!RunOnSession(ui, *session, DLGPROCWRITE)) return false;
     ShowWriteDone(nullptr);
     return true;

@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
     platform::setHost(&host);
     C640 radio;
     setTheRadio(&radio);
+    ClonePort port;  // read and write name theirs with --port
 
     CLI::App app{"KV-640 Programmer on the command line"};
     app.set_version_flag("--version", VersionLine("kvclone-cli"));
     app.require_subcommand(1);
-    Subcommands commands(app);
+    Subcommands commands(app, port);
     for (const auto addCommands : kCommandFiles) addCommands(commands);
     try {
         app.parse(argc, argv);

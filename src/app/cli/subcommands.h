@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "transfer/clone_port.h"
+
 class Subcommands {
   public:
     using Run = std::function<int()>;
 
-    explicit Subcommands(CLI::App& app) : app_(app) {}
+    // port: the program's clone port, for the subcommands that clone.
+    Subcommands(CLI::App& app, ClonePort& port) : app_(app), port_(port) {}
     // A new subcommand of the program, listed after those added before it; run is called when it
     // is the one chosen on the command line.
     CLI::App* add(const std::string& name, const std::string& description, Run run);
     // The exit status of the subcommand chosen on the command line.
     int runChosen() const;
+    ClonePort& clonePort() const { return port_; }
 
   private:
     struct Entry {
@@ -25,6 +29,7 @@ class Subcommands {
         Run run;
     };
     CLI::App& app_;
+    ClonePort& port_;
     std::vector<Entry> entries_;
 };
 

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "cli_host.h"
-#include "subcommands.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "platform/canvas.h"
@@ -21,9 +20,10 @@
 #include "platform/qt/console_serial.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
+#include "subcommands.h"
 #include "transfer/checked_send.h"
+#include "transfer/clone_port.h"
 #include "transfer/safety_options.h"
-#include "transfer/serial_port.h"
 #include "transfer/transfer_dialogs.h"
 #include "transfer/transfer_sequences.h"
 
@@ -77,9 +77,9 @@ void OnInterrupt(int) {
     interrupted = 1;
 }
 
-void EndIfInterrupted() {
+void EndIfInterrupted(ClonePort& port) {
     if (!interrupted) return;
-    ClosePort();  // drops DTR and RTS and gives the device back
+    port.ClosePort();  // drops DTR and RTS and gives the device back
     std::cerr << "\nCancelled\n";
     std::exit(1);
 }
@@ -139,7 +139,7 @@ class OkButton {
 // business, as in the window.
 class StartWatch {
   public:
-    StartWatch() = default;
+    explicit StartWatch(ClonePort& port) : port_(port) {}
     StartWatch(const StartWatch&) = delete;
     StartWatch& operator=(const StartWatch&) = delete;
     ~StartWatch() { platform::setEventPump({}); }  // the pump calls this watch
@@ -149,7 +149,7 @@ class StartWatch {
         limitMs_ = limitMs;
     }
     void onPause() {
-        EndIfInterrupted();
+        EndIfInterrupted(port_);
         if (!ok_ || !ok_->starting() || ok_->heardSinceClick() || ok_->silentMs() < limitMs_)
             return;
         OkButton& ok = *std::exchange(ok_, nullptr);
@@ -159,6 +159,7 @@ class StartWatch {
     }
 
   private:
+    ClonePort& port_;
     OkButton* ok_ = nullptr;
     std::int64_t limitMs_ = 0;
 };
@@ -207,12 +208,12 @@ void PlayCompletion(platform::HeadlessDialog& dialog) {
 }
 
 // PORT is COM1..COM9 as the settings map it, or a device path, which COM1 stands for.
-bool OpenCommandPort(const std::string& port) {
+bool OpenCommandPort(ClonePort& clonePort, const std::string& port) {
     std::smatch com;
     const bool named = std::regex_match(port, com, std::regex("COM([1-9])", std::regex::icase));
-    PortNumber = named ? std::stoi(com[1]) : 1;
-    if (!named) Console().mapPort(PortNumber, port);
-    if (OpenPort(nullptr, kCloneLineSettings)) return true;
+    clonePort.PortNumber = named ? std::stoi(com[1]) : 1;
+    if (!named) Console().mapPort(clonePort.PortNumber, port);
+    if (clonePort.OpenPort(nullptr, kCloneLineSettings)) return true;
     if (!named) std::cerr << "(COM1 stands for " << port << ")\n";
     return false;
 }
@@ -225,13 +226,13 @@ void PlayTransfers(const TransferOptions& options, const char* silentText,
                         [silence, &watch](auto& dialog) { PlayTransfer(dialog, silence, watch); });
 }
 
-bool Prepare(const TransferOptions& options, const char* silentText, const char* silentCaption,
-             StartWatch& watch) {
+bool Prepare(const TransferOptions& options, ClonePort& port, const char* silentText,
+             const char* silentCaption, StartWatch& watch) {
     platform::qt::StartConsoleSerial([&watch] { watch.onPause(); });
     PlayTransfers(options, silentText, silentCaption, watch);
     Console().retries = options.retries;
     Console().whenShown("DlgWriteDone", PlayCompletion);
-    return OpenCommandPort(options.port);
+    return OpenCommandPort(port, options.port);
 }
 
 // The checks before a write, printed; a problem refuses the write unless it is forced.
@@ -246,11 +247,11 @@ bool ChecksAllowWrite(CRadio& radio, bool force) {
 
 // The radio read back at once, as the cable is still in place, and compared with what was
 // sent: every difference on standard output.
-bool Verify(CRadio& radio, const TransferOptions& options, StartWatch& watch) {
+bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, StartWatch& watch) {
     std::cerr << "Verify: reading the radio back\n";
     PlayTransfers(options, "Receive Timeout", kQuestionCaption, watch);
     const std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    const auto found = ReadBackAndCompare(radio, nullptr, sent.data());
+    const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
     if (!found) return false;
     for (const ImageDifference& d : *found) std::cout << DifferenceLine(d) << '\n';
     if (found->empty()) {
@@ -264,36 +265,36 @@ bool Verify(CRadio& radio, const TransferOptions& options, StartWatch& watch) {
 }
 
 // Reads the radio into a new radio file.
-int CmdRead(const TransferOptions& options) {
+int CmdRead(const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
-    StartWatch watch;
-    if (!Prepare(options, "Receive Timeout", kQuestionCaption, watch)) return 1;
-    const bool read = ReceiveIntoRadioBuffer(radio, nullptr);
-    ClosePort();
+    StartWatch watch(port);
+    if (!Prepare(options, port, "Receive Timeout", kQuestionCaption, watch)) return 1;
+    const bool read = ReceiveIntoRadioBuffer(radio, port, nullptr);
+    port.ClosePort();
     if (!read) return 1;
-    EndIfInterrupted();
+    EndIfInterrupted(port);
     radio.BuildChannelSummary(RadioBuffer);
     const int status = SaveRadioFile(RadioBuffer, options.file);
-    EndIfInterrupted();  // pressed while the file was saved: the save is whole, but it counts
+    EndIfInterrupted(port);  // pressed while the file was saved: the save is whole, but it counts
     return status;
 }
 
 // Writes a radio file into the radio: refused (1) when the checks find a problem, unless forced;
 // with verify, a read-back that differs from the file fails (1) too.
-int CmdWrite(const TransferOptions& options) {
+int CmdWrite(const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
     CRadio& radio = theRadio();
     if (!ReadIntoRadioBuffer(options.file)) return 1;
     if (!ChecksAllowWrite(radio, options.force)) return 1;
-    StartWatch watch;
-    if (!Prepare(options, kNoRadioResponse, kStartCaption, watch)) return 1;
-    const bool written = SendRadioBuffer(radio, nullptr);
-    EndIfInterrupted();
-    const bool verified = !written || !options.verify || Verify(radio, options, watch);
+    StartWatch watch(port);
+    if (!Prepare(options, port, kNoRadioResponse, kStartCaption, watch)) return 1;
+    const bool written = SendRadioBuffer(radio, port, nullptr);
+    EndIfInterrupted(port);
+    const bool verified = !written || !options.verify || Verify(radio, port, options, watch);
     if (written) ShowWriteDone(nullptr);  // after the read-back, which needs the cable
-    ClosePort();
-    EndIfInterrupted();
+    port.ClosePort();
+    EndIfInterrupted(port);
     return written && verified ? 0 : 1;
 }
 
@@ -313,11 +314,12 @@ void AddLineOptions(CLI::App& transfer, TransferOptions& options) {
 }  // namespace
 
 void AddTransferCommands(Subcommands& commands) {
+    ClonePort& port = commands.clonePort();
     auto options = std::make_shared<TransferOptions>();
     auto* read = commands.add("read", "read the radio into a new radio file",
-                              [options] { return CmdRead(*options); });
+                              [options, &port] { return CmdRead(*options, port); });
     auto* write = commands.add("write", "write a radio file into the radio",
-                               [options] { return CmdWrite(*options); });
+                               [options, &port] { return CmdWrite(*options, port); });
     for (auto* transfer : {read, write}) AddLineOptions(*transfer, *options);
     read->add_option("OUT", options->file, "radio file to write")->required();
     write->add_option("IN", options->file, "radio file to send")->required();

@@ -1,4 +1,4 @@
-#include "transfer/serial_port.h"
+#include "transfer/clone_port.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@ namespace {
 
 using platform::SerialOpen;
 
-class SerialPortTest : public RadioTest {
+class ClonePortTest : public RadioTest {
   protected:
-    SerialPortTest() {
-        PortNumber = 0;
+    ClonePortTest() {
+        clonePort.PortNumber = 0;
         ui.memoryProfile.values["ports"]["com2"] = "/dev/pts/7";
         platform::setSerialDeviceLister([] {
             return std::vector<platform::SerialDeviceInfo>{
@@ -23,8 +23,8 @@ class SerialPortTest : public RadioTest {
                 {"/dev/serial/by-id/usb-FTDI-port0", "/dev/ttyUSB0 FT232R USB UART"}};
         });
     }
-    ~SerialPortTest() override {
-        ClosePort();
+    ~ClonePortTest() override {
+        clonePort.ClosePort();
         platform::setSerialDeviceLister(nullptr);
     }
     std::vector<std::string> MessageTexts() const {
@@ -41,14 +41,24 @@ class SerialPortTest : public RadioTest {
             ui.click(d, platform::IDOK);
         });
     }
+    // The setup dialog alone, on the fixture's port.
+    std::intptr_t RunSetupDialog() {
+        PortSetupChoice setup(clonePort);
+        return ui.runModal(
+            nullptr, DlgProcSetupPort,
+            [&setup](platform::Dialog& d, const platform::Message& m) {
+                return DLGPROCSETUPPORT(setup, d, m);
+            },
+            0);
+    }
     std::string Com() { return ui.memoryProfile.getString(radio->settingsSection, "Com", "-", 9); }
 
     platform::ScriptedSerialPorts ports;
 };
 
-TEST_F(SerialPortTest, OpensTheMappedDeviceWithTheCloneLineAndRaisedLines) {
-    PortNumber = 2;
-    ASSERT_EQ(OpenPort(nullptr, kCloneLineSettings), 1);
+TEST_F(ClonePortTest, OpensTheMappedDeviceWithTheCloneLineAndRaisedLines) {
+    clonePort.PortNumber = 2;
+    ASSERT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 1);
     auto* port = ports.openPort();
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->device, "/dev/pts/7");
@@ -57,38 +67,38 @@ TEST_F(SerialPortTest, OpensTheMappedDeviceWithTheCloneLineAndRaisedLines) {
     EXPECT_EQ(port->settings.dataBits, 8);
     EXPECT_EQ(port->settings.stopBits, 2);
     EXPECT_TRUE(port->dtr && port->rts);
-    EXPECT_EQ(IsPortOpen(), 1);
-    EXPECT_EQ(PortId(), 1);
-    EXPECT_EQ(CommDevice(PortId()), port);
-    EXPECT_EQ(CommDevice(0), nullptr);
+    EXPECT_EQ(clonePort.IsPortOpen(), 1);
+    EXPECT_EQ(clonePort.PortId(), 1);
+    EXPECT_EQ(clonePort.CommDevice(clonePort.PortId()), port);
+    EXPECT_EQ(clonePort.CommDevice(0), nullptr);
 
-    ClosePort();
-    EXPECT_EQ(IsPortOpen(), 0);
-    EXPECT_EQ(PortId(), -1);
+    clonePort.ClosePort();
+    EXPECT_EQ(clonePort.IsPortOpen(), 0);
+    EXPECT_EQ(clonePort.PortId(), -1);
     EXPECT_EQ(ports.closes, 1);
     EXPECT_EQ(ports.closesWithLinesUp, 0);  // both lines dropped first
 }
 
-TEST_F(SerialPortTest, PortsWithoutAnEntryAreTheUsbSerialDevices) {
+TEST_F(ClonePortTest, PortsWithoutAnEntryAreTheUsbSerialDevices) {
     EXPECT_EQ(PortDevice(1), "/dev/ttyUSB0");
     EXPECT_EQ(PortDevice(9), "/dev/ttyUSB8");
     EXPECT_EQ(PortDevice(2), "/dev/pts/7");
 }
 
-TEST_F(SerialPortTest, AModemlessDeviceStillOpens) {
+TEST_F(ClonePortTest, AModemlessDeviceStillOpens) {
     ports.prepare = [](platform::ScriptedSerialPort& p) { p.modemLines = false; };
-    PortNumber = 1;
-    EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 1);
+    clonePort.PortNumber = 1;
+    EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 1);
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(SerialPortTest, NoPortConfiguredOpensNothingAndSaysNothing) {
-    EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 0);
+TEST_F(ClonePortTest, NoPortConfiguredOpensNothingAndSaysNothing) {
+    EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 0);
     EXPECT_EQ(ports.created, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(SerialPortTest, EachOpenFailureNamesThePortAndItsReason) {
+TEST_F(ClonePortTest, EachOpenFailureNamesThePortAndItsReason) {
     const struct {
         SerialOpen result;
         std::string detail;
@@ -101,62 +111,62 @@ TEST_F(SerialPortTest, EachOpenFailureNamesThePortAndItsReason) {
         {SerialOpen::CannotOpen, "No permission to open the device.",
          "COM3: Cannot open port. (/dev/ttyUSB2)\nNo permission to open the device."},
     };
-    PortNumber = 3;
+    clonePort.PortNumber = 3;
     for (const auto& c : cases) {
         ports.refuse["/dev/ttyUSB2"] = {c.result, c.detail};
         ui.messages.clear();
-        EXPECT_EQ(OpenPort(nullptr, kCloneLineSettings), 0);
+        EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 0);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, c.text);
         EXPECT_EQ(ui.messages[0].caption, "");
         EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
-        EXPECT_EQ(IsPortOpen(), 0);
+        EXPECT_EQ(clonePort.IsPortOpen(), 0);
     }
 }
 
-TEST_F(SerialPortTest, ChoosingAnotherPortOpensItAndRemembersIt) {
-    PortNumber = 1;
-    OpenPort(nullptr, kCloneLineSettings);
+TEST_F(ClonePortTest, ChoosingAnotherPortOpensItAndRemembersIt) {
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, kCloneLineSettings);
     Choose(2);
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
-    EXPECT_EQ(PortNumber, 2);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.PortNumber, 2);
     EXPECT_EQ(ports.openPort()->device, "/dev/pts/7");
     EXPECT_EQ(ports.live().size(), 1u);  // the old port was closed first
     EXPECT_EQ(Com(), "2");
 }
 
-TEST_F(SerialPortTest, ChoosingTheSamePortReopensItAndWritesNothing) {
-    PortNumber = 1;
-    OpenPort(nullptr, kCloneLineSettings);
+TEST_F(ClonePortTest, ChoosingTheSamePortReopensItAndWritesNothing) {
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, kCloneLineSettings);
     Choose(1);
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
     EXPECT_EQ(ports.created, 2);
     EXPECT_EQ(ui.memoryProfile.writes, 0);
 }
 
-TEST_F(SerialPortTest, NoneClosesThePortAndStoresZero) {
-    PortNumber = 1;
-    OpenPort(nullptr, kCloneLineSettings);
+TEST_F(ClonePortTest, NoneClosesThePortAndStoresZero) {
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, kCloneLineSettings);
     Choose(0);
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 0);
-    EXPECT_EQ(IsPortOpen(), 0);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 0);
+    EXPECT_EQ(clonePort.IsPortOpen(), 0);
     EXPECT_EQ(Com(), "0");
 }
 
-TEST_F(SerialPortTest, CancelChangesNothing) {
-    PortNumber = 1;
-    OpenPort(nullptr, kCloneLineSettings);
+TEST_F(ClonePortTest, CancelChangesNothing) {
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, kCloneLineSettings);
     auto* before = ports.openPort();
     Choose(-1);
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
     EXPECT_EQ(ports.openPort(), before);
-    EXPECT_EQ(PortNumber, 1);
+    EXPECT_EQ(clonePort.PortNumber, 1);
     EXPECT_EQ(ui.memoryProfile.writes, 0);
 }
 
-TEST_F(SerialPortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
-    PortNumber = 1;
-    OpenPort(nullptr, kCloneLineSettings);
+TEST_F(ClonePortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
+    clonePort.PortNumber = 1;
+    clonePort.OpenPort(nullptr, kCloneLineSettings);
     ports.refuse["/dev/pts/7"] = {SerialOpen::AlreadyOpen, ""};
     Choose(2);
     int shownAgainWith = -1;
@@ -164,28 +174,28 @@ TEST_F(SerialPortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
         shownAgainWith = d.selection(IdcPortList);
         ui.click(d, platform::IDCANCEL);
     });
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "COM2: Device already open. (/dev/pts/7)");
     EXPECT_EQ(shownAgainWith, 1);
-    EXPECT_EQ(PortNumber, 1);
+    EXPECT_EQ(clonePort.PortNumber, 1);
     ASSERT_NE(ports.openPort(), nullptr);
     EXPECT_EQ(ports.openPort()->device, "/dev/ttyUSB0");
     EXPECT_TRUE(ports.openPort()->dtr);
     EXPECT_EQ(ui.memoryProfile.writes, 0);
 }
 
-TEST_F(SerialPortTest, AFailureWithoutAnOpenPortLeavesItClosed) {
+TEST_F(ClonePortTest, AFailureWithoutAnOpenPortLeavesItClosed) {
     ports.refuse["/dev/pts/7"] = {SerialOpen::CannotOpen, ""};
     Choose(2);
     Choose(-1);
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 0);
-    EXPECT_EQ(PortNumber, 0);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 0);
+    EXPECT_EQ(clonePort.PortNumber, 0);
     EXPECT_EQ(ports.openPort(), nullptr);
 }
 
-TEST_F(SerialPortTest, TheDialogListsThePortsAndTheDevicesPresent) {
-    PortNumber = 2;
+TEST_F(ClonePortTest, TheDialogListsThePortsAndTheDevicesPresent) {
+    clonePort.PortNumber = 2;
     std::vector<std::vector<std::string>> offered;
     auto devices = [&](platform::HeadlessDialog& d) {
         std::vector<std::string> items;
@@ -208,7 +218,7 @@ TEST_F(SerialPortTest, TheDialogListsThePortsAndTheDevicesPresent) {
         EXPECT_FALSE(d.isEnabled(IdcPortDevice));
         ui.click(d, platform::IDCANCEL);
     });
-    EXPECT_EQ(ui.runModal(nullptr, DlgProcSetupPort, DLGPROCSETUPPORT, 0), -1);
+    EXPECT_EQ(RunSetupDialog(), -1);
     const std::vector<std::vector<std::string>> expected{
         {"/dev/pts/7", "/dev/ttyUSB0  FT232R USB UART", "/dev/ttyACM0",
          "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0 FT232R USB UART"},
@@ -220,7 +230,7 @@ TEST_F(SerialPortTest, TheDialogListsThePortsAndTheDevicesPresent) {
 
 // The device chosen for a port is stored as the port's mapping once it has opened; one that
 // will not open changes no setting and brings the dialog back.
-TEST_F(SerialPortTest, ADeviceFromTheListBecomesThePortsDevice) {
+TEST_F(ClonePortTest, ADeviceFromTheListBecomesThePortsDevice) {
     ports.refuse["/dev/ttyACM0"] = {SerialOpen::InUse, ""};
     auto chooseDevice = [&](int port, int device) {
         ui.whenShown("DlgProcSetupPort", [=, this](platform::HeadlessDialog& d) {
@@ -231,7 +241,7 @@ TEST_F(SerialPortTest, ADeviceFromTheListBecomesThePortsDevice) {
     };
     chooseDevice(3, 2);  // COM3 on /dev/ttyACM0: refused
     chooseDevice(3, 3);  // COM3 on the stable name of the FTDI cable
-    EXPECT_EQ(SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM3: Device in use. (/dev/ttyACM0)"});
     EXPECT_EQ(ports.openPort()->device, "/dev/serial/by-id/usb-FTDI-port0");
     EXPECT_EQ(PortDevice(3), "/dev/serial/by-id/usb-FTDI-port0");
@@ -239,17 +249,17 @@ TEST_F(SerialPortTest, ADeviceFromTheListBecomesThePortsDevice) {
     EXPECT_EQ(ui.memoryProfile.writes, 2);
 }
 
-TEST_F(SerialPortTest, AnUnusablePortNumberShowsAsNone) {
-    PortNumber = 12;
+TEST_F(ClonePortTest, AnUnusablePortNumberShowsAsNone) {
+    clonePort.PortNumber = 12;
     ui.whenShown("DlgProcSetupPort", [&](platform::HeadlessDialog& d) {
         EXPECT_EQ(d.selection(IdcPortList), 0);
         ui.close(d);
     });
-    EXPECT_EQ(ui.runModal(nullptr, DlgProcSetupPort, DLGPROCSETUPPORT, 0), -1);
-    EXPECT_EQ(PortNumber, 0);
+    EXPECT_EQ(RunSetupDialog(), -1);
+    EXPECT_EQ(clonePort.PortNumber, 0);
 }
 
-TEST_F(SerialPortTest, OkWithoutASelectionIsAnInvalidPort) {
+TEST_F(ClonePortTest, OkWithoutASelectionIsAnInvalidPort) {
     ui.whenShown("DlgProcSetupPort", [&](platform::HeadlessDialog& d) {
         d.setSelection(IdcPortList, platform::kNoSelection);
         ui.click(d, platform::IDOK);
@@ -257,7 +267,7 @@ TEST_F(SerialPortTest, OkWithoutASelectionIsAnInvalidPort) {
         ui.select(d, IdcPortList, 3);
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(ui.runModal(nullptr, DlgProcSetupPort, DLGPROCSETUPPORT, 0), 3);
+    EXPECT_EQ(RunSetupDialog(), 3);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Invalid Port");
     EXPECT_EQ(ui.messages[0].caption, "");

@@ -1,21 +1,10 @@
-#include "transfer/serial_port.h"
-
-#include <memory>
-#include <vector>
+#include "transfer/clone_port.h"
 
 #include "platform/host.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 
-int CommId = 0;
-int PortOpen = 0;
-
 namespace {
-
-std::unique_ptr<platform::SerialPort> device;
-platform::LineSettings deviceSettings;
-// The port was closed because its device went away: the next transfer opens it again.
-bool portLost = false;
 
 constexpr int kHighestPort = 9;
 
@@ -36,48 +25,10 @@ const char* Reason(platform::SerialOpen result) {
     }
 }
 
-// The devices the setup dialog offers for the chosen port, in the order of its list, and the
-// one chosen when it ended with OK.
-std::vector<std::string> offeredDevices;
-std::string chosenDevice;
-
-// Opens the device as COMn with the settings and raises DTR and RTS; a device without modem
-// lines (a pseudo-terminal) refuses them, which does not make the open fail.
-platform::SerialOpen OpenDevice(const std::string& path, int portNumber,
-                                const platform::LineSettings& settings, std::string& detail) {
-    auto port = platform::createSerialPort();
-    if (!port) return platform::SerialOpen::CannotOpen;
-    const auto result = port->open(path, settings);
-    if (result != platform::SerialOpen::Opened) {
-        detail = port->openDetail();
-        return result;
-    }
-    port->setDtr(true);
-    port->setRts(true);
-    device = std::move(port);
-    deviceSettings = settings;
-    CommId = portNumber - 1;  // COM1 is identifier 0
-    PortOpen = 1;
-    portLost = false;
-    return result;
-}
-
-// Opens the configured port on the device; says why when it will not open.
-int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings) {
-    platform::LineSettings line;
-    platform::parseLineSettings(settings, line);  // a text it cannot read leaves 9600,N,8,2
-    std::string detail;
-    const auto result = OpenDevice(path, PortNumber, line, detail);
-    if (result == platform::SerialOpen::Opened) return 1;
-    std::string text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
-    if (!detail.empty()) text += "\n" + detail;
-    platform::host().messageBox(owner, text, "", platform::Icon::None, platform::Buttons::Ok);
-    return 0;
-}
-
 // The device list of the setup dialog for the port entry: the device the port stands for now,
 // then every serial device present, with what the system says it is.
-void OfferDevices(platform::Dialog& dialog, int index) {
+void OfferDevices(PortSetupChoice& setup, platform::Dialog& dialog, int index) {
+    std::vector<std::string>& offeredDevices = setup.offeredDevices;
     dialog.clearItems(IdcPortDevice);
     offeredDevices.clear();
     const bool port = index >= 1 && index <= kHighestPort;
@@ -100,7 +51,9 @@ void OfferDevices(platform::Dialog& dialog, int index) {
     dialog.setSelection(IdcPortDevice, 0);
 }
 
-std::string SelectedDevice(const platform::Dialog& dialog, int portNumber) {
+std::string SelectedDevice(const PortSetupChoice& setup, const platform::Dialog& dialog,
+                           int portNumber) {
+    const std::vector<std::string>& offeredDevices = setup.offeredDevices;
     const int chosen = dialog.selection(IdcPortDevice);
     if (chosen >= 0 && chosen < static_cast<int>(offeredDevices.size()))
         return offeredDevices[chosen];
@@ -109,18 +62,46 @@ std::string SelectedDevice(const platform::Dialog& dialog, int portNumber) {
 
 }  // namespace
 
-int IsPortOpen() {
-    return PortOpen;
+// Opens the device as COMn with the settings and raises DTR and RTS; a device without modem
+// lines (a pseudo-terminal) refuses them, which does not make the open fail.
+platform::SerialOpen ClonePort::OpenDevice(const std::string& path, int portNumber,
+                                           const platform::LineSettings& settings,
+                                           std::string& detail) {
+    auto port = platform::createSerialPort();
+    if (!port) return platform::SerialOpen::CannotOpen;
+    const auto result = port->open(path, settings);
+    if (result != platform::SerialOpen::Opened) {
+        detail = port->openDetail();
+        return result;
+    }
+    port->setDtr(true);
+    port->setRts(true);
+    device = std::move(port);
+    deviceSettings = settings;
+    CommId = portNumber - 1;  // COM1 is identifier 0
+    PortOpen = 1;
+    portLost = false;
+    return result;
 }
 
-int PortId() {
-    return PortOpen ? CommId : -1;
+// Opens the configured port on the device; says why when it will not open.
+int ClonePort::OpenPortOn(platform::Window* owner, const std::string& path,
+                          const std::string& settings) {
+    platform::LineSettings line;
+    platform::parseLineSettings(settings, line);  // a text it cannot read leaves 9600,N,8,2
+    std::string detail;
+    const auto result = OpenDevice(path, PortNumber, line, detail);
+    if (result == platform::SerialOpen::Opened) return 1;
+    std::string text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
+    if (!detail.empty()) text += "\n" + detail;
+    platform::host().messageBox(owner, text, "", platform::Icon::None, platform::Buttons::Ok);
+    return 0;
 }
 
 // A device that has gone away is closed as soon as it is asked for, so that it does not hold
 // the device's name (a cable plugged in again comes back under it) and the next transfer opens
 // it afresh.
-platform::SerialPort* CommDevice(int commId) {
+platform::SerialPort* ClonePort::CommDevice(int commId) {
     if (PortOpen && device->isGone()) {
         ClosePort();
         portLost = true;
@@ -137,13 +118,13 @@ std::string PortDevice(int portNumber) {
     return platform::host().profile().getString("Ports", ComName(portNumber), usual, kPathLength);
 }
 
-int OpenPort(platform::Window* owner, const std::string& settings) {
+int ClonePort::OpenPort(platform::Window* owner, const std::string& settings) {
     if (PortOpen) ClosePort();
     if (PortNumber == 0) return 0;
     return OpenPortOn(owner, PortDevice(PortNumber), settings);
 }
 
-void ClosePort() {
+void ClonePort::ClosePort() {
     if (!PortOpen) return;
     PortOpen = 0;
     device->setDtr(false);
@@ -152,16 +133,23 @@ void ClosePort() {
     device.reset();
 }
 
-int PortForTransfer(platform::Window* owner, const std::string& settings) {
+int ClonePort::PortForTransfer(platform::Window* owner, const std::string& settings) {
     CommDevice(PortId());
     if (PortOpen) return 1;
     if (portLost && OpenPort(owner, settings)) return 1;
     return SetupPort(owner, settings);
 }
 
-int SetupPort(platform::Window* owner, const std::string& settings) {
+int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
     for (;;) {
-        const auto choice = platform::host().runModal(owner, DlgProcSetupPort, DLGPROCSETUPPORT, 0);
+        PortSetupChoice setup(*this);
+        const auto choice = platform::host().runModal(
+            owner, DlgProcSetupPort,
+            [&setup](platform::Dialog& dialog, const platform::Message& message) {
+                return DLGPROCSETUPPORT(setup, dialog, message);
+            },
+            0);
+        const std::string& chosenDevice = setup.chosenDevice;
         if (choice < 0) return PortOpen;
         const bool wasOpen = PortOpen;
         const int oldNumber = PortNumber;
@@ -184,13 +172,15 @@ int SetupPort(platform::Window* owner, const std::string& settings) {
     }
 }
 
-std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCSETUPPORT(PortSetupChoice& setup, platform::Dialog& dialog,
+                               const platform::Message& message) {
+    int& portNumber = setup.port.PortNumber;
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        if (PortNumber < 0 || PortNumber > kHighestPort) PortNumber = 0;
+        if (portNumber < 0 || portNumber > kHighestPort) portNumber = 0;
         dialog.addItem(IdcPortList, "None");
         for (int n = 1; n <= kHighestPort; ++n) dialog.addItem(IdcPortList, ComName(n));
-        dialog.setSelection(IdcPortList, PortNumber);
-        OfferDevices(dialog, PortNumber);
+        dialog.setSelection(IdcPortList, portNumber);
+        OfferDevices(setup, dialog, portNumber);
         return 1;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
@@ -207,7 +197,7 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
                                             platform::Buttons::Ok);
                 return 1;
             }
-            chosenDevice = SelectedDevice(dialog, chosen);
+            setup.chosenDevice = SelectedDevice(setup, dialog, chosen);
             dialog.end(chosen);
             return 1;
         }
@@ -216,7 +206,7 @@ std::intptr_t DLGPROCSETUPPORT(platform::Dialog& dialog, const platform::Message
             return 1;
         case IdcPortList:
             if (command->notify == platform::Notify::SelectionChanged)
-                OfferDevices(dialog, dialog.selection(IdcPortList));
+                OfferDevices(setup, dialog, dialog.selection(IdcPortList));
             return 1;
         default:
             return 0;

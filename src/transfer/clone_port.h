@@ -1,0 +1,69 @@
+#pragma once
+// The one serial port that the program clones through, kept open between transfers. The
+// program makes one at its start and hands it to the port setup, the transfer dialogs and the
+// commands that clone.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/serial_port.h"
+#include "platform/window.h"
+
+// The cloning line: 9600 bit/s, no parity, 8 data bits, 2 stop bits.
+inline constexpr const char* kCloneLineSettings = "9600,N,8,2";
+
+class ClonePort {
+  public:
+    // portNumber: the configured port, COMn by number, 0 for none.
+    explicit ClonePort(int portNumber = 0) : PortNumber(portNumber) {}
+    ClonePort(const ClonePort&) = delete;
+    ClonePort& operator=(const ClonePort&) = delete;
+    ~ClonePort() { ClosePort(); }
+
+    // The configured serial port: COMn by number, 0 for none. The port setup changes it.
+    int PortNumber;
+
+    int IsPortOpen() const { return PortOpen; }
+    int PortId() const { return PortOpen ? CommId : -1; }  // CommId while open, else -1
+    int OpenPort(platform::Window* owner, const std::string& settings);
+    void ClosePort();
+    int SetupPort(platform::Window* owner, const std::string& settings);
+    // The port for a transfer command: the open one; else the configured one opened again when
+    // it was closed because its device went away (its open failure names the device); else what
+    // the port setup gives. PortOpen at the end.
+    int PortForTransfer(platform::Window* owner, const std::string& settings);
+    // The device behind an identifier from PortId, or nullptr when that port is not open (or
+    // has just been closed because its device went away).
+    platform::SerialPort* CommDevice(int commId);
+
+  private:
+    platform::SerialOpen OpenDevice(const std::string& path, int portNumber,
+                                    const platform::LineSettings& settings, std::string& detail);
+    int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings);
+
+    // The identifier of the open port (0 is valid); meaningful while PortOpen is set.
+    int CommId = 0;
+    int PortOpen = 0;
+    std::unique_ptr<platform::SerialPort> device;
+    platform::LineSettings deviceSettings;
+    // The port was closed because its device went away: the next transfer opens it again.
+    bool portLost = false;
+};
+
+// What the port setup dialog holds for its life: the port it sets up, the devices it offers for
+// the chosen port in the order of its list, and the one chosen when it ended with OK.
+struct PortSetupChoice {
+    explicit PortSetupChoice(ClonePort& setUp) : port(setUp) {}
+    ClonePort& port;
+    std::vector<std::string> offeredDevices;
+    std::string chosenDevice;
+};
+
+std::intptr_t DLGPROCSETUPPORT(PortSetupChoice& setup, platform::Dialog& dialog,
+                               const platform::Message& message);
+
+// The device that COMn stands for: the key "COMn" of the settings' [Ports] section, else the
+// platform's usual name for the n-th serial port.
+std::string PortDevice(int portNumber);
