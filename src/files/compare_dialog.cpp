@@ -23,11 +23,7 @@ std::intptr_t DLGPROCCOMPARE(platform::Dialog& dialog, const platform::Message& 
         dialog.setRedraw(IdcCompareList, true);
         return 1;
     }
-    const auto* command = std::get_if<platform::Command>(&message);
-    const bool done =
-        std::holds_alternative<platform::CloseRequest>(message) ||
-        (command && (command->id == platform::IDOK || command->id == platform::IDCANCEL));
-    if (!done) return 0;
+    if (!platform::AsksToClose(message)) return 0;
     dialog.end(0);
     return 1;
 }

@@ -63,10 +63,7 @@ std::intptr_t DLGPROCCHECKCHANNELS(platform::Dialog& dialog, const platform::Mes
         FillFindings(dialog, radio);
         return 1;
     }
-    const bool done =
-        std::holds_alternative<platform::CloseRequest>(message) ||
-        (command && (command->id == platform::IDOK || command->id == platform::IDCANCEL));
-    if (!done) return 0;
+    if (!platform::AsksToClose(message)) return 0;
     dialog.end(0);
     return 1;
 }

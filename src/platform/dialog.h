@@ -17,6 +17,13 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDHELP = 998;  // every dialog's Help button
 inline constexpr int kNoSelection = -1;
 
+// OK, Cancel or the close box: what ends a dialog that only shows something.
+inline bool AsksToClose(const Message& message) {
+    const auto* command = std::get_if<Command>(&message);
+    return std::holds_alternative<CloseRequest>(message) ||
+           (command && (command->id == IDOK || command->id == IDCANCEL));
+}
+
 class Dialog : public Window {
   public:
     virtual const DialogTemplate& resource() const = 0;
