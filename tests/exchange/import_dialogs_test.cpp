@@ -188,7 +188,9 @@ TEST_F(ImportDialogsTest, AnEmptyOrNonTextFileIsToldOnceAndTheDialogStaysOpen) {
          "picture.csv is not a text file. Choose a file of channel lines (*.csv, *.rd, *.tpe or "
          "*.txt)."},
     };
-    for (const auto& [name, message] : cases) {
+    for (const auto& [file, text] : cases) {
+        const std::string name = file;  // a lambda below cannot take a structured binding
+        const std::string message = text;
         ui.messages.clear();
         ui.chooseFileAs(Choice(name));
         ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
