@@ -246,6 +246,8 @@ TEST_F(ChannelGridOnQt, EachRowIsHeadedByItsChannelForScreenReaders) {
         const auto headers = cell->tableCellInterface()->rowHeaderCells();
         ASSERT_EQ(headers.size(), 1) << row;
         EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), label);
+        // Qt makes a new header cell for each call and leaves it to the caller.
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
     }
 }
 
