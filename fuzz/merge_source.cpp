@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "model/radio_file_header.h"
+#include "model/band_plan.h"
+#include "model/channel_plan_check.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "support/fuzz_target.h"
@@ -75,6 +77,15 @@ bool OnlyChannelsFrom(int first, const Block& before, const Block& after) {
     return restored == before;
 }
 
+// The checks before a write but the band plan's advice, which the user may send against:
+// what the radio itself cannot hold.
+std::vector<std::string> RadioProblems(CRadio& radio, const std::uint8_t* block) {
+    std::vector<std::string> problems = CheckBeforeWrite(radio, block);
+    const auto advice = PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion()));
+    std::erase_if(problems, [&](const std::string& p) { return std::ranges::count(advice, p) > 0; });
+    return problems;
+}
+
 void CheckSource() {
     C640& radio = FuzzRadio();
     const RadioFileHeader& h = mergeSource()->header;
@@ -105,7 +116,7 @@ void CheckSource() {
                       "a merged name keeps its terminator");
             FuzzCheck(radio.IsChannelUsed(block.data(), index), "a merged channel is programmed");
         }
-        FuzzCheck(CheckBeforeWrite(radio, block.data()).empty(),
+        FuzzCheck(RadioProblems(radio, block.data()).empty(),
                   "every merged channel passes the checks before a write");
     }
 }
