@@ -1,5 +1,6 @@
 #include "exchange/import_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <system_error>
@@ -16,7 +17,11 @@ struct LineSpan {
     std::size_t next;
 };
 LineSpan LineAt(const std::string& text, std::size_t from) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+    // One pass over the bytes: find_first_of would look each byte up in the set of two.
+    const auto endsLine = [](char c) { return c == '\r' || c == '\n'; };
+    const auto at =
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), endsLine);
+    const std::size_t end = static_cast<std::size_t>(at - text.begin());
     const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
     return {end, end + (crLf ? 2 : 1)};
 }

@@ -82,9 +82,16 @@ bool NextUtf8(std::string_view bytes, std::size_t& i, char32_t& c) {
     return true;
 }
 
+// How many bytes from bytes[i] on are plain ASCII, which UTF-8 keeps as they are.
+std::size_t AsciiRun(std::string_view bytes, std::size_t i) {
+    std::size_t end = i;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    return end - i;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     char32_t c = 0;
-    for (std::size_t i = 0; i < bytes.size();)
+    for (std::size_t i = AsciiRun(bytes, 0); i < bytes.size(); i += AsciiRun(bytes, i))
         if (!NextUtf8(bytes, i, c)) return false;
     return true;
 }
@@ -130,6 +137,10 @@ std::string ToProgramText(std::string_view bytes, TextEncoding encoding) {
             if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
             out.reserve(bytes.size());
             for (std::size_t i = 0; i < bytes.size();) {
+                const std::size_t run = AsciiRun(bytes, i);
+                out.append(bytes.substr(i, run));
+                i += run;
+                if (i == bytes.size()) break;
                 char32_t c = 0;
                 AppendProgramCharacter(NextUtf8(bytes, i, c) ? c : kReplacement, out);
             }
