@@ -116,21 +116,29 @@ bool HasReceiveColumn(HeadlessDialog& d) {
         "--headers, or give --map \"Rcv Freq=N\"");
 }
 
-// Prints the listed lines, each after the channel it goes to: those the radio can hold on standard
-// output, the others with their reason on standard error.
-void PrintListedLines(const HeadlessDialog& d) {
+// The Select Frequency lines in UTF-8, each after the channel it goes to.
+std::vector<std::string> ListedLines(const HeadlessDialog& d) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
+        lines.push_back(platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)));
+    return lines;
+}
+
+// Prints the listed lines: those the radio can hold on standard output, the others with their
+// reason on standard error.
+void PrintListedLines(const std::vector<std::string>& lines) {
     constexpr std::string_view kRefused = "not imported: ";
-    for (int line = 0; line < d.itemCount(IdcImportLines); ++line) {
-        const std::string text = d.itemText(IdcImportLines, line);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::string& text = lines[line];
         const std::size_t reason = text.rfind(kRefused);
         if (reason == std::string::npos) {
-            std::cout << platform::ProgramTextToUtf8(text) << '\n';
+            std::cout << text << '\n';
             continue;
         }
         const std::size_t frequency = text.find('\t') + 1;
         std::cerr << "line " << line + 1 << ": "
                   << text.substr(frequency, text.find('\t', frequency) - frequency) << " "
-                  << platform::ProgramTextToUtf8(text.substr(reason)) << '\n';
+                  << text.substr(reason) << '\n';
     }
 }
 
@@ -188,9 +196,8 @@ int CmdImport(const ImportOptions& options) {
         else
             for (int line : chosen) d.selectItems(IdcImportLines, line, line, true);
         d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
-        for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
-            listedLines.push_back(platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)));
-        if (!options.json) PrintListedLines(d);
+        listedLines = ListedLines(d);
+        if (!options.json) PrintListedLines(listedLines);
         ui.click(d, platform::IDOK);
         placed = d.ended() && d.result() == 1;
         if (!placed) ui.click(d, platform::IDCANCEL);
