@@ -94,7 +94,7 @@ void ChooseExportFile(CRadio& radio) {
                        {"Band map picture (*.png)", "*.png"}};
     request.filterIndex = 1;
     request.fileName = "*.csv";
-    request.initialDirectory = radio.dataDir;
+    request.initialDirectory = radio.file.dataDir;
     request.defaultExtension = "csv";
     request.promptOverwrite = true;
     const platform::FileDialogResult choice =

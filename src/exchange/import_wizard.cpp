@@ -133,7 +133,7 @@ void Browse(Dialog& dialog, const ImportFileChoice& fileChoice) {
                        {"Text files (*.txt)", "*.txt"},
                        {"All files (*.*)", "*.*"}};
     request.filterIndex = 1;
-    request.initialDirectory = theRadio().dataDir;
+    request.initialDirectory = theRadio().file.dataDir;
     request.defaultExtension = "rd";
     request.fileMustExist = true;
     const platform::FileDialogResult choice = platform::host().chooseFile(&dialog, request);
@@ -151,8 +151,8 @@ void TakeTypedPath(const std::string& typed) {
     ImportSettings& settings = importSettings();
     if (typed == settings.path) return;
     std::filesystem::path path(typed);
-    if (path.is_relative() && !theRadio().dataDir.empty())
-        path = std::filesystem::path(theRadio().dataDir) / path;
+    if (path.is_relative() && !theRadio().file.dataDir.empty())
+        path = std::filesystem::path(theRadio().file.dataDir) / path;
     settings.path = path.string();
     settings.fileName = path.filename().string();
 }

@@ -89,7 +89,7 @@ void Merge(platform::Dialog& dialog) {
     o.start = start;
     radio.MergeChannels(RadioBuffer);
     radio.ClearEditMark(RadioBuffer);
-    radio.modified = 1;
+    radio.file.modified = true;
     dialog.end(0);
 }
 

@@ -141,7 +141,7 @@ int CRadio::LoadMergeSource() {
     request.filters = {{"KAVO Radio Files (*.kvf)", "*.kvf"},
                        {"Radio Files (*.rdf)", "*.rdf"},
                        {"All files (*.*)", "*.*"}};
-    request.initialDirectory = dataDir;
+    request.initialDirectory = file.dataDir;
     request.defaultExtension = "kvf";
     request.fileMustExist = true;
     const platform::FileDialogResult choice =

@@ -231,7 +231,7 @@ void Place(Dialog& dialog, ImportSelection& selection) {
             stored.push_back(selection.plan[i]);
     }
     radio.BuildChannelSummary(TransferBuffer);
-    radio.modified = 1;
+    radio.file.modified = true;
     Tell(dialog, Summary(radio, selection, stored), "Import", platform::Icon::Information);
     End(dialog, 1);
 }

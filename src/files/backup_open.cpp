@@ -17,11 +17,11 @@ void OpenBackup(CRadio& radio, platform::Window* owner) {
     if (!choice.chosen) return;
     if (!radio.ReadRadioFile(owner, TransferBuffer, choice.path)) return;
     CopyTransferToRadio();
-    radio.fileTitle = choice.title;
-    radio.filePath = (std::filesystem::path(radio.dataDir) / choice.title).string();
-    radio.dialogFileTitle = choice.title;
-    radio.modified = 0;
-    radio.untitled = 1;
+    radio.file.fileTitle = choice.title;
+    radio.file.filePath = (std::filesystem::path(radio.file.dataDir) / choice.title).string();
+    radio.file.dialogFileTitle = choice.title;
+    radio.file.modified = false;
+    radio.file.untitled = true;
     DataHistory().Reset(RadioBuffer, false);  // nothing saved under a name of the user's yet
     radio.RefreshView();
 }

@@ -40,13 +40,13 @@ void CompareWithFile(CRadio& radio, platform::Window* owner) {
                         CompareBlocks(radio, RadioBuffer, other.data())};
     if (view.differences.empty()) {
         platform::host().messageBox(
-            owner, radio.fileTitle + " and " + choice.title + " hold the same data.", radio.title,
-            platform::Icon::Information, platform::Buttons::Ok);
+            owner, radio.file.fileTitle + " and " + choice.title + " hold the same data.",
+            radio.title, platform::Icon::Information, platform::Buttons::Ok);
         return;
     }
     const std::size_t count = view.differences.size();
     view.heading = std::to_string(count) + (count == 1 ? " difference" : " differences") +
-                   ", from " + radio.fileTitle + " (the data in the program) to " + choice.title +
-                   ":";
+                   ", from " + radio.file.fileTitle + " (the data in the program) to " +
+                   choice.title + ":";
     ShowComparison(owner, view);
 }

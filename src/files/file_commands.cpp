@@ -27,8 +27,8 @@ bool ChooseRadioFile(CRadio& radio, const platform::FileDialogRequest& request,
                      platform::FileDialogResult& choice) {
     choice = platform::host().chooseFile(MainWindow(), request);
     if (!choice.chosen) return false;
-    radio.dialogFileName = choice.path;
-    radio.dialogFileTitle = choice.title;
+    radio.file.dialogFileName = choice.path;
+    radio.file.dialogFileTitle = choice.title;
     return true;
 }
 
@@ -39,17 +39,17 @@ void RememberDataDir(CRadio& radio, const platform::FileDialogResult& choice) {
     if (offset == 0 || offset > choice.path.size()) return;
     std::string directory = choice.path.substr(0, offset - 1);
     if (directory.empty()) directory = choice.path.substr(0, offset);  // the root keeps its '/'
-    if (!platform::equalsIgnoringCase(directory, radio.dataDir))
+    if (!platform::equalsIgnoringCase(directory, radio.file.dataDir))
         platform::host().profile().writeString(radio.settingsSection, radio.dataDirKey, directory);
-    radio.dataDir = directory;
+    radio.file.dataDir = directory;
 }
 
 // After a successful Open or Save As the chosen file is the data's own.
 void TakeChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
-    radio.fileTitle = radio.dialogFileTitle;
-    radio.filePath = radio.dialogFileName;
-    radio.modified = 0;
-    radio.untitled = 0;
+    radio.file.fileTitle = radio.file.dialogFileTitle;
+    radio.file.filePath = radio.file.dialogFileName;
+    radio.file.modified = false;
+    radio.file.untitled = false;
     radio.RefreshView();
     RememberDataDir(radio, choice);
 }
@@ -72,7 +72,7 @@ platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind ki
                        {"Dos Radio Files (*.kvf)", "*.kvf"},
                        {"All files (*.*)", "*.*"}};
     request.filterIndex = 1;
-    request.initialDirectory = radio.dataDir;
+    request.initialDirectory = radio.file.dataDir;
     request.defaultExtension = "kvf";
     return request;
 }
@@ -80,27 +80,29 @@ platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind ki
 void CRadio::ResetData() {
     WriteNewDataSet(*this, RadioBuffer);
     NameUntitled(*this);
-    modified = 0;
+    file.modified = false;
     RefreshView();
     CopyRadioToTransfer();
     DataHistory().Reset(RadioBuffer, true);
 }
 
 std::string DataCaption(const CRadio& radio, bool unsaved) {
-    return (unsaved ? "*" : "") + platform::formatText("%s - %s", {radio.title, radio.fileTitle});
+    return (unsaved ? "*" : "") +
+           platform::formatText("%s - %s", {radio.title, radio.file.fileTitle});
 }
 
 void CRadio::RefreshView() {
     BufferToPanel(RadioBuffer);
-    if (auto* window = MainWindow()) window->setCaption(DataCaption(*this, modified != 0));
+    if (auto* window = MainWindow()) window->setCaption(DataCaption(*this, file.modified));
     BuildChannelSummary(RadioBuffer);
 }
 
 int CRadio::QuerySave(platform::Window* owner) {
     PanelToBuffer(RadioBuffer);
-    if (!modified) return 1;
+    if (!file.modified) return 1;
     const auto answer = platform::host().messageBox(
-        owner, platform::formatText("%s has been changed.\nSave file before closing?", {fileTitle}),
+        owner,
+        platform::formatText("%s has been changed.\nSave file before closing?", {file.fileTitle}),
         title, platform::Icon::Question, platform::Buttons::YesNoCancel);
     if (answer == platform::Answer::Yes) return SaveFile();
     return answer == platform::Answer::No ? 1 : 0;
@@ -112,7 +114,7 @@ void CRadio::NewFile() {
 
 void CRadio::OpenFile() {
     if (!QuerySave(MainWindow())) return;
-    dialogFileName.clear();
+    file.dialogFileName.clear();
     auto request = RadioFileDialog(platform::FileDialogRequest::Open, *this);
     request.caption = "Open Radio File";
     request.fileMustExist = true;
@@ -131,19 +133,19 @@ void CRadio::OpenFileNamed(const std::string& path) {
     platform::FileDialogResult choice{true, full.string(), full.filename().string(), 1, 0};
     if (full.has_parent_path())
         choice.fileNameOffset = static_cast<int>(choice.path.size() - choice.title.size());
-    dialogFileName = choice.path;
-    dialogFileTitle = choice.title;
+    file.dialogFileName = choice.path;
+    file.dialogFileTitle = choice.title;
     OpenChosenFile(*this, choice);
 }
 
 int CRadio::SaveFile() {
     PanelToBuffer(RadioBuffer);
-    if (untitled) return SaveFileAs();
+    if (file.untitled) return SaveFileAs();
     BuildChannelSummary(RadioBuffer);
-    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, filePath, RadioFileForm::Standard))
+    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, file.filePath, RadioFileForm::Standard))
         return 0;
-    modified = 0;
-    untitled = 0;
+    file.modified = false;
+    file.untitled = false;
     DataHistory().MarkSaved(RadioBuffer);
     return 1;
 }
@@ -151,17 +153,17 @@ int CRadio::SaveFile() {
 int CRadio::SaveFileAs() {
     PanelToBuffer(RadioBuffer);
     BuildChannelSummary(RadioBuffer);
-    dialogFileName = dialogFileTitle;
+    file.dialogFileName = file.dialogFileTitle;
     auto request = RadioFileDialog(platform::FileDialogRequest::Save, *this);
     request.caption = "Save Radio File";
-    request.fileName = dialogFileName;
+    request.fileName = file.dialogFileName;
     request.promptOverwrite = true;
     platform::FileDialogResult choice;
     if (!ChooseRadioFile(*this, request, choice)) return 0;
     // "All files" writes the standard form like the first filter.
     const auto form =
         choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
-    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, dialogFileName, form)) return 0;
+    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, file.dialogFileName, form)) return 0;
     TakeChosenFile(*this, choice);
     DataHistory().MarkSaved(RadioBuffer);
     return 1;

@@ -29,7 +29,7 @@ std::string NewReceivedName(const CRadio& radio) {
                              platform::LocalTimeText(platform::clock().calendarSeconds(), "%Y-%m-%d");
     std::string name = stem + ".kvf";
     for (int n = 2; n <= kMostNamesADay; ++n) {
-        const std::string path = (std::filesystem::path(radio.dataDir) / name).string();
+        const std::string path = (std::filesystem::path(radio.file.dataDir) / name).string();
         if (platform::fileSystem().status(path).kind == platform::FileKind::Missing) break;
         name = stem + " (" + std::to_string(n) + ").kvf";
     }
@@ -37,16 +37,16 @@ std::string NewReceivedName(const CRadio& radio) {
 }
 
 void NameUntitled(CRadio& radio) {
-    radio.fileTitle = kUntitledName;
+    radio.file.fileTitle = kUntitledName;
     // Joined as a path, so an empty data directory gives the name alone rather than a root path.
-    radio.filePath = (std::filesystem::path(radio.dataDir) / kUntitledName).string();
-    radio.untitled = 1;
+    radio.file.filePath = (std::filesystem::path(radio.file.dataDir) / kUntitledName).string();
+    radio.file.untitled = true;
 }
 
 void TakeReceivedData(CRadio& radio) {
     NameUntitled(radio);
-    radio.dialogFileTitle = NewReceivedName(radio);
-    radio.modified = 1;
+    radio.file.dialogFileTitle = NewReceivedName(radio);
+    radio.file.modified = true;
     radio.RefreshView();
     DataHistory().Reset(RadioBuffer, false);
 }

@@ -92,7 +92,7 @@ bool CRadio::CommitTransferIfChanged(bool channelsEdited) {
     if (!TransferDiffersFromRadio()) return false;
     if (channelsEdited) ClearEditMark(TransferBuffer);
     CopyTransferToRadio();
-    modified = 1;
+    file.modified = true;
     RecordDataChange();
     return true;
 }

@@ -96,7 +96,7 @@ void RecordDataChange() {
 bool StepDataHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
     UndoHistory& history = DataHistory();
     if (!(history.*step)(RadioBuffer)) return false;
-    radio.modified = history.IsSaved(RadioBuffer) ? 0 : 1;
+    radio.file.modified = !history.IsSaved(RadioBuffer);
     radio.RefreshView();
     return true;
 }

@@ -15,7 +15,7 @@ const std::string kMemoriesRule = std::string(31, '-') + "Memories" + std::strin
 
 std::unique_ptr<PrintLineList> C640::PrintChannels() {
     BeginPrintLines();
-    AppendPrintLineFormat("%s Programmer file: %s", modelName.c_str(), fileTitle.c_str());
+    AppendPrintLineFormat("%s Programmer file: %s", modelName.c_str(), file.fileTitle.c_str());
     AppendPrintLine("");
     AppendPrintLine(kHeading);
     AppendPrintLine(kMemoriesRule);

@@ -78,7 +78,7 @@ bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJo
     platform::Dialog* progress =
         platform::host().createModeless(owner, DlgPrinting, DLGPROCPRINTING, 0);
     if (!job.setAbortProc(PRINTABORTPROC)) PrintingFailed("Printing Failed (1).", job);
-    if (!job.startDoc(radio.fileTitle)) PrintingFailed("Printing Failed (2).", job);
+    if (!job.startDoc(radio.file.fileTitle)) PrintingFailed("Printing Failed (2).", job);
     if (!printAbort) WritePages(job, list, progress);
     if (!printAbort && !job.endDoc()) PrintingFailed("Printing Failed (3)", job);
     if (owner) owner->setEnabled(true);
@@ -94,7 +94,7 @@ void PrintListing(CRadio& radio, platform::MainWindow* owner) {
 void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
     const auto list = radio.PrintChannels();
     if (!list) return;
-    const std::string name = radio.fileTitle;
+    const std::string name = radio.file.fileTitle;
     const auto writePages = [&](platform::PrintJob& job) {
         printAbort = false;
         if (job.startDoc(name)) {
@@ -108,7 +108,7 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
 
 std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        dialog.setText(IdcPrintingName, "Printing " + theRadio().fileTitle);
+        dialog.setText(IdcPrintingName, "Printing " + theRadio().file.fileTitle);
         dialog.setFocus();
         return 0;
     }

@@ -43,5 +43,5 @@ CRadio::~CRadio() = default;
 
 void CRadio::ReadSettings() {
     auto& profile = platform::host().profile();
-    dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);
+    file.dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);
 }

@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/window.h"
+#include "radio/radio_file_state.h"
 
 struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
 struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
@@ -129,14 +130,7 @@ class CRadio {
     std::string windowClassName;
     std::string title;
     std::string helpPath;
-    std::string dialogFileName;
-    std::string fileTitle;
-    std::string filePath;
-    std::string dataDir;
-    std::string dialogFileTitle;
     std::string modelCode;
-    int untitled = 0;
-    int modified = 0;
     int decoderToneIndex = 0;
     int encoderToneIndex = 0;
     int rxHalfStep = 0;
@@ -148,6 +142,8 @@ class CRadio {
     std::string modelName;
     std::string settingsSection;
     std::string dataDirKey;
+
+    RadioFileState file;  // the radio file the data belongs to, and whether it is saved
 };
 
 // Paths and names are limited to what the fixed 128-character buffers held.

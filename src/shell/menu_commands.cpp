@@ -158,7 +158,7 @@ void ShowDataState(platform::MainWindow& window) {
     window.enableItem(CmdUndo, canUndo);
     window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
     const CRadio& radio = theRadio();
-    window.setCaption(DataCaption(radio, radio.modified || panelChanged));
+    window.setCaption(DataCaption(radio, radio.file.modified || panelChanged));
 }
 
 void EditVfo(CRadio& radio, platform::Window* owner, int index) {

@@ -89,6 +89,6 @@ bool PanelDiffersFrom(const std::uint8_t* buffer) {
 void C640::PanelToBuffer(std::uint8_t* buffer) {
     const platform::Dialog* panel = appWindows().panel;
     if (!panel || !StorePanel(panel, ImageOf(buffer))) return;
-    modified = 1;
+    file.modified = true;
     if (buffer == RadioBuffer) RecordDataChange();
 }

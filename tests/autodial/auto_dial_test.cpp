@@ -59,7 +59,7 @@ TEST_P(AutoDialEntryTest, IsStoredTwoDigitsToAByteAndShownGrouped) {
     Enter(4, c.entry);
     EXPECT_EQ(Count(RadioBuffer, 4), c.count);
     EXPECT_EQ(Digits(RadioBuffer, 4), c.bytes);
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
     EXPECT_EQ(Shown(4), c.shown);
 }
 
@@ -130,7 +130,7 @@ TEST_P(AutoDialRejectTest, KeepsTheDialogOpenOnTheBadField) {
     // The fields before the bad one were stored in the working copy only.
     EXPECT_EQ(Count(TransferBuffer, 0), 7);
     EXPECT_EQ(Count(RadioBuffer, 0), 0);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +156,7 @@ TEST_F(AutoDialTest, ClearingAFieldEmptiesOnlyThatMemory) {
 
 TEST_F(AutoDialTest, CancelAndAnUnchangedOkLeaveTheDataAlone) {
     Enter(2, "555-1234");
-    radio->modified = 0;
+    radio->file.modified = false;
     std::uint8_t before[layout::kBlockSize];
     std::memcpy(before, RadioBuffer, sizeof before);
 
@@ -170,7 +170,7 @@ TEST_F(AutoDialTest, CancelAndAnUnchangedOkLeaveTheDataAlone) {
         ui.click(d, platform::IDOK);
     });
     EXPECT_EQ(std::memcmp(before, RadioBuffer, sizeof before), 0);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(AutoDialTest, EveryMemoryCanBeSelectedAndReadsBack) {
@@ -178,7 +178,7 @@ TEST_F(AutoDialTest, EveryMemoryCanBeSelectedAndReadsBack) {
         for (int m = 0; m < kDialMemories; ++m) EXPECT_FALSE(d.isChecked(kFirstSelectButton + m));
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(radio->modified, 0);  // the new data set selects none and keeps it so
+    EXPECT_FALSE(radio->file.modified);  // the new data set selects none and keeps it so
 
     for (int m = 0; m < kDialMemories; ++m) {
         RunDialog([&](HeadlessDialog& d) {

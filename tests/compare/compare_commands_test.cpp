@@ -64,9 +64,9 @@ TEST_F(CompareCommandsTest, ABackupOpensUntitledSoThatSavingNeverChangesIt) {
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     EXPECT_EQ(ui.fileDialogs[0].initialDirectory, BackupFolder());
     EXPECT_EQ(std::vector<std::uint8_t>(RadioBuffer, RadioBuffer + layout::kBlockSize), backup);
-    EXPECT_EQ(radio->untitled, 1);
-    EXPECT_EQ(radio->modified, 0);
-    EXPECT_EQ(radio->fileTitle, "2026-01-02_030405.kvf");
+    EXPECT_TRUE(radio->file.untitled);
+    EXPECT_FALSE(radio->file.modified);
+    EXPECT_EQ(radio->file.fileTitle, "2026-01-02_030405.kvf");
 }
 
 }  // namespace

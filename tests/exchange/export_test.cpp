@@ -68,7 +68,7 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
-    radio->dataDir = dir.string();
+    radio->file.dataDir = dir.string();
     ChooseExportFile(*radio);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& request = ui.fileDialogs[0];

@@ -82,7 +82,7 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
 TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndATypedPathIsTheOneImported) {
     WriteFile("chosen.rd", "146.520,a\n");
     WriteFile("typed.rd", "146.520,b\n");
-    radio->dataDir = dir.string();
+    radio->file.dataDir = dir.string();
     ui.chooseFileAs(Choice("chosen.rd"));
     ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
         ui.click(d, IdcImportBrowse);
@@ -358,7 +358,7 @@ TEST_F(SelectFrequencyTest, OkWithNothingSelectedSaysNothingWasImported) {
     });
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "No lines were selected, so nothing was imported.");
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_TRUE(RadioUnchanged());
 }
 
@@ -373,7 +373,7 @@ TEST_F(SelectFrequencyTest, TheSelectedLinesFillChannelsFromTheStartInListOrder)
     EXPECT_EQ(CommentOf(21), "n5");
     EXPECT_EQ(CommentOf(22), "n9");
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 22));
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
     // the summary of the new channels is rebuilt: 146.410 MHz in units of 10 Hz
     const std::uint8_t* summary = RadioBuffer + layout::kSummaryOffset + 12 * 19;
     EXPECT_EQ(summary[0] & 1, 1);

@@ -107,7 +107,7 @@ TEST_F(MergeDialogTest, TheSelectedCountFollowsTheFilters) {
     });
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(Unchanged());
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MergeDialogTest, ListsTheChannelsTheRadioCannotHoldAndMergesTheOthers) {
@@ -172,7 +172,7 @@ TEST_F(MergeDialogTest, NothingSelectedEndsTheMerge) {
     EXPECT_EQ(ui.messages[0].text, "No memories selected for merge");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Information);
     EXPECT_TRUE(Unchanged());
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
@@ -202,7 +202,7 @@ TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
     EXPECT_EQ(Record(RadioBuffer, 20), "14 69 40 00 06 00 08 40");
     EXPECT_EQ(Record(RadioBuffer, 24), Record(before.data(), 24));
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(MergeDialogTest, TheOfferedStartTakesTheChannelsWithoutOverwrite) {

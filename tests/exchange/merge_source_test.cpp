@@ -26,7 +26,7 @@ class MergeSourceTest : public MergeTest {
 };
 
 TEST_F(MergeSourceTest, AsksForTheFileWithTheMergeFiltersAndLeavesNoSourceOnCancel) {
-    radio->dataDir = "/data/radios";
+    radio->file.dataDir = "/data/radios";
     EXPECT_EQ(radio->LoadMergeSource(), 0);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = ui.fileDialogs[0];

@@ -13,7 +13,7 @@ using platform::Answer;
 class FileCommandsTest : public FilesTest {
   protected:
     FileCommandsTest() {
-        radio->dataDir = dir.string();
+        radio->file.dataDir = dir.string();
         radio->ResetData();
     }
     Bytes Radio() const { return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize); }
@@ -23,9 +23,9 @@ class FileCommandsTest : public FilesTest {
         ui.chooseFileAs(Choice(name, filterIndex));
         radio->OpenFile();
     }
-    void ExpectState(int untitled, int modified) const {
-        EXPECT_EQ(radio->untitled, untitled);
-        EXPECT_EQ(radio->modified, modified);
+    void ExpectState(bool untitled, bool modified) const {
+        EXPECT_EQ(radio->file.untitled, untitled);
+        EXPECT_EQ(radio->file.modified, modified);
     }
     int DataDirWrites() const { return ui.memoryProfile.writes; }
     std::string SavedDataDir() { return ui.memoryProfile.values["kv-640 programmer"]["datadir"]; }
@@ -33,13 +33,13 @@ class FileCommandsTest : public FilesTest {
 
 TEST_F(FileCommandsTest, ANewDataSetIsUntitledAndClean) {
     EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
-    EXPECT_EQ(radio->filePath, PathOf("NONAME.kvf"));
+    EXPECT_EQ(radio->file.filePath, PathOf("NONAME.kvf"));
     ExpectState(1, 0);
     EXPECT_EQ(Bytes(TransferBuffer, TransferBuffer + layout::kBlockSize), Radio());
 }
 
 TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) {
-    radio->modified = 1;
+    radio->file.modified = true;
     EXPECT_EQ(radio->SaveFile(), 0);  // the dialog is cancelled: nothing changes
     ExpectState(1, 1);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) 
 
     // From now on Save writes the file without asking.
     RadioBuffer[layout::kNameOffset] = 'X';
-    radio->modified = 1;
+    radio->file.modified = true;
     EXPECT_EQ(radio->SaveFile(), 1);
     ExpectState(0, 0);
     EXPECT_EQ(ui.fileDialogs.size(), 2u);
@@ -92,16 +92,16 @@ TEST_F(FileCommandsTest, SaveAsWritesTheFormOfTheChosenFilter) {
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothingButTheDialogChoice) {
     platform::FaultyFileSystem disk;
     disk.fail(platform::FaultyFileSystem::Call::Create);
-    radio->modified = 1;
+    radio->file.modified = true;
     ui.chooseFileAs(Choice("rejected.kvf"));
     EXPECT_EQ(radio->SaveFileAs(), 0);
     EXPECT_EQ(LastMessage(), "Cannot create file:\n" + PathOf("rejected.kvf"));
     EXPECT_EQ(ui.messages.back().owner, appWindows().main);
     ExpectState(1, 1);
-    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
     EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
-    EXPECT_EQ(radio->dialogFileName, PathOf("rejected.kvf"));
-    EXPECT_EQ(radio->dialogFileTitle, "rejected.kvf");
+    EXPECT_EQ(radio->file.dialogFileName, PathOf("rejected.kvf"));
+    EXPECT_EQ(radio->file.dialogFileTitle, "rejected.kvf");
     EXPECT_EQ(DataDirWrites(), 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
     } cases[] = {{Answer::Yes, 1, true}, {Answer::No, 1, false}, {Answer::Cancel, 0, false}};
     for (const auto& c : cases) {
         RadioBuffer[layout::kNameOffset]++;
-        radio->modified = 1;
+        radio->file.modified = true;
         ui.answer(c.answer);
         EXPECT_EQ(radio->QuerySave(appWindows().main), c.result);
         const auto& m = ui.messages.back();
@@ -127,26 +127,26 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
         EXPECT_EQ(m.icon, platform::Icon::Question);
         EXPECT_EQ(m.buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(ReadFileBytes(PathOf("radio.kvf")) == Radio(), c.saved);
-        EXPECT_EQ(radio->modified, c.saved ? 0 : 1);
+        EXPECT_EQ(radio->file.modified, !c.saved);
     }
 }
 
 TEST_F(FileCommandsTest, AFailingSaveInTheQuestionStopsTheNewFile) {
     ui.chooseFileAs(Choice("radio.kvf"));
     ASSERT_EQ(radio->SaveFileAs(), 1);
-    radio->modified = 1;
+    radio->file.modified = true;
     platform::FaultyFileSystem disk;
     disk.diskSpace = 100;
     ui.answer(Answer::Yes);
     radio->NewFile();
     EXPECT_EQ(LastMessage(), "Error writing file:\n" + PathOf("radio.kvf"));
-    EXPECT_EQ(radio->fileTitle, "radio.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "radio.kvf");
     ExpectState(0, 1);
 
     // Answered No, the new data set replaces it.
     ui.answer(Answer::No);
     radio->NewFile();
-    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
     ExpectState(1, 0);
 }
 
@@ -154,8 +154,8 @@ TEST_F(FileCommandsTest, OpenReadsEitherFormWhateverFilterWasChosen) {
     const Bytes standard = StandardFile();
     Open("standard.kvf", standard, 2);
     EXPECT_EQ(Radio(), standard);
-    EXPECT_EQ(radio->fileTitle, "standard.kvf");
-    EXPECT_EQ(radio->filePath, PathOf("standard.kvf"));
+    EXPECT_EQ(radio->file.fileTitle, "standard.kvf");
+    EXPECT_EQ(radio->file.filePath, PathOf("standard.kvf"));
     EXPECT_EQ(Caption(), "KV-640 Programmer - standard.kvf");
     ExpectState(0, 0);
     const auto& request = ui.fileDialogs.back();
@@ -169,31 +169,31 @@ TEST_F(FileCommandsTest, OpenReadsEitherFormWhateverFilterWasChosen) {
     Open("dos.kvf", Bytes(dos.begin(), dos.end()), 1);
     EXPECT_EQ(RadioBuffer[layout::kImageOffset + 1983], 0xff);
     EXPECT_EQ(RadioBuffer[layout::kCommentOffset], 0);
-    EXPECT_EQ(radio->fileTitle, "dos.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "dos.kvf");
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FileCommandsTest, ARejectedFileKeepsTheDataTitleAndFlags) {
     Open("good.kvf", StandardFile());
     RadioBuffer[layout::kNameOffset] = 'X';
-    radio->modified = 1;
+    radio->file.modified = true;
     const Bytes before = Radio();
     ui.answer(Answer::No);
     Open("bad.kvf", Bytes(50, 'x'));
     EXPECT_EQ(LastMessage(), "Not a radio data file:\n" + PathOf("bad.kvf"));
     EXPECT_EQ(Radio(), before);
-    EXPECT_EQ(radio->fileTitle, "good.kvf");
-    EXPECT_EQ(radio->filePath, PathOf("good.kvf"));
+    EXPECT_EQ(radio->file.fileTitle, "good.kvf");
+    EXPECT_EQ(radio->file.filePath, PathOf("good.kvf"));
     EXPECT_EQ(Caption(), "KV-640 Programmer - good.kvf");
     ExpectState(0, 1);
 }
 
 TEST_F(FileCommandsTest, CancellingTheSaveQuestionOpensNothing) {
-    radio->modified = 1;
+    radio->file.modified = true;
     ui.answer(Answer::Cancel);
     Open("good.kvf", StandardFile());
     EXPECT_TRUE(ui.fileDialogs.empty());
-    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
 }
 
 TEST_F(FileCommandsTest, SaveAsOffersTheNameLastChosenInTheDataDirectory) {
@@ -204,11 +204,11 @@ TEST_F(FileCommandsTest, SaveAsOffersTheNameLastChosenInTheDataDirectory) {
 }
 
 TEST_F(FileCommandsTest, TheDataDirectoryIsWrittenOnlyWhenItChanges) {
-    radio->dataDir = "";
+    radio->file.dataDir = "";
     Open("a.kvf", StandardFile());
     EXPECT_EQ(DataDirWrites(), 1);
     EXPECT_EQ(SavedDataDir(), dir.string());
-    EXPECT_EQ(radio->dataDir, dir.string());
+    EXPECT_EQ(radio->file.dataDir, dir.string());
     Open("b.kvf", StandardFile());
     EXPECT_EQ(DataDirWrites(), 1);
 
@@ -222,21 +222,21 @@ TEST_F(FileCommandsTest, TheDataDirectoryIsWrittenOnlyWhenItChanges) {
     ASSERT_EQ(radio->SaveFileAs(), 1);
     EXPECT_EQ(DataDirWrites(), 2);
     EXPECT_EQ(SavedDataDir(), PathOf("Data"));
-    EXPECT_EQ(radio->dataDir, PathOf("DATA"));
+    EXPECT_EQ(radio->file.dataDir, PathOf("DATA"));
 
     // A dialog that cannot tell where the name starts leaves the directory alone.
     auto choice = Choice("c.kvf");
     choice.fileNameOffset = 0;
     ui.chooseFileAs(choice);
     ASSERT_EQ(radio->SaveFileAs(), 1);
-    EXPECT_EQ(radio->dataDir, PathOf("DATA"));
+    EXPECT_EQ(radio->file.dataDir, PathOf("DATA"));
 }
 
 TEST_F(FileCommandsTest, AFileOpenedByNameIsTakenAsIfChosenInTheOpenDialog) {
     const Bytes standard = StandardFile();
     WriteFile("named.kvf", standard);
     std::filesystem::create_directory(dir / "sub");
-    radio->dataDir = "";
+    radio->file.dataDir = "";
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir / "sub");
     radio->OpenFileNamed("../named.kvf");  // relative to where the program was started
@@ -244,11 +244,11 @@ TEST_F(FileCommandsTest, AFileOpenedByNameIsTakenAsIfChosenInTheOpenDialog) {
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Radio(), standard);
-    EXPECT_EQ(radio->fileTitle, "named.kvf");
-    EXPECT_EQ(radio->filePath, PathOf("named.kvf"));
+    EXPECT_EQ(radio->file.fileTitle, "named.kvf");
+    EXPECT_EQ(radio->file.filePath, PathOf("named.kvf"));
     EXPECT_EQ(Caption(), "KV-640 Programmer - named.kvf");
     ExpectState(0, 0);
-    EXPECT_EQ(radio->dataDir, dir.string());
+    EXPECT_EQ(radio->file.dataDir, dir.string());
     EXPECT_EQ(SavedDataDir(), dir.string());
     radio->SaveFileAs();  // cancelled
     EXPECT_EQ(ui.fileDialogs.back().fileName, "named.kvf");
@@ -263,7 +263,7 @@ TEST_F(FileCommandsTest, AFileByNameThatCannotBeReadKeepsTheDataWithTheOpenMessa
     for (const auto& c : cases) {
         radio->OpenFileNamed(PathOf(c.name));
         EXPECT_EQ(LastMessage(), c.message + PathOf(c.name));
-        EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+        EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
         EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
         ExpectState(1, 0);
     }
@@ -272,10 +272,10 @@ TEST_F(FileCommandsTest, AFileByNameThatCannotBeReadKeepsTheDataWithTheOpenMessa
 
 TEST_F(FileCommandsTest, AFileByNameAsksFirstAboutUnsavedChanges) {
     WriteFile("named.kvf", StandardFile());
-    radio->modified = 1;
+    radio->file.modified = true;
     ui.answer(Answer::Cancel);
     radio->OpenFileNamed(PathOf("named.kvf"));
-    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
+    EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
     ExpectState(1, 1);
 }
 

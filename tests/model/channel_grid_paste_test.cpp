@@ -40,7 +40,7 @@ TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
     EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Town, hall");
     EXPECT_EQ(Record(RadioBuffer, 5), "44 60 15 00 50 00 08 c0");
     EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 6));  // 175 MHz is passed over
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
@@ -157,7 +157,7 @@ TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
         EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
-        EXPECT_EQ(radio->modified, 0);
+        EXPECT_FALSE(radio->file.modified);
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
     RunGrid([&](HeadlessChannelTable& t) {
         t.edit(1, ColComment, "Net on Tuesdays");
         EXPECT_EQ(Comment(1), "Net on Tuesdays");
-        EXPECT_EQ(radio->modified, 1);
+        EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
         t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
         EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
@@ -182,7 +182,7 @@ TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Memory channel 1 must always be programmed",
                                                     "Memory channel 1 must always be programmed"}));
     EXPECT_EQ(ui.beeps, 2);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
     ASSERT_EQ(ui.helpCalls.size(), 1u);  // the window's Help opens the grid's topic
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpChannelGrid);
@@ -271,7 +271,7 @@ TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
         EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
         t.press(TableAction::Undo);
         EXPECT_EQ(t.content().cell(3, ColReceive), "");
-        EXPECT_EQ(radio->modified, 0);  // back at what the file holds
+        EXPECT_FALSE(radio->file.modified);  // back at what the file holds
         t.press(TableAction::Redo);
         EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
     });
@@ -332,7 +332,7 @@ TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
         EXPECT_EQ(t.cellAt(1, ColComment), "beta");
         EXPECT_EQ(t.rowAtPosition(2), 0);
     });
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
 }
 

@@ -83,10 +83,10 @@ TEST_F(ChannelSortTest, EachKeyOrdersProgrammedChannelsThenBlanksAndTiesKeepThei
     };
     for (const KeyCase& c : cases) {
         std::memcpy(RadioBuffer, before, sizeof RadioBuffer);
-        radio->modified = 0;
+        radio->file.modified = false;
         Sort(c.button);
         EXPECT_EQ(Order(7), c.order) << c.button;
-        EXPECT_EQ(radio->modified, 1);
+        EXPECT_TRUE(radio->file.modified);
         // Every channel took its record, name and comment along.
         for (int index = 0; index < 150; ++index) {
             const int from = Tone(index) - 20;
@@ -123,11 +123,11 @@ TEST_F(ChannelSortTest, CancelAndAnOrderAlreadyRightChangeNothing) {
     ASSERT_EQ(ui.helpCalls.size(), 1u);
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpSortChannels);
     Sort(IdcSortFrequency);
-    radio->modified = 0;
+    radio->file.modified = false;
     std::memcpy(before, RadioBuffer, sizeof before);
     Sort(IdcSortFrequency);
     EXPECT_EQ(std::memcmp(RadioBuffer, before, sizeof before), 0);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(ChannelSortTest, TheCommandLineSortsAFileTheSameWay) {

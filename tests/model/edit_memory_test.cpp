@@ -407,7 +407,7 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
         ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
         DispatchCommand(*radio, clonePort, *window, command);
     }
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
 
     struct Case {
@@ -422,7 +422,7 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
                           {CmdCallUhf, CallUhf, "Edit UHF Call Channel"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        radio->modified = 0;
+        radio->file.modified = false;
         ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) {
             EXPECT_EQ(d.caption(), c.caption);
             ui.type(d, IdcReceive, "146.52");
@@ -430,7 +430,7 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
             EXPECT_EQ(d.result(), 0);
         });
         DispatchCommand(*radio, clonePort, *window, c.command);
-        EXPECT_EQ(radio->modified, 1);
+        EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
         EXPECT_EQ(Record(RadioBuffer, c.index).substr(0, 8), "14 65 20");
     }

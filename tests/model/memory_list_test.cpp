@@ -67,7 +67,7 @@ TEST_F(MemoryListTest, ChannelButtonsBeepWithoutASelection) {
     ASSERT_EQ(ui.helpCalls.size(), 1u);
     EXPECT_EQ(ui.helpCalls[0].file, radio->helpPath);
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpMemoryList);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, MovesSwapNeighboursOverAllLines) {
@@ -199,7 +199,7 @@ TEST_F(MemoryListTest, OkRefusesABlankChannel1) {
     EXPECT_EQ(ui.messages[0].text, "Memory channel 1 must always be programmed");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
     EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, OkCommitsTheChangesWithTheEditMarkClearedAndTheSummaryRebuilt) {
@@ -216,14 +216,14 @@ TEST_F(MemoryListTest, OkCommitsTheChangesWithTheEditMarkClearedAndTheSummaryReb
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
     EXPECT_EQ(RadioBuffer[layout::kSummaryOffset + 12 * 1], 0);
     EXPECT_EQ(RadioBuffer[layout::kSummaryOffset + 12 * 2], 1);
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, OkWithoutAChangeLeavesTheDataAlone) {
     ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
     RunList([&](HeadlessDialog& d) { ui.click(d, IdcListOk); });
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, CancelAsksOnlyAfterAChange) {
@@ -248,7 +248,7 @@ TEST_F(MemoryListTest, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(ui.messages[0].text, "Cancel all changes to memory channels?");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Question);
     EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, ClosingDiscardsWithoutAQuestion) {
@@ -276,7 +276,7 @@ TEST_F(MemoryListTest, AnEditReachesTheLineAtOnceAndRadioBufferOnlyOnOk) {
         ui.click(d, IdcListOk);
     });
     EXPECT_EQ(Record(RadioBuffer, 4), k146520);
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, ASavedFileHoldsTheEditedChannel) {

@@ -71,7 +71,7 @@ class PrintListingTest : public RadioTest {
 
 TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosingRule) {
     radio->SetChannelComment(RadioBuffer, 0, "Club");
-    radio->fileTitle = "club.kvf";
+    radio->file.fileTitle = "club.kvf";
     radio->listMode = 3;
     Print();
     EXPECT_EQ(radio->listMode, 3);
@@ -176,10 +176,11 @@ TEST_F(PrintListingTest, APrinterWithoutTextMetricsGetsLinesOf20Pixels) {
 }
 
 TEST_F(PrintListingTest, ALongFileNameIsPrintedAndShownWhole) {
-    radio->fileTitle = std::string(123, 'n') + ".kvf";
+    radio->file.fileTitle = std::string(123, 'n') + ".kvf";
     Print();
-    EXPECT_EQ(AllTexts(printer.jobs.at(0)).at(0), "KV-640 Programmer file: " + radio->fileTitle);
-    EXPECT_EQ(progress->text(IdcPrintingName), "Printing " + radio->fileTitle);
+    EXPECT_EQ(AllTexts(printer.jobs.at(0)).at(0),
+              "KV-640 Programmer file: " + radio->file.fileTitle);
+    EXPECT_EQ(progress->text(IdcPrintingName), "Printing " + radio->file.fileTitle);
 }
 
 TEST_F(PrintListingTest, CancelStopsTheJobAndStartsNoFurtherCopy) {

@@ -258,7 +258,7 @@ TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
     ASSERT_EQ(Cell(2, ColReceive), "440.000");
     std::unique_ptr<QMimeData> data(table->model().mimeData({table->model().index(2, 0)}));
     table->model().dropMimeData(data.get(), Qt::MoveAction, 1, 0, {});
-    ASSERT_TRUE(WaitFor([&] { return radio->modified != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return radio->file.modified; }));
     // Channel 2 went in front of channel 1 in the memory; the view is sorted by frequency still.
     EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 0), "UHF simplex");
     EXPECT_EQ(Cell(1, ColReceive), "146.010");

@@ -36,7 +36,7 @@ TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
     C640 radio;
     setTheRadio(&radio);
     radio.ResetData();
-    radio.fileTitle = "cancel.kvf";
+    radio.file.fileTitle = "cancel.kvf";
     const auto list = radio.PrintChannels();
     ASSERT_NE(list, nullptr);
     const std::string pdf = std::string(TestTempDir()) + "/cancel.pdf";

@@ -70,19 +70,19 @@ TEST_F(ImageMapTest, NewDataSetHasTheFixedHeader) {
 }
 
 TEST_F(ImageMapTest, ResetDataGivesAnUntitledCleanSetInBothBuffers) {
-    radio->modified = 1;
-    radio->untitled = 0;
+    radio->file.modified = true;
+    radio->file.untitled = false;
     radio->ResetData();
-    EXPECT_EQ(radio->fileTitle, "NONAME.kvf");
-    EXPECT_EQ(radio->filePath, "NONAME.kvf");  // no data directory configured
-    EXPECT_EQ(radio->modified, 0);
-    EXPECT_EQ(radio->untitled, 1);
+    EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
+    EXPECT_EQ(radio->file.filePath, "NONAME.kvf");  // no data directory configured
+    EXPECT_FALSE(radio->file.modified);
+    EXPECT_TRUE(radio->file.untitled);
     EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
     for (int i = layout::kNameOffset; i < layout::kBlockSize; ++i) ASSERT_EQ(RadioBuffer[i], 0);
 
-    radio->dataDir = "/home/ham/radio";
+    radio->file.dataDir = "/home/ham/radio";
     radio->ResetData();
-    EXPECT_EQ(radio->filePath, "/home/ham/radio/NONAME.kvf");
+    EXPECT_EQ(radio->file.filePath, "/home/ham/radio/NONAME.kvf");
 }
 
 TEST_F(ImageMapTest, SpecialIndexesAddressTheirRecordsAndTones) {

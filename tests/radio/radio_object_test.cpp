@@ -22,7 +22,7 @@ TEST_P(ReadSettingsTest, ReadsPortAndDataDirectory) {
     if (c.dataDir) ui.memoryProfile.writeString("KV-640 Programmer", "DataDir", *c.dataDir);
     C640 fresh;
     EXPECT_EQ(ConfiguredPortNumber(fresh.settingsSection), c.port);
-    EXPECT_EQ(fresh.dataDir, c.expectedDir);
+    EXPECT_EQ(fresh.file.dataDir, c.expectedDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, ReadSettingsTest,

@@ -66,7 +66,7 @@ TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
         ui.click(d, platform::IDOK);
     });
     DispatchCommand(*radio, clonePort, *appWindows().main, CmdVfo144);
-    ASSERT_EQ(radio->modified, 1);
+    ASSERT_TRUE(radio->file.modified);
     DispatchCommand(*radio, clonePort, *appWindows().main, CmdSave);
     ASSERT_TRUE(ui.messages.empty());
 

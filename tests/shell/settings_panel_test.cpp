@@ -43,7 +43,7 @@ TEST_F(SettingsPanelTest, ANewDataSetShowsTheRadiosDefaults) {
     EXPECT_EQ(panel->text(124), "");
 
     Commit();
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 // One user action on one control, and the byte it leaves behind.
@@ -92,11 +92,11 @@ TEST_P(PanelControlTest, WritesItsBitsKeepsTheOthersAndReadsThemBack) {
     Image(c.offset) = static_cast<std::uint8_t>(c.before);
     radio->BufferToPanel(RadioBuffer);
     Act(ui, *panel, c);
-    radio->modified = 0;
+    radio->file.modified = false;
 
     Commit();
     EXPECT_EQ(Image(c.offset), c.after);
-    EXPECT_EQ(radio->modified, c.before != c.after ? 1 : 0);
+    EXPECT_EQ(radio->file.modified, c.before != c.after);
 
     radio->ResetData();
     Image(c.offset) = static_cast<std::uint8_t>(c.after);
@@ -136,7 +136,7 @@ TEST_F(SettingsPanelTest, AByteBeyondTheListShowsNoEntryAndIsKept) {
     EXPECT_EQ(panel->selection(104), platform::kNoSelection);
     Commit();
     EXPECT_EQ(Image(1856), 7);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(SettingsPanelTest, AnAutoRepeaterValueWithoutAButtonIsKept) {
@@ -145,14 +145,14 @@ TEST_F(SettingsPanelTest, AnAutoRepeaterValueWithoutAButtonIsKept) {
     for (int id : {113, 114, 115}) EXPECT_FALSE(panel->isChecked(id)) << id;
     Commit();
     EXPECT_EQ(Image(1861), 0x40);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(SettingsPanelTest, TheCommentIsPaddedWithBlanksToSixteenCharacters) {
     ui.type(*panel, 124, "HOME1");
     Commit();
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&Image(1872)), 16), "HOME1           ");
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
 
     ui.type(*panel, 124, "SIXTEEN CHARS OK");
     Commit();
@@ -169,10 +169,10 @@ TEST_F(SettingsPanelTest, ASecondCommitWithoutChangesLeavesModifiedAlone) {
     ui.click(*panel, 131);
     panel->setCheck(101, false);
     Commit();
-    EXPECT_EQ(radio->modified, 1);
-    radio->modified = 0;
+    EXPECT_TRUE(radio->file.modified);
+    radio->file.modified = false;
     Commit();
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(SettingsPanelTest, TheTemplateCarriesEveryControlWithItsText) {
@@ -206,7 +206,7 @@ TEST_F(SettingsPanelTest, AClosedPanelIsNeitherReadNorWritten) {
     radio->BufferToPanel(RadioBuffer);
     Commit();
     EXPECT_EQ(Image(1856), 1);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 }  // namespace

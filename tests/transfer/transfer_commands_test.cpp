@@ -33,8 +33,8 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     EXPECT_EQ(h.modelTag, "6400");
     EXPECT_EQ(h.layoutRevision, 1u);
     EXPECT_EQ(h.modelName, "Kavo KV-640");
-    EXPECT_EQ(radio->modified, 1);
-    EXPECT_EQ(radio->untitled, 1);
+    EXPECT_TRUE(radio->file.modified);
+    EXPECT_TRUE(radio->file.untitled);
     EXPECT_EQ(window->caption(), "*KV-640 Programmer - NONAME.kvf");  // not saved yet
 }
 
@@ -54,7 +54,7 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     radio->CommitTransferIfChanged(false);
     DispatchCommand(*radio, clonePort, *window, CmdUndo);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
     DispatchCommand(*radio, clonePort, *window, CmdUndo);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
 }
@@ -73,9 +73,9 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         radio->ResetData();
-        radio->fileTitle = "mine.kvf";
-        radio->filePath = "/data/mine.kvf";
-        radio->untitled = 0;
+        radio->file.fileTitle = "mine.kvf";
+        radio->file.filePath = "/data/mine.kvf";
+        radio->file.untitled = false;
         radio->RefreshView();
         ImageOf(TransferBuffer)[layout::kSettingsComment] = 'X';
         radio->CommitTransferIfChanged(false);
@@ -86,10 +86,10 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         ui.whenShown("DlgWrite", c.play);
         DispatchCommand(*radio, clonePort, *window, CmdGetData);
         EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), before);
-        EXPECT_EQ(radio->fileTitle, "mine.kvf");
-        EXPECT_EQ(radio->filePath, "/data/mine.kvf");
-        EXPECT_EQ(radio->untitled, 0);
-        EXPECT_EQ(radio->modified, 1);
+        EXPECT_EQ(radio->file.fileTitle, "mine.kvf");
+        EXPECT_EQ(radio->file.filePath, "/data/mine.kvf");
+        EXPECT_FALSE(radio->file.untitled);
+        EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(window->caption(), "*KV-640 Programmer - mine.kvf");  // the edit not saved
         EXPECT_TRUE(window->isItemEnabled(CmdUndo));
     }
@@ -100,13 +100,13 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
 TEST_F(TransferCommandTest, SaveAfterAReceiveOffersANewName) {
     clock.advance(1798200000LL * 1000);  // 25 December 2026, noon
     const std::filesystem::path folder = NewTestFolder("kvclone-");
-    radio->dataDir = folder.string();
-    radio->dialogFileTitle = "mine.kvf";  // the file opened before
+    radio->file.dataDir = folder.string();
+    radio->file.dialogFileTitle = "mine.kvf";  // the file opened before
     for (const char* offered : {"KV-640 2026-12-25.kvf", "KV-640 2026-12-25 (2).kvf"}) {
         Radio(Pattern());
         ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
         DispatchCommand(*radio, clonePort, *window, CmdGetData);
-        ui.chooseFileAs(platform::ChosenFile(radio->dataDir + "/" + offered, 1));
+        ui.chooseFileAs(platform::ChosenFile(radio->file.dataDir + "/" + offered, 1));
         DispatchCommand(*radio, clonePort, *window, CmdSave);
         ASSERT_FALSE(ui.fileDialogs.empty());
         EXPECT_EQ(ui.fileDialogs.back().fileName, offered);
@@ -160,14 +160,14 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
     Radio(Bytes(frames::kImageSize, 0));
     const Bytes image = Pattern();
     std::copy(image.begin(), image.end(), ImageOf(RadioBuffer));
-    radio->modified = 0;
+    radio->file.modified = false;
     ui.answer(platform::Answer::Yes);  // the pattern is no valid data: send it all the same
     ui.answer(platform::Answer::No);   // and do not read it back
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 100); });
     DispatchCommand(*radio, clonePort, *window, CmdSendData);
     EXPECT_EQ(Bytes(radioSide->side.image().begin(), radioSide->side.image().end()),
               Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize));
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(ui.shownDialogs.back(), "DlgWriteDone");
 }
 

@@ -105,7 +105,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneStepByStepAndRedone) {
         EXPECT_TRUE(CanRedo());
     }
     EXPECT_FALSE(CanUndo());
-    EXPECT_EQ(radio->modified, 0);  // back at the new data set
+    EXPECT_FALSE(radio->file.modified);  // back at the new data set
     EXPECT_FALSE(panel->isChecked(kLock));
     EXPECT_EQ(panel->selection(kDimmer), 3);
 
@@ -114,7 +114,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneStepByStepAndRedone) {
         EXPECT_EQ(Data(), states[i]) << i;
     }
     EXPECT_FALSE(CanRedo());
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
     EXPECT_TRUE(panel->isChecked(kLock));
 }
 
@@ -125,7 +125,7 @@ TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRed
     window->chooseItem(CmdUndo);
     EXPECT_EQ(Data(), fresh);
     EXPECT_FALSE(panel->isChecked(kLock));
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     EXPECT_TRUE(CanRedo());
 
     ui.click(*panel, kLock);
@@ -157,17 +157,17 @@ TEST_F(UndoTest, ASaveKeepsTheHistoryAndMarksWhereTheFileStands) {
     MoveChannelOneDown();
     const Block saved = Data();
     SaveAs("a.kvf");
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
     TuneVhfVfo("147.000");
     window->chooseItem(CmdUndo);
     EXPECT_EQ(Data(), saved);
-    EXPECT_EQ(radio->modified, 0);  // what the file holds
+    EXPECT_FALSE(radio->file.modified);  // what the file holds
     window->chooseItem(CmdUndo);
-    EXPECT_EQ(radio->modified, 1);
+    EXPECT_TRUE(radio->file.modified);
     EXPECT_FALSE(CanUndo());
     window->chooseItem(CmdRedo);
     EXPECT_EQ(Data(), saved);
-    EXPECT_EQ(radio->modified, 0);
+    EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {

@@ -23,7 +23,7 @@ struct PrintOptions {
 int CmdPrint(const PrintOptions& options) {
     if (!LoadRadioFile(options.file)) return 1;
     CRadio& radio = theRadio();
-    radio.fileTitle = std::filesystem::path(options.file).filename().string();
+    radio.file.fileTitle = std::filesystem::path(options.file).filename().string();
     const auto list = radio.PrintChannels();
     if (!list) return 1;
     if (options.pdf.empty()) {
