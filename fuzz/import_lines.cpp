@@ -11,6 +11,7 @@
 #include "exchange/import_fields.h"
 #include "exchange/import_placement.h"
 #include "model/image_map.h"
+#include "model/import_run.h"
 #include "support/fuzz_target.h"
 
 namespace {
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + kChoiceBytes, size - kChoiceBytes);
 
     CopyRadioToTransfer();
-    radio.importFirstPending = 1;
+    ImportRun run;
     int channel = data[2] % layout::kChannelCount;
     std::size_t from = 0;
     while (from < text.size()) {
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!radio.IsImportFrequencyValid(static_cast<Khz>(entry.rxFrequency))) continue;
         ImportListLine(entry);
         const int stored =
-            channel < layout::kChannelCount ? radio.StoreImportedChannel(entry, channel) : 0;
+            channel < layout::kChannelCount ? radio.StoreImportedChannel(entry, channel, run) : 0;
         FuzzCheck(!stored || entry.refusal.empty(), "a refused entry is not stored");
         if (stored) ++channel;
         std::vector<bool> used(layout::kChannelCount);

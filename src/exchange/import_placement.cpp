@@ -11,6 +11,7 @@
 #include "model/frequency_fields.h"
 #include "model/frequency_rules.h"
 #include "model/image_map.h"
+#include "model/import_run.h"
 #include "model/tone_table.h"
 #include "radio/c640.h"
 
@@ -143,12 +144,12 @@ StoredChannel ChannelOfEntry(CRadio& radio, const ImportEntry& entry) {
     return stored;
 }
 
-int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel) {
+int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel, ImportRun& run) {
     if (!entry.refusal.empty() || !CheckFrequency(static_cast<Khz>(entry.rxFrequency))) return 0;
-    const int index = importFirstPending ? firstChannel : importNextChannel + 1;
+    const int index = run.importFirstPending ? firstChannel : run.importNextChannel + 1;
     if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
-    importFirstPending = 0;
-    importNextChannel = index;
+    run.importFirstPending = false;
+    run.importNextChannel = index;
 
     const StoredChannel stored = ChannelOfEntry(*this, entry);
     std::copy(stored.record.begin(), stored.record.end(), ChannelRecord(TransferBuffer, index));

@@ -12,6 +12,7 @@
 #include "exchange/import_placement.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
+#include "model/import_run.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -224,10 +225,11 @@ void Place(Dialog& dialog, ImportSelection& selection) {
     }
     std::vector<int> stored;
     for (std::size_t i = 0; i < selection.chosen.size(); ++i) {
-        radio.importFirstPending = 1;
+        // Each line goes to the channel planned for it: a run of its own.
+        ImportRun run;
         const ImportEntry entry =
             selection.lines.entry(static_cast<std::size_t>(selection.chosen[i]));
-        if (radio.StoreImportedChannel(entry, selection.plan[i]))
+        if (radio.StoreImportedChannel(entry, selection.plan[i], run))
             stored.push_back(selection.plan[i]);
     }
     radio.BuildChannelSummary(TransferBuffer);

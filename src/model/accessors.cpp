@@ -101,8 +101,7 @@ void C640::ClearEditMark(std::uint8_t* buffer) {
     ImageOf(buffer)[layout::kEditMark] = 0;
 }
 
-// The list mode of the printed listing never changes the mapping for this model: every
-// channel keeps the comment slot of its own index.
+// This model keeps no list order of its own: every channel has the comment slot of its index.
 int C640::CommentSlot(int index) {
     return index;
 }

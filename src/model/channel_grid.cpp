@@ -14,6 +14,7 @@
 #include "model/channel_record.h"
 #include "model/frequency_fields.h"
 #include "model/frequency_text.h"
+#include "model/half_step_flags.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "model/undo_history.h"
@@ -141,9 +142,10 @@ GridChannel ReadChannel(CRadio& radio, int index) {
     GridChannel c;
     c.used = radio.IsChannelUsed(TransferBuffer, index) != 0;
     c.receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
-    c.receiveHalf = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
+    HalfStepFlags steps;
+    c.receiveHalf = radio.CheckFrequency(c.receive, steps) && steps.rxHalfStep;
     c.offset = radio.DecodeOffset(rec);
-    c.offsetHalf = radio.CheckOffsetStep(c.offset) && radio.offsetHalfStep;
+    c.offsetHalf = radio.CheckOffsetStep(c.offset, steps) && steps.offsetHalfStep;
     c.duplex = DuplexOf(rec) == 1 ? DuplexSimplex : DuplexOf(rec);
     const std::int64_t receive10 = Tenths(c.receive, c.receiveHalf);
     c.transmit = TransmitByDuplex(c.duplex, receive10, Tenths(c.offset, c.offsetHalf), receive10);
@@ -160,12 +162,13 @@ GridChannel ReadChannel(CRadio& radio, int index) {
 // standard offset, the half-kHz bit follows the receive frequency, and the tones stored last
 // preset the next new channel.
 void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
-    const bool half = radio.CheckFrequency(c.receive) && radio.rxHalfStep;
+    HalfStepFlags steps;
+    const bool half = radio.CheckFrequency(c.receive, steps) && steps.rxHalfStep;
     StoreChannelValues(radio, radio.ChannelRecord(TransferBuffer, index),
                        {c.receive, c.duplex, c.offset, c.toneByte, c.toneMode, c.skip, c.fm, half});
     radio.SetDecodeTone(index, c.decodeTone);
-    radio.encoderToneIndex = c.toneByte;
-    radio.decoderToneIndex = c.decodeTone;
+    radio.lastEdit.encoderToneIndex = c.toneByte;
+    radio.lastEdit.decoderToneIndex = c.decodeTone;
 }
 
 std::string Padded(std::int64_t number) {
@@ -345,8 +348,8 @@ bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
             const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
             if (!c.used) {
                 c = GridChannel{};
-                c.toneByte = static_cast<std::uint8_t>(radio_.encoderToneIndex);
-                c.decodeTone = radio_.decoderToneIndex;
+                c.toneByte = static_cast<std::uint8_t>(radio_.lastEdit.encoderToneIndex);
+                c.decodeTone = radio_.lastEdit.decoderToneIndex;
             }
             if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
             const int modulationClass = radio_.ModulationClassOf(receive);

@@ -10,6 +10,7 @@
 #include "model/channel_grid.h"
 #include "model/image_map.h"
 #include "model/import_entry.h"
+#include "model/import_run.h"
 #include "platform/text.h"
 
 namespace {
@@ -33,12 +34,12 @@ const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRo
     std::getline(lines, header);
     const ImportReading reading = PastedReading(header);
     if (reading.fields[DefRcvFreq] == 0) return "The pasted text has no \"RX Frequency\" column";
-    radio.importFirstPending = 1;
+    ImportRun run;
     for (std::string line; std::getline(lines, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         // Rows copied from the grid or a spreadsheet of channels carry their names along, as the
         // grid's own moves do: a Name column stores its names.
-        radio.StoreImportedChannel(BuildImportEntry(line, reading), firstRow);
+        radio.StoreImportedChannel(BuildImportEntry(line, reading), firstRow, run);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 // TransferBuffer.
 #include <cstdint>
 
+#include "model/edit_memory_state.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -12,7 +13,10 @@
 // dialog result (negative when cancelled).
 std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index);
 
-std::intptr_t DLGPROCEDITMEMORY(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCEDITMEMORY(EditMemoryState& state, platform::Dialog& dialog,
+                                const platform::Message& message);
+// The procedure with an edit state of its own, for one run of the dialog.
+platform::DialogProc EditMemoryProcedure();
 
 // The record an index of the edit dialog stands for in TransferBuffer: a channel of the table,
 // a VFO or a call channel; nullptr for an index that names nothing.

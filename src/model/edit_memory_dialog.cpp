@@ -2,6 +2,7 @@
 // the commands that edit a VFO or call channel on their own.
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "model/channel_messages.h"
 #include "model/channel_record.h"
@@ -14,8 +15,6 @@
 #include "resources/help_contexts.h"
 
 namespace {
-
-int currentIndex = 0;  // the channel the dialog shows
 
 using Record = std::array<std::uint8_t, layout::kRecordSize>;
 
@@ -63,51 +62,51 @@ Record RecordFromDialog(CRadio& radio, const platform::Dialog& dialog, const std
                             (stored[record::kFlagsByte] & record::kHalfKhzBit) != 0);
 }
 
-// The record as the dialog described it when it showed the channel. An OK that leaves the
-// controls as they were stores nothing, so that a record the dialog would write differently
-// (a simplex offset other than the band's, a tone outside the table) is kept as it came.
-Record shownRecord{};
-
-bool SameAsShown(Record record) {
+// An OK that leaves the controls as they were when the channel was shown stores nothing, so
+// that a record the dialog would write differently (a simplex offset other than the band's, a
+// tone outside the table) is kept as it came.
+bool SameAsShown(const EditMemoryState& state, Record record) {
     record[record::kFlagsByte] &= ~record::kSkipBit;  // the skip box counts on its own
-    return record == shownRecord;
+    return record == state.shownRecord;
 }
 
-void ShowChannel(platform::Dialog& dialog, int index) {
-    currentIndex = index;
+void ShowChannel(EditMemoryState& state, platform::Dialog& dialog, int index) {
+    state.currentIndex = index;
     CRadio& radio = theRadio();
-    if (radio.InitEditDialog(dialog, index) != 0) return;
-    StartFrequencyWork(dialog);
-    shownRecord = RecordFromDialog(radio, dialog, EditedRecord(radio, index));
-    shownRecord[record::kFlagsByte] &= ~record::kSkipBit;
+    if (radio.InitEditDialog(dialog, index, state) != 0) return;
+    StartFrequencyWork(state, dialog);
+    state.shownRecord = RecordFromDialog(radio, dialog, EditedRecord(radio, index));
+    state.shownRecord[record::kFlagsByte] &= ~record::kSkipBit;
 }
 
 // Rebuilds the stored record from the dialog when it differs from it and the user changed
 // something. The modulation takes part in the comparison, so that a change of AM or FM alone
 // is stored too. Returns whether the record changed.
-bool StoreRecord(CRadio& radio, platform::Dialog& dialog, std::uint8_t* stored) {
+bool StoreRecord(CRadio& radio, const EditMemoryState& state, platform::Dialog& dialog,
+                 std::uint8_t* stored) {
     if (const int tone = dialog.selection(IdcDecodeTone); tone >= 0)
-        radio.SetDecodeTone(currentIndex, tone);
+        radio.SetDecodeTone(state.currentIndex, tone);
     const Record copy = RecordFromDialog(radio, dialog, stored);
-    if (std::memcmp(copy.data(), stored, copy.size()) == 0 || SameAsShown(copy)) return false;
-    const Record rebuilt = RecordFromDialog(radio, dialog, stored, radio.rxHalfStep != 0);
+    if (std::memcmp(copy.data(), stored, copy.size()) == 0 || SameAsShown(state, copy))
+        return false;
+    const Record rebuilt = RecordFromDialog(radio, dialog, stored, state.steps.rxHalfStep);
     std::memcpy(stored, rebuilt.data(), rebuilt.size());
     return true;
 }
 
 // Stores the dialog into the current channel. Returns whether the channel changed, or -1 when
 // the receive frequency is refused and the dialog stays as it is.
-int StoreChannel(platform::Dialog& dialog) {
+int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
     CRadio& radio = theRadio();
-    const int index = currentIndex;
+    const int index = state.currentIndex;
     const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
     // Enter presses OK without the field losing the focus first, so the half-kHz flag is
     // taken from the frequency being stored.
-    radio.CheckFrequency(receive);
+    radio.CheckFrequency(receive, state.steps);
     if (!radio.IsInBand(receive)) {
         // Memory channel 1 and the VFOs and call channels must stay programmed.
         if (index <= 0) {
-            ShowFieldError(dialog, kReceiveRequiredMessage, IdcReceive);
+            ShowFieldError(state, dialog, kReceiveRequiredMessage, IdcReceive);
             return -1;
         }
         // An empty or out-of-band receive frequency is how the user blanks a channel.
@@ -126,7 +125,7 @@ int StoreChannel(platform::Dialog& dialog) {
         radio.SetChannelSkip(TransferBuffer, index, skip);
     }
     std::uint8_t* stored = EditedRecord(radio, index);
-    changed |= StoreRecord(radio, dialog, stored);
+    changed |= StoreRecord(radio, state, dialog, stored);
     if (memory) {
         const std::string comment = dialog.text(IdcComment).substr(0, layout::kCommentMaxLength);
         if (comment != ChannelCommentText(radio, TransferBuffer, index)) {
@@ -135,43 +134,44 @@ int StoreChannel(platform::Dialog& dialog) {
         }
     }
     if (changed) {
-        radio.encoderToneIndex = stored[record::kToneByte];
-        radio.decoderToneIndex = radio.GetDecodeTone(index);
+        radio.lastEdit.encoderToneIndex = stored[record::kToneByte];
+        radio.lastEdit.decoderToneIndex = radio.GetDecodeTone(index);
     }
     return changed;
 }
 
 // OK, Next and Previous: store the channel, then close or go on to the neighbour.
-void OnStore(platform::Dialog& dialog, int button) {
+void OnStore(EditMemoryState& state, platform::Dialog& dialog, int button) {
     const int step = button == IdcNext ? 1 : button == IdcPrevious ? -1 : 0;
-    const int target = currentIndex + step;
+    const int target = state.currentIndex + step;
     if (step && (target < 0 || target >= UsableChannelCount(theRadio(), TransferBuffer))) {
         platform::host().beep();
         return;
     }
-    if (RefusalStands(dialog)) return;
-    const int changed = StoreChannel(dialog);
+    if (RefusalStands(state, dialog)) return;
+    const int changed = StoreChannel(state, dialog);
     if (changed < 0) return;
-    if (currentIndex < 0) {
+    if (state.currentIndex < 0) {
         dialog.end(0);  // a VFO or call channel
         return;
     }
-    ShowInMemoryList(dialog, currentIndex, target);
+    ShowInMemoryList(dialog, state.currentIndex, target);
     if (step)
-        ShowChannel(dialog, target);
+        ShowChannel(state, dialog, target);
     else
         dialog.end(changed);
 }
 
-void ShowEditHelp(platform::Dialog& dialog) {
-    const int context = currentIndex < 0 ? HelpEditVfo : HelpEditMemory;
+void ShowEditHelp(const EditMemoryState& state, platform::Dialog& dialog) {
+    const int context = state.currentIndex < 0 ? HelpEditVfo : HelpEditMemory;
     platform::host().showHelp(&dialog, theRadio().helpPath,
                               {platform::HelpRequest::Context, context, ""});
 }
 
-std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
-    if (const std::uint8_t* record = EditedRecord(theRadio(), currentIndex);
-        record && OnFrequencyCommand(dialog, command, record))
+std::intptr_t OnCommand(EditMemoryState& state, platform::Dialog& dialog,
+                        const platform::Command& command) {
+    if (const std::uint8_t* record = EditedRecord(theRadio(), state.currentIndex);
+        record && OnFrequencyCommand(state, dialog, command, record))
         return 1;
     if (command.notify != platform::Notify::Clicked) return 0;
     switch (command.id) {
@@ -185,13 +185,13 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
         case platform::IDOK:
         case IdcNext:
         case IdcPrevious:
-            OnStore(dialog, command.id);
+            OnStore(state, dialog, command.id);
             return 1;
         case platform::IDCANCEL:
             dialog.end(-1);
             return 1;
         case platform::IDHELP:
-            ShowEditHelp(dialog);
+            ShowEditHelp(state, dialog);
             return 1;
         default:
             return 0;
@@ -200,17 +200,18 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
 
 }  // namespace
 
-std::intptr_t DLGPROCEDITMEMORY(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCEDITMEMORY(EditMemoryState& state, platform::Dialog& dialog,
+                                const platform::Message& message) {
     if (const auto* init = std::get_if<platform::InitDialog>(&message)) {
         CenterDialog(dialog);
-        ShowChannel(dialog, static_cast<int>(init->param));
+        ShowChannel(state, dialog, static_cast<int>(init->param));
         return 0;  // the focus is in the receive field already
     }
     if (const auto* command = std::get_if<platform::Command>(&message))
-        return OnCommand(dialog, *command);
+        return OnCommand(state, dialog, *command);
     if (const auto* scroll = std::get_if<platform::VerticalScroll>(&message);
         scroll && scroll->id == IdcOffsetSpinner) {
-        OnOffsetSpinner(dialog, scroll->code);
+        OnOffsetSpinner(state, dialog, scroll->code);
         return 1;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
@@ -220,8 +221,15 @@ std::intptr_t DLGPROCEDITMEMORY(platform::Dialog& dialog, const platform::Messag
     return 0;
 }
 
+platform::DialogProc EditMemoryProcedure() {
+    return [state = std::make_shared<EditMemoryState>()](platform::Dialog& dialog,
+                                                         const platform::Message& message) {
+        return DLGPROCEDITMEMORY(*state, dialog, message);
+    };
+}
+
 std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index) {
-    return platform::host().runModal(owner, DlgEditMemory, DLGPROCEDITMEMORY, index);
+    return platform::host().runModal(owner, DlgEditMemory, EditMemoryProcedure(), index);
 }
 
 // The one way an edit of a single channel, VFO or call channel reaches RadioBuffer: only a

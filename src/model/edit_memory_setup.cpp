@@ -25,20 +25,22 @@ void SelectTone(platform::Dialog& dialog, int id, int toneIndex) {
     dialog.setSelection(id, IsToneIndex(toneIndex) ? toneIndex : 0);
 }
 
-void ShowProgrammed(CRadio& radio, platform::Dialog& dialog, int index, const std::uint8_t* rec) {
-    radio.editNewChannel = 0;
+void ShowProgrammed(CRadio& radio, EditMemoryState& state, platform::Dialog& dialog, int index,
+                    const std::uint8_t* rec) {
+    HalfStepFlags& steps = state.steps;
+    state.editNewChannel = false;
     const Khz receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
-    radio.CheckFrequency(receive);
-    radio.ShowFrequency(dialog, receive, IdcReceive, ShowAsFrequency);
+    radio.CheckFrequency(receive, steps);
+    radio.ShowFrequency(dialog, receive, IdcReceive, ShowAsFrequency, steps);
     const Khz offset = radio.DecodeOffset(rec);
-    radio.CheckOffsetStep(offset);
+    radio.CheckOffsetStep(offset, steps);
     const int duplex = DuplexOf(rec);
     const auto transmit = static_cast<Khz>(
-        TransmitByDuplex(duplex, Tenths(receive, radio.rxHalfStep),
-                         Tenths(offset, radio.offsetHalfStep), 10 * std::int64_t{receive}));
-    radio.txHalfStep = radio.StepFlagsDiffer();
-    radio.ShowFrequency(dialog, transmit, IdcTransmit, ShowAsFrequency);
-    radio.ShowFrequency(dialog, offset, IdcOffset, ShowAsOffset);
+        TransmitByDuplex(duplex, Tenths(receive, steps.rxHalfStep),
+                         Tenths(offset, steps.offsetHalfStep), 10 * std::int64_t{receive}));
+    steps.txHalfStep = radio.StepFlagsDiffer(steps);
+    radio.ShowFrequency(dialog, transmit, IdcTransmit, ShowAsFrequency, steps);
+    radio.ShowFrequency(dialog, offset, IdcOffset, ShowAsOffset, steps);
 
     const bool standard = IsStandardOffset(radio, receive, offset);
     dialog.setCheck(IdcStandardOffset, standard);
@@ -62,13 +64,13 @@ void ShowProgrammed(CRadio& radio, platform::Dialog& dialog, int index, const st
 }
 
 // A blank channel offers the tones of the last edit and simplex FM on the band's offset.
-void ShowBlank(CRadio& radio, platform::Dialog& dialog, int index) {
-    SelectTone(dialog, IdcEncodeTone, radio.encoderToneIndex);
-    SelectTone(dialog, IdcDecodeTone, radio.decoderToneIndex);
+void ShowBlank(CRadio& radio, EditMemoryState& state, platform::Dialog& dialog, int index) {
+    SelectTone(dialog, IdcEncodeTone, radio.lastEdit.encoderToneIndex);
+    SelectTone(dialog, IdcDecodeTone, radio.lastEdit.decoderToneIndex);
     dialog.setText(IdcReceive, "");
     dialog.setText(IdcTransmit, "");
-    radio.editNewChannel = 1;
-    radio.ShowFrequency(dialog, kBlankChannelOffset, IdcOffset, ShowAsOffset);
+    state.editNewChannel = true;
+    radio.ShowFrequency(dialog, kBlankChannelOffset, IdcOffset, ShowAsOffset, state.steps);
     dialog.setCheck(IdcStandardOffset, true);
     EnableOffsetControls(dialog, false);
     dialog.setCheck(IdcToneDecode, false);
@@ -92,12 +94,12 @@ std::uint8_t* EditedRecord(CRadio& radio, int index) {
     return radio.SpecialRecord(TransferBuffer, index);
 }
 
-int CRadio::InitEditDialog(platform::Dialog&, int) {
+int CRadio::InitEditDialog(platform::Dialog&, int, EditMemoryState&) {
     return -1;
 }
 
-int C640::InitEditDialog(platform::Dialog& dialog, int index) {
-    rxHalfStep = txHalfStep = offsetHalfStep = 0;
+int C640::InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& state) {
+    state.steps = {};
     const std::uint8_t* rec = EditedRecord(*this, index);
     if (!rec) {
         dialog.end(-1);
@@ -119,9 +121,9 @@ int C640::InitEditDialog(platform::Dialog& dialog, int index) {
     if (memory) dialog.setTextLimit(IdcComment, layout::kCommentMaxLength);
 
     if (!memory || IsChannelUsed(TransferBuffer, index))
-        ShowProgrammed(*this, dialog, index, rec);
+        ShowProgrammed(*this, state, dialog, index, rec);
     else
-        ShowBlank(*this, dialog, index);
+        ShowBlank(*this, state, dialog, index);
     dialog.enable(IdcTransmit, false);
     dialog.focusControl(IdcReceive);  // which selects the field's whole text
     return 0;

@@ -11,8 +11,6 @@
 #include "platform/host.h"
 #include "resources/dialogs.h"
 
-int offsetStepIndex = 0;
-
 namespace {
 
 constexpr std::int64_t kHighestTransmit = 999999;  // kHz; what the six digits can carry
@@ -27,26 +25,6 @@ constexpr std::array<DuplexButton, 3> kDuplexButtons{{
     {IdcMinus, DuplexMinus},
     {IdcPlus, DuplexPlus},
 }};
-
-// A value a field refused: told once for one typing. Leaving the field again with the same
-// text says nothing more, and OK tells it again rather than store around it.
-struct Refusal {
-    int field = 0;
-    std::string text;
-    const char* message = nullptr;
-};
-
-// What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz;
-// whether the user has typed into the transmit field since it was last handled; the standing
-// refusal, and whether a refusal is being shown (its own focus moves check no field).
-struct FrequencyWork {
-    Khz receive = 0;
-    std::int32_t offset = 0;
-    bool transmitTyped = false;
-    Refusal refusal;
-    bool refusing = false;
-};
-FrequencyWork work;
 
 Khz FieldKhz(const platform::Dialog& dialog, int id) {
     return theRadio().ParseFrequency(dialog.text(id));
@@ -63,9 +41,9 @@ std::int32_t WorkOffset(Khz offset) {
     return Bounded(10 * std::int64_t{offset});
 }
 
-void ShowKhz(platform::Dialog& dialog, std::int64_t khz, int id) {
+void ShowKhz(const EditMemoryState& state, platform::Dialog& dialog, std::int64_t khz, int id) {
     theRadio().ShowFrequency(dialog, Bounded(khz), id,
-                             id == IdcOffset ? ShowAsOffset : ShowAsFrequency);
+                             id == IdcOffset ? ShowAsOffset : ShowAsFrequency, state.steps);
 }
 
 // Ticks "Standard Offset" and disables what it stands for: the offset field, the spinner and
@@ -78,10 +56,10 @@ void UseStandardOffset(platform::Dialog& dialog) {
 
 // Transmit by duplex with the receive frequency of the receive field, where simplex transmits
 // the whole kHz of the receive frequency.
-std::int64_t TransmitFromFields(const platform::Dialog& dialog, Khz receive, Khz offset) {
-    const CRadio& r = theRadio();
-    return TransmitByDuplex(CheckedDuplex(dialog), Tenths(receive, r.rxHalfStep),
-                            Tenths(offset, r.offsetHalfStep), 10 * std::int64_t{receive});
+std::int64_t TransmitFromFields(const EditMemoryState& state, const platform::Dialog& dialog,
+                                Khz receive, Khz offset) {
+    return TransmitByDuplex(CheckedDuplex(dialog), Tenths(receive, state.steps.rxHalfStep),
+                            Tenths(offset, state.steps.offsetHalfStep), 10 * std::int64_t{receive});
 }
 
 void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz receive) {
@@ -94,108 +72,110 @@ void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz re
     dialog.enable(IdcAm, modulationClass != FmOnly);
 }
 
-void OnReceiveLeft(platform::Dialog& dialog, const std::uint8_t* record) {
+void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::uint8_t* record) {
     CRadio& r = theRadio();
-    r.rxHalfStep = 0;
+    HalfStepFlags& steps = state.steps;
+    steps.rxHalfStep = false;
     const Khz receive = FieldKhz(dialog, IdcReceive);
     if (receive == 0) return;
-    if (!r.CheckFrequency(receive)) {
-        ShowFieldError(dialog, kFrequencyMessage, IdcReceive);
-        ShowKhz(dialog, receive - receive % 5, IdcReceive);
+    if (!r.CheckFrequency(receive, steps)) {
+        ShowFieldError(state, dialog, kFrequencyMessage, IdcReceive);
+        ShowKhz(state, dialog, receive - receive % 5, IdcReceive);
         return;
     }
     ShowModulation(dialog, record, receive);
     Khz offset = FieldKhz(dialog, IdcOffset);
     // A ticked "Standard Offset" follows the band of the receive frequency; a new channel takes
     // its band's offset even when the box was unticked.
-    if (r.editNewChannel || dialog.isChecked(IdcStandardOffset)) {
+    if (state.editNewChannel || dialog.isChecked(IdcStandardOffset)) {
         offset = r.StandardOffset(receive);
-        r.CheckOffsetStep(offset);  // the flag must describe the offset now shown
-        ShowKhz(dialog, offset, IdcOffset);
+        r.CheckOffsetStep(offset, steps);  // the flag must describe the offset now shown
+        ShowKhz(state, dialog, offset, IdcOffset);
         UseStandardOffset(dialog);
     }
     const int duplex = CheckedDuplex(dialog);
-    const std::int64_t receive10 = Tenths(receive, r.rxHalfStep);
+    const std::int64_t receive10 = Tenths(receive, steps.rxHalfStep);
     std::int64_t transmit =
         duplex == kNoDuplex
             ? FieldKhz(dialog, IdcTransmit)
-            : TransmitByDuplex(duplex, receive10, Tenths(offset, r.offsetHalfStep), receive10);
+            : TransmitByDuplex(duplex, receive10, Tenths(offset, steps.offsetHalfStep), receive10);
     if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
-    r.txHalfStep = r.StepFlagsDiffer();
-    ShowKhz(dialog, receive, IdcReceive);
-    ShowKhz(dialog, transmit, IdcTransmit);
-    work.receive = receive;
-    work.offset = WorkOffset(offset);
+    steps.txHalfStep = r.StepFlagsDiffer(steps);
+    ShowKhz(state, dialog, receive, IdcReceive);
+    ShowKhz(state, dialog, transmit, IdcTransmit);
+    state.work.receive = receive;
+    state.work.offset = WorkOffset(offset);
 }
 
 // Only a transmit frequency the user typed sets duplex and offset. The field also shows values
 // the user did not choose (the receive frequency in place of a transmit frequency beyond six
 // digits); leaving such a field, if only by clicking OK, must not turn the shown duplex and
 // offset into simplex.
-void OnTransmitLeft(platform::Dialog& dialog) {
-    if (!work.transmitTyped) return;
+void OnTransmitLeft(EditMemoryState& state, platform::Dialog& dialog) {
+    if (!state.work.transmitTyped) return;
     CRadio& r = theRadio();
+    HalfStepFlags& steps = state.steps;
     const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
     const Khz receive = FieldKhz(dialog, IdcReceive);
     const TransmitSplit split =
-        SplitFromTransmit(r, receive, Tenths(receive, r.rxHalfStep), transmit10);
+        SplitFromTransmit(r, receive, Tenths(receive, steps.rxHalfStep), transmit10);
     const Khz offset = split.offset;
     // A refused transmit frequency changes nothing, so that OK cannot store half of it.
-    if (!r.CheckOffsetStep(offset)) {
-        ShowFieldError(dialog, kOffsetMessage, IdcTransmit);
+    if (!r.CheckOffsetStep(offset, steps)) {
+        ShowFieldError(state, dialog, kOffsetMessage, IdcTransmit);
         return;
     }
     CheckDuplex(dialog, split.duplex);
     if (split.duplex == DuplexSimplex) UseStandardOffset(dialog);
-    work.transmitTyped = false;
-    r.txHalfStep = r.StepFlagsDiffer();
-    ShowKhz(dialog, transmit10 / 10, IdcTransmit);
-    ShowKhz(dialog, offset, IdcOffset);
-    work.offset = WorkOffset(offset);
+    state.work.transmitTyped = false;
+    steps.txHalfStep = r.StepFlagsDiffer(steps);
+    ShowKhz(state, dialog, transmit10 / 10, IdcTransmit);
+    ShowKhz(state, dialog, offset, IdcOffset);
+    state.work.offset = WorkOffset(offset);
 }
 
-void OnOffsetLeft(platform::Dialog& dialog) {
+void OnOffsetLeft(EditMemoryState& state, platform::Dialog& dialog) {
     CRadio& r = theRadio();
     const Khz offset = FieldKhz(dialog, IdcOffset);
-    if (!r.CheckOffsetStep(offset)) {
-        ShowFieldError(dialog, kOffsetMessage, IdcOffset);
+    if (!r.CheckOffsetStep(offset, state.steps)) {
+        ShowFieldError(state, dialog, kOffsetMessage, IdcOffset);
         return;
     }
-    ShowKhz(dialog, offset, IdcOffset);
-    const std::int64_t transmit = TransmitFromFields(dialog, FieldKhz(dialog, IdcReceive), offset);
-    r.txHalfStep = r.StepFlagsDiffer();
-    ShowKhz(dialog, transmit, IdcTransmit);
-    work.offset = WorkOffset(offset);
+    ShowKhz(state, dialog, offset, IdcOffset);
+    const std::int64_t transmit =
+        TransmitFromFields(state, dialog, FieldKhz(dialog, IdcReceive), offset);
+    state.steps.txHalfStep = r.StepFlagsDiffer(state.steps);
+    ShowKhz(state, dialog, transmit, IdcTransmit);
+    state.work.offset = WorkOffset(offset);
 }
 
-void OnStandardOffsetClicked(platform::Dialog& dialog) {
+void OnStandardOffsetClicked(EditMemoryState& state, platform::Dialog& dialog) {
     CRadio& r = theRadio();
     const Khz receive = FieldKhz(dialog, IdcReceive);
     const bool standard = dialog.isChecked(IdcStandardOffset);
     Khz offset = FieldKhz(dialog, IdcOffset);
     if (standard) {
         offset = r.StandardOffset(receive);
-        offsetStepIndex = 0;
+        r.lastEdit.offsetStepIndex = 0;
     }
     EnableOffsetControls(dialog, !standard);
     dialog.enable(IdcTransmit, !standard);
-    r.CheckOffsetStep(offset);
-    ShowKhz(dialog, offset, IdcOffset);
-    work.offset = WorkOffset(offset);
-    const std::int64_t transmit = TransmitFromFields(dialog, receive, offset);
-    if (transmit != receive) r.txHalfStep = r.StepFlagsDiffer();
-    ShowKhz(dialog, transmit, IdcTransmit);
+    r.CheckOffsetStep(offset, state.steps);
+    ShowKhz(state, dialog, offset, IdcOffset);
+    state.work.offset = WorkOffset(offset);
+    const std::int64_t transmit = TransmitFromFields(state, dialog, receive, offset);
+    if (transmit != receive) state.steps.txHalfStep = r.StepFlagsDiffer(state.steps);
+    ShowKhz(state, dialog, transmit, IdcTransmit);
 }
 
 // A duplex button only recalculates the transmit field; the offset stays as it is.
-void OnDuplexClicked(platform::Dialog& dialog) {
-    CRadio& r = theRadio();
+void OnDuplexClicked(EditMemoryState& state, platform::Dialog& dialog) {
     const Khz receive = FieldKhz(dialog, IdcReceive);
-    std::int64_t transmit = TransmitFromFields(dialog, receive, FieldKhz(dialog, IdcOffset));
-    r.txHalfStep = r.StepFlagsDiffer();
+    std::int64_t transmit = TransmitFromFields(state, dialog, receive, FieldKhz(dialog, IdcOffset));
+    state.steps.txHalfStep = theRadio().StepFlagsDiffer(state.steps);
     if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
     if (receive == 0 || transmit == 0) transmit = 0;
-    ShowKhz(dialog, transmit, IdcTransmit);
+    ShowKhz(state, dialog, transmit, IdcTransmit);
 }
 
 bool IsFrequencyField(int id) {
@@ -240,27 +220,27 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled) {
     dialog.enable(IdcOffsetSpinner, enabled);
 }
 
-void ShowFieldError(platform::Dialog& dialog, const char* text, int field) {
-    work.refusal = {field, dialog.text(field), text};
-    work.refusing = true;
+void ShowFieldError(EditMemoryState& state, platform::Dialog& dialog, const char* text, int field) {
+    state.work.refusal = {field, dialog.text(field), text};
+    state.work.refusing = true;
     platform::host().messageBox(&dialog, text, theRadio().title, platform::Icon::Stop,
                                 platform::Buttons::Ok);
     dialog.focusControl(field);
-    work.refusing = false;
+    state.work.refusing = false;
 }
 
 // The receive frequency is judged at OK by its own rule: out of band, it blanks the channel.
-bool RefusalStands(platform::Dialog& dialog) {
-    const Refusal refusal = work.refusal;
+bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog) {
+    const FieldRefusal refusal = state.work.refusal;
     if (refusal.field == 0 || refusal.field == IdcReceive ||
         dialog.text(refusal.field) != refusal.text)
         return false;
-    ShowFieldError(dialog, refusal.message, refusal.field);
+    ShowFieldError(state, dialog, refusal.message, refusal.field);
     return true;
 }
 
-void StartFrequencyWork(platform::Dialog& dialog) {
-    work = {
+void StartFrequencyWork(EditMemoryState& state, const platform::Dialog& dialog) {
+    state.work = {
         FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false, {}, false};
 }
 
@@ -268,7 +248,7 @@ namespace {
 
 // Whether a field's focus loss is to be checked: not while a refusal moves the focus itself,
 // nor again for the text a refusal has already told about.
-bool ChecksFocusLoss(const platform::Dialog& dialog, int field) {
+bool ChecksFocusLoss(FrequencyWork& work, const platform::Dialog& dialog, int field) {
     if (work.refusing) return false;
     if (field == work.refusal.field && dialog.text(field) == work.refusal.text) return false;
     work.refusal = {};
@@ -277,24 +257,25 @@ bool ChecksFocusLoss(const platform::Dialog& dialog, int field) {
 
 }  // namespace
 
-bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
-                        const std::uint8_t* record) {
+bool OnFrequencyCommand(EditMemoryState& state, platform::Dialog& dialog,
+                        const platform::Command& command, const std::uint8_t* record) {
     using platform::Notify;
     if (command.notify == Notify::Changed && command.id == IdcTransmit) {
-        work.transmitTyped = true;
+        state.work.transmitTyped = true;
         return true;
     }
     if (command.notify == Notify::KillFocus) {
-        if (IsFrequencyField(command.id) && !ChecksFocusLoss(dialog, command.id)) return true;
+        if (IsFrequencyField(command.id) && !ChecksFocusLoss(state.work, dialog, command.id))
+            return true;
         switch (command.id) {
             case IdcReceive:
-                OnReceiveLeft(dialog, record);
+                OnReceiveLeft(state, dialog, record);
                 return true;
             case IdcTransmit:
-                OnTransmitLeft(dialog);
+                OnTransmitLeft(state, dialog);
                 return true;
             case IdcOffset:
-                OnOffsetLeft(dialog);
+                OnOffsetLeft(state, dialog);
                 return true;
             default:
                 return false;
@@ -302,18 +283,20 @@ bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& comma
     }
     if (command.notify != Notify::Clicked) return false;
     if (command.id == IdcStandardOffset) {
-        OnStandardOffsetClicked(dialog);
+        OnStandardOffsetClicked(state, dialog);
         return true;
     }
     if (!IsDuplexButton(command.id)) return false;
-    OnDuplexClicked(dialog);
+    OnDuplexClicked(state, dialog);
     return true;
 }
 
-void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
+void OnOffsetSpinner(EditMemoryState& state, platform::Dialog& dialog, platform::ScrollCode code) {
     CRadio& r = theRadio();
+    FrequencyWork& work = state.work;
+    int& offsetStepIndex = r.lastEdit.offsetStepIndex;
     const int steps = static_cast<int>(OffsetStepTable.size());
-    r.offsetHalfStep = 0;
+    state.steps.offsetHalfStep = false;
     if (code == platform::ScrollCode::LineUp) {
         if (std::int64_t{work.offset} + OffsetStepTable[offsetStepIndex] < kSpinnerLimit)
             work.offset += OffsetStepTable[offsetStepIndex];
@@ -329,7 +312,7 @@ void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
     std::string shown = text;
     if (OffsetStepTable[offsetStepIndex] == 25 && work.offset % 10 == 5) {
         shown += '5';
-        r.offsetHalfStep = 1;
+        state.steps.offsetHalfStep = true;
     }
     dialog.setText(IdcOffset, shown);
 
@@ -337,8 +320,9 @@ void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code) {
     if (duplex == DuplexSimplex || duplex == kNoDuplex) return;
     // Exact sums, half kHz included, of the values as the fields show them: whole kHz alone
     // would put a Minus transmit frequency 1 kHz too high on the 12.5 kHz raster.
-    const std::int64_t transmit = TransmitByDuplex(duplex, Tenths(work.receive, r.rxHalfStep),
-                                                   Tenths(work.offset / 10, r.offsetHalfStep), 0);
-    r.txHalfStep = r.StepFlagsDiffer();
-    ShowKhz(dialog, transmit, IdcTransmit);
+    const std::int64_t transmit =
+        TransmitByDuplex(duplex, Tenths(work.receive, state.steps.rxHalfStep),
+                         Tenths(work.offset / 10, state.steps.offsetHalfStep), 0);
+    state.steps.txHalfStep = r.StepFlagsDiffer(state.steps);
+    ShowKhz(state, dialog, transmit, IdcTransmit);
 }

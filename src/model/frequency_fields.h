@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/channel_record.h"
+#include "model/edit_memory_state.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "radio/radio.h"
@@ -14,15 +15,12 @@
 // so that from 0 it visits every multiple of 5 kHz and every point of the 12.5 kHz raster.
 inline constexpr std::array<int, 6> OffsetStepTable{50, 50, 25, 25, 50, 50};
 
-// Position in OffsetStepTable; kept from one opening of the edit dialog to the next.
-extern int offsetStepIndex;
-
 enum ModulationClass : int { AmPreselected = 0, FmOnly = 1, AmOrFm = 2 };
 
 inline constexpr int kNoDuplex = -1;  // no duplex button checked
 
 // An exact frequency or offset in tenths of kHz, from the kHz value and its half-kHz flag.
-inline std::int64_t Tenths(Khz khz, int halfStep) {
+inline std::int64_t Tenths(Khz khz, bool halfStep) {
     return 10 * std::int64_t{khz} + 5 * halfStep;
 }
 
@@ -56,19 +54,19 @@ void CheckDuplex(platform::Dialog& dialog, int duplex);
 void EnableOffsetControls(platform::Dialog& dialog, bool enabled);
 
 // An error about a field: a message box with the program title, then the focus in the field.
-void ShowFieldError(platform::Dialog& dialog, const char* text, int field);
+void ShowFieldError(EditMemoryState& state, platform::Dialog& dialog, const char* text, int field);
 
 // A transmit frequency or offset the field refused and still shows is told again, with the
 // focus in its field, for OK never to store around it. False when no refusal stands.
-bool RefusalStands(platform::Dialog& dialog);
+bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog);
 
 // Takes the spinner's working values from the fields as the dialog now shows them.
-void StartFrequencyWork(platform::Dialog& dialog);
+void StartFrequencyWork(EditMemoryState& state, const platform::Dialog& dialog);
 
 // Handles a notification of the frequency controls; false when the control is not one of
 // them. record is the record being edited, in TransferBuffer.
-bool OnFrequencyCommand(platform::Dialog& dialog, const platform::Command& command,
-                        const std::uint8_t* record);
+bool OnFrequencyCommand(EditMemoryState& state, platform::Dialog& dialog,
+                        const platform::Command& command, const std::uint8_t* record);
 
-// One step of the offset spinner.
-void OnOffsetSpinner(platform::Dialog& dialog, platform::ScrollCode code);
+// One step of the offset spinner, from the step the radio's LastEditChoices keep.
+void OnOffsetSpinner(EditMemoryState& state, platform::Dialog& dialog, platform::ScrollCode code);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/half_step_flags.h"
 #include "radio/radio.h"
 
 namespace {
@@ -57,26 +58,36 @@ bool CRadio::IsInBand(Khz frequency) {
     return Find(kReceiveRanges, frequency) != nullptr;
 }
 
-bool CRadio::CheckFrequency(Khz frequency) {
-    rxHalfStep = 0;
+bool CRadio::CheckFrequency(Khz frequency, HalfStepFlags& steps) {
+    steps.rxHalfStep = false;
     if (frequency < 0 || !IsInBand(frequency)) return false;
     const int units = frequency % 10;
     const int tens = frequency % 100 / 10;
     if (units == 0) return true;
     if (units == 5) return frequency < kFineRasterFrom || tens == 2 || tens == 7;
     if (!IsHalfKhzPoint(frequency)) return false;
-    rxHalfStep = 1;
+    steps.rxHalfStep = true;
     return true;
 }
 
-bool CRadio::CheckOffsetStep(Khz offset) {
-    offsetHalfStep = 0;
+bool CRadio::CheckOffsetStep(Khz offset, HalfStepFlags& steps) {
+    steps.offsetHalfStep = false;
     if (offset < 0 || offset > kMaxOffset) return false;
     const int units = offset % 10;
     if (units == 0 || units == 5) return true;
     if (!IsHalfKhzPoint(offset)) return false;
-    offsetHalfStep = 1;
+    steps.offsetHalfStep = true;
     return true;
+}
+
+bool CRadio::CheckFrequency(Khz frequency) {
+    HalfStepFlags unshown;
+    return CheckFrequency(frequency, unshown);
+}
+
+bool CRadio::CheckOffsetStep(Khz offset) {
+    HalfStepFlags unshown;
+    return CheckOffsetStep(offset, unshown);
 }
 
 Khz CRadio::StandardOffset(Khz frequency) {
@@ -89,6 +100,6 @@ int CRadio::ModulationClassOf(Khz frequency) {
     return r ? r->value : kFmOnly;
 }
 
-bool CRadio::StepFlagsDiffer() {
-    return (rxHalfStep != 0) != (offsetHalfStep != 0);
+bool CRadio::StepFlagsDiffer(const HalfStepFlags& steps) {
+    return steps.rxHalfStep != steps.offsetHalfStep;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/half_step_flags.h"
 #include "radio/radio.h"
 
 namespace {
@@ -85,10 +86,11 @@ std::string FrequencyText(Khz value, bool halfStep) {
     return halfStep ? std::string(text) + '5' : std::string(text);
 }
 
-void CRadio::ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode) {
+void CRadio::ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode,
+                           const HalfStepFlags& steps) {
     const bool halfStep = mode == ShowAsOffset
-                              ? offsetHalfStep != 0
-                              : (control == kReceiveFrequencyField && rxHalfStep) ||
-                                    (control == kTransmitFrequencyField && txHalfStep);
+                              ? steps.offsetHalfStep
+                              : (control == kReceiveFrequencyField && steps.rxHalfStep) ||
+                                    (control == kTransmitFrequencyField && steps.txHalfStep);
     dialog.setText(control, FrequencyText(frequency, halfStep));
 }

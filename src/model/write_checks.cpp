@@ -9,25 +9,6 @@
 
 namespace {
 
-// The frequency checks keep their half-kHz flags in the radio object for the edit dialog; a
-// check of the data set must not disturb them.
-class KeepStepFlags {
-  public:
-    explicit KeepStepFlags(CRadio& radio)
-        : radio_(radio), rx_(radio.rxHalfStep), offset_(radio.offsetHalfStep) {}
-    ~KeepStepFlags() {
-        radio_.rxHalfStep = rx_;
-        radio_.offsetHalfStep = offset_;
-    }
-    KeepStepFlags(const KeepStepFlags&) = delete;
-    KeepStepFlags& operator=(const KeepStepFlags&) = delete;
-
-  private:
-    CRadio& radio_;
-    int rx_;
-    int offset_;
-};
-
 // Where the user mends a channel's values: each problem says it, so nobody has to search.
 std::string WhereFixed(int index) {
     if (index >= 0) return "; fix it in Memory > View or Memory > Grid";
@@ -62,7 +43,6 @@ std::vector<std::string> RecordProblems(CRadio& radio, const std::uint8_t* rec, 
 }
 
 std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* block) {
-    KeepStepFlags keep(radio);
     const std::uint8_t* image = ImageOf(block);
     std::vector<std::string> problems;
     auto used = [&](int i) {

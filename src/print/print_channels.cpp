@@ -20,15 +20,11 @@ std::unique_ptr<PrintLineList> C640::PrintChannels() {
     AppendPrintLine(kHeading);
     AppendPrintLine(kMemoriesRule);
     AppendPrintLine(kRule);
-    // Comments by plain channel index, whatever order a list dialog left behind.
-    const int savedListMode = listMode;
-    listMode = -1;
     std::string line;
     for (int index = 0; index < ChannelCount(RadioBuffer); ++index)
         if (FormatChannelLine(RadioBuffer, index, line)) AppendPrintLine(line);
     AppendPrintLine("");
     AppendPrintLine(kRule);
-    listMode = savedListMode;
     auto list = EndPrintLines();
     if (!list) {
         platform::host().messageBox(nullptr, "Out of memory", title, platform::Icon::Stop,

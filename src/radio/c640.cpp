@@ -1,8 +1,8 @@
 #include "radio/c640.h"
 
 C640::C640() {
-    decoderToneIndex = 8;
-    encoderToneIndex = 8;
+    lastEdit.decoderToneIndex = 8;
+    lastEdit.encoderToneIndex = 8;
     modelName = "KV-640";
     windowClassName = "KV640MainWin";
     modelCode = "18930001";

@@ -8,9 +8,9 @@ class C640 : public CRadio {
 
     void PanelToBuffer(std::uint8_t* buffer) override;
     void BufferToPanel(const std::uint8_t* buffer) override;
-    int StoreImportedChannel(const ImportEntry& entry, int firstChannel) override;
+    int StoreImportedChannel(const ImportEntry& entry, int firstChannel, ImportRun& run) override;
     int BuildChannelSummary(std::uint8_t* buffer) override;
-    int InitEditDialog(platform::Dialog& dialog, int index) override;
+    int InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& state) override;
     void ClearEditMark(std::uint8_t* buffer) override;
     void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
                          int index) override;
@@ -35,9 +35,4 @@ class C640 : public CRadio {
     void SendNextFrame(CloneSession& session) override;
     void OnWriteNotify(CloneSession& session, platform::Dialog& dialog,
                        std::uint32_t flags) override;
-
-  private:
-    // The channel the last stored entry of the running import or paste went to; the next entry
-    // goes after it unless importFirstPending starts a new run.
-    int importNextChannel = 0;
 };

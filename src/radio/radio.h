@@ -9,10 +9,14 @@
 #include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/window.h"
+#include "radio/last_edit_choices.h"
 #include "radio/radio_file_state.h"
 
 struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
 struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
+struct ImportRun;     // one run of stored entries, held by what stores them (model/import_run.h)
+struct HalfStepFlags;    // the half-kHz flags of an editor's fields (model/half_step_flags.h)
+struct EditMemoryState;  // the state of one run of the edit dialog (model/edit_memory_state.h)
 class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
@@ -38,10 +42,11 @@ class CRadio {
     virtual int QuerySave(platform::Window* owner);
     virtual void ReadSettings();
     virtual void LoadDefaultImage(std::uint8_t* image);
-    virtual int StoreImportedChannel(const ImportEntry& entry, int firstChannel) = 0;
+    virtual int StoreImportedChannel(const ImportEntry& entry, int firstChannel,
+                                     ImportRun& run) = 0;
     virtual int BuildChannelSummary(std::uint8_t* buffer);
     virtual void FillChannelList(platform::Dialog& dialog, int selection);
-    virtual int InitEditDialog(platform::Dialog& dialog, int index);
+    virtual int InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& state);
     virtual int ChannelCount(const std::uint8_t* buffer);
     virtual void ClearEditMark(std::uint8_t* buffer);
     virtual void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
@@ -61,8 +66,9 @@ class CRadio {
     virtual Khz DecodeOffset(const std::uint8_t* field);
     virtual void EncodeOffset(std::uint8_t* field, Khz value);
     virtual bool IsInBand(Khz frequency);
-    virtual bool CheckFrequency(Khz frequency);
-    virtual bool CheckOffsetStep(Khz offset);
+    // Each sets its half-kHz flag in the editor's flags given.
+    virtual bool CheckFrequency(Khz frequency, HalfStepFlags& steps);
+    virtual bool CheckOffsetStep(Khz offset, HalfStepFlags& steps);
     virtual int ModulationClassOf(Khz frequency);
     virtual void EditUhfCall(platform::Window* owner);
     virtual void EditVhfCall(platform::Window* owner);
@@ -78,8 +84,9 @@ class CRadio {
     virtual int FindFreeBlock(const std::uint8_t* buffer, int& length);
     virtual int CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen);
     virtual bool IsImportFrequencyValid(Khz frequency);
-    virtual void ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode);
-    virtual bool StepFlagsDiffer();
+    virtual void ShowFrequency(platform::Dialog& dialog, Khz frequency, int control, int mode,
+                               const HalfStepFlags& steps);
+    virtual bool StepFlagsDiffer(const HalfStepFlags& steps);
     virtual void EncodeBcd(std::uint8_t* field, Khz value, int digits, int halfStepRule);
     virtual Khz DecodeBcd(const std::uint8_t* field, int digits, int halfStepRule);
     virtual Khz ParseFrequency(const std::string& text);
@@ -111,6 +118,10 @@ class CRadio {
     virtual void OnWriteNotify(CloneSession& session, platform::Dialog& dialog,
                                std::uint32_t flags) = 0;
 
+    // The checks alone, for what shows no field.
+    bool CheckFrequency(Khz frequency);
+    bool CheckOffsetStep(Khz offset);
+
     // Opens a radio file by its path, as File > Open opens the file chosen in its dialog.
     void OpenFileNamed(const std::string& path);
 
@@ -131,18 +142,11 @@ class CRadio {
     std::string title;
     std::string helpPath;
     std::string modelCode;
-    int decoderToneIndex = 0;
-    int encoderToneIndex = 0;
-    int rxHalfStep = 0;
-    int txHalfStep = 0;
-    int offsetHalfStep = 0;
-    int listMode = -1;
-    int importFirstPending = 0;
-    int editNewChannel = 0;
     std::string modelName;
     std::string settingsSection;
     std::string dataDirKey;
 
+    LastEditChoices lastEdit;  // what the channel editors keep from one edit to the next
     RadioFileState file;  // the radio file the data belongs to, and whether it is saved
 };
 

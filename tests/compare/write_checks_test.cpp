@@ -67,14 +67,6 @@ TEST_F(WriteChecksTest, EachProblemNamesItsChannel) {
     }
 }
 
-TEST_F(WriteChecksTest, TheEditDialogsStepFlagsSurviveTheCheck) {
-    radio->rxHalfStep = 1;
-    radio->offsetHalfStep = 1;
-    CheckBeforeWrite(*radio, RadioBuffer);
-    EXPECT_EQ(radio->rxHalfStep, 1);
-    EXPECT_EQ(radio->offsetHalfStep, 1);
-}
-
 TEST_F(WriteChecksTest, ALongListIsCutInTheMessage) {
     std::vector<std::string> problems;
     std::string shown;

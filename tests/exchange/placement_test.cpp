@@ -2,6 +2,7 @@
 #include "exchange_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
+#include "model/import_run.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ class PlacementTest : public ExchangeTest {
         e.duplex = duplex;
         return e;
     }
-    int Store(const ImportEntry& e, int index) { return radio->StoreImportedChannel(e, index); }
+    // One entry stored as a run of its own.
+    int Store(const ImportEntry& e, int index) {
+        ImportRun run;
+        return radio->StoreImportedChannel(e, index, run);
+    }
     int FreeBlock(int* length = nullptr) {
         int run = -1;
         const int first = radio->FindFreeBlock(RadioBuffer, run);
@@ -83,7 +88,6 @@ TEST_F(PlacementTest, ARecordIsBuiltFromTheEntry) {
         {Entry(146520, 446000 - 146520, ImportPlus), "14 65 20 00 06 00 08 40"},
     };
     for (const Case& c : cases) {
-        radio->importFirstPending = 1;
         ASSERT_EQ(Store(c.entry, 4), 1);
         EXPECT_EQ(RecordOf(4), c.record) << c.entry.rxFrequency << " " << c.entry.duplex;
     }
@@ -96,25 +100,24 @@ TEST_F(PlacementTest, DecodeToneSkipAndCommentGoWithTheChannel) {
     e.skip = 1;
     e.comment = "Newington";
     e.name = "W1AW";
-    radio->importFirstPending = 1;
     Store(e, 7);
     EXPECT_EQ(radio->GetDecodeTone(7), 12);
     EXPECT_TRUE(radio->IsChannelSkipped(TransferBuffer, 7));
     EXPECT_EQ(ChannelCommentText(*radio, TransferBuffer, 7), "Newington");
     e.decodeTone = 0;
-    radio->importFirstPending = 1;
     Store(e, 7);
     EXPECT_EQ(radio->GetDecodeTone(7), 8);
 }
 
 TEST_F(PlacementTest, ARefusedFrequencyTakesNoChannel) {
-    radio->importFirstPending = 1;
-    EXPECT_EQ(Store(Entry(175000, 600), 20), 0);
-    EXPECT_EQ(radio->importFirstPending, 1);
-    EXPECT_EQ(Store(Entry(146520, 600), 20), 1);
-    EXPECT_EQ(Store(Entry(146011, 600), 21), 0);  // off the raster
-    EXPECT_EQ(Store(Entry(146550, 600), 21), 1);
-    EXPECT_EQ(radio->importFirstPending, 0);
+    ImportRun run;
+    EXPECT_EQ(radio->StoreImportedChannel(Entry(175000, 600), 20, run), 0);
+    EXPECT_TRUE(run.importFirstPending);
+    EXPECT_EQ(radio->StoreImportedChannel(Entry(146520, 600), 20, run), 1);
+    EXPECT_EQ(radio->StoreImportedChannel(Entry(146011, 600), 21, run), 0);  // off the raster
+    EXPECT_EQ(radio->StoreImportedChannel(Entry(146550, 600), 21, run), 1);
+    EXPECT_FALSE(run.importFirstPending);
+    EXPECT_EQ(run.importNextChannel, 21);
     EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 20));
     EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 21));
     EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 22));

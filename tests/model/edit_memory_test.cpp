@@ -3,6 +3,7 @@
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"
+#include "model/write_checks.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "resources/menu.h"
@@ -42,7 +43,6 @@ TEST_F(EditMemoryTest, OpensAProgrammedChannelWithItsValues) {
         EXPECT_EQ(d.focusedControl(), IdcReceive);
         EXPECT_EQ(d.control(IdcReceive).textLimit, 10);
         EXPECT_EQ(d.control(IdcComment).textLimit, 31);
-        EXPECT_EQ(radio->editNewChannel, 0);
     });
 }
 
@@ -80,8 +80,8 @@ TEST_F(EditMemoryTest, OpensTheRecordsFlagsAndOffset) {
 }
 
 TEST_F(EditMemoryTest, OpensABlankChannelWithTheLastTonesAndSimplexFm) {
-    radio->encoderToneIndex = 12;
-    radio->decoderToneIndex = 20;
+    radio->lastEdit.encoderToneIndex = 12;
+    radio->lastEdit.decoderToneIndex = 20;
     radio->SetChannelComment(TransferBuffer, 4, "Old");
     radio->ClearChannel(TransferBuffer, 4);
     RunEdit(4, [&](HeadlessDialog& d) {
@@ -96,7 +96,6 @@ TEST_F(EditMemoryTest, OpensABlankChannelWithTheLastTonesAndSimplexFm) {
         EXPECT_TRUE(d.isChecked(IdcFm));
         EXPECT_FALSE(d.isEnabled(IdcFm));
         EXPECT_EQ(d.text(IdcComment), "");
-        EXPECT_EQ(radio->editNewChannel, 1);
     });
 }
 
@@ -192,6 +191,18 @@ TEST_F(EditMemoryTest, EnterInTheReceiveFieldStoresTheHalfKhzFlagToo) {
     EXPECT_EQ(Record(TransferBuffer, 4), "14 60 15 00 06 00 08 c0");
 }
 
+// The data set's checks run on frequencies of their own; the dialog's half kHz stays its own.
+TEST_F(EditMemoryTest, AWriteCheckWhileTheDialogIsOpenLeavesItsHalfKhz) {
+    Program(4, "14 60 15 00 06 00 08 c2");  // 146.0125 plus 0.600
+    RunEdit(4, [&](HeadlessDialog& d) {
+        CheckBeforeWrite(*radio, RadioBuffer);  // channel 1, 146.010, is checked last of all
+        ui.click(d, IdcMinus);
+        EXPECT_EQ(d.text(IdcTransmit), "145.4125");
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(Record(TransferBuffer, 4), "14 60 15 00 06 00 08 c3");
+}
+
 TEST_F(EditMemoryTest, ASimplexChannelStoresTheStandardOffsetWhateverTheFieldShows) {
     RunEdit(4, [&](HeadlessDialog& d) {
         ui.type(d, IdcReceive, "146.52");
@@ -244,7 +255,7 @@ TEST_F(EditMemoryTest, OkWithoutAChangeReturns0AndAChangedDecodeToneIsStoredAnyw
                       }),
               0);
     EXPECT_EQ(radio->GetDecodeTone(0), 20);
-    EXPECT_EQ(radio->decoderToneIndex, 8);  // kept from the last real change
+    EXPECT_EQ(radio->lastEdit.decoderToneIndex, 8);  // kept from the last real change
 }
 
 TEST_F(EditMemoryTest, OkWithTheControlsAsShownKeepsARecordTheDialogWouldWriteDifferently) {
@@ -288,8 +299,8 @@ TEST_F(EditMemoryTest, AChangeRemembersItsTonesForBlankChannels) {
         ui.click(d, IdcSkip);
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(radio->encoderToneIndex, 12);
-    EXPECT_EQ(radio->decoderToneIndex, 20);
+    EXPECT_EQ(radio->lastEdit.encoderToneIndex, 12);
+    EXPECT_EQ(radio->lastEdit.decoderToneIndex, 20);
     EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 0c 60");
     EXPECT_STREQ(reinterpret_cast<const char*>(radio->ChannelComment(TransferBuffer, 4)), "Club");
 }

@@ -10,9 +10,6 @@ using platform::ScrollCode;
 
 class FrequencyFieldsTest : public MemoryDialogTest {
   protected:
-    FrequencyFieldsTest() { offsetStepIndex = 0; }
-    ~FrequencyFieldsTest() override { offsetStepIndex = 0; }
-
     // Plays the edit dialog of channel 5, which starts blank.
     void OnChannel5(const Script& play) { RunEdit(4, play); }
     // Sets the offset by hand: "Standard Offset" off, then the offset typed.
@@ -166,25 +163,27 @@ TEST_F(FrequencyFieldsTest, TheSpinnerStepsTheOffsetOnBothRasters) {
     Program(4, "14 69 40 00 06 00 08 42");  // 146.940 plus 0.600
     RunEdit(4, [&](HeadlessDialog& d) {
         OwnOffset(d, "0.010");
-        offsetStepIndex = 2;
+        radio->lastEdit.offsetStepIndex = 2;
         ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
         EXPECT_EQ(d.text(IdcOffset), "0.0125");
-        EXPECT_EQ(radio->offsetHalfStep, 1);
+        EXPECT_EQ(d.text(IdcTransmit), "146.9525");
+        ui.click(d, IdcPlus);  // the transmit frequency again, from the fields and their flags
         EXPECT_EQ(d.text(IdcTransmit), "146.9525");
         ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
         EXPECT_EQ(d.text(IdcOffset), "0.015");
-        EXPECT_EQ(radio->offsetHalfStep, 0);
+        ui.click(d, IdcPlus);
+        EXPECT_EQ(d.text(IdcTransmit), "146.955");
         ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineDown);
         ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineDown);
         EXPECT_EQ(d.text(IdcOffset), "0.010");
-        EXPECT_EQ(offsetStepIndex, 2);
+        EXPECT_EQ(radio->lastEdit.offsetStepIndex, 2);
     });
     // The step position is kept for the next opening; "Standard Offset" starts it again.
     RunEdit(4, [&](HeadlessDialog& d) {
-        EXPECT_EQ(offsetStepIndex, 2);
+        EXPECT_EQ(radio->lastEdit.offsetStepIndex, 2);
         ui.click(d, IdcStandardOffset);
         ui.click(d, IdcStandardOffset);
-        EXPECT_EQ(offsetStepIndex, 0);
+        EXPECT_EQ(radio->lastEdit.offsetStepIndex, 0);
     });
 }
 
@@ -205,7 +204,7 @@ TEST_F(FrequencyFieldsTest, TheSpinnersTransmitFrequencyIsExactOnTheHalfKhzRaste
         Program(4, c.record);
         RunEdit(4, [&](HeadlessDialog& d) {
             OwnOffset(d, "0.010");
-            offsetStepIndex = 2;
+            radio->lastEdit.offsetStepIndex = 2;
             ui.scroll(d, IdcOffsetSpinner, ScrollCode::LineUp);
             EXPECT_EQ(d.text(IdcOffset), "0.0125");
             EXPECT_EQ(d.text(IdcTransmit), c.transmit);

@@ -1,3 +1,4 @@
+#include "model/half_step_flags.h"
 #include "model/tone_table.h"
 #include "support/radio_fixture.h"
 
@@ -38,9 +39,11 @@ TEST_F(FrequencyRulesTest, ChecksBandAndRaster) {
         {0, 0, 0},
     };
     for (const auto& c : cases) {
-        radio->rxHalfStep = 1;
+        HalfStepFlags steps{true, true, true};
+        EXPECT_EQ(radio->CheckFrequency(c.frequency, steps), c.valid) << c.frequency;
+        EXPECT_EQ(steps.rxHalfStep, c.halfStep) << c.frequency;
+        EXPECT_TRUE(steps.txHalfStep && steps.offsetHalfStep) << "only its own flag";
         EXPECT_EQ(radio->CheckFrequency(c.frequency), c.valid) << c.frequency;
-        EXPECT_EQ(radio->rxHalfStep, c.halfStep) << c.frequency;
     }
 }
 
@@ -61,9 +64,11 @@ TEST_F(FrequencyRulesTest, ChecksOffsetLimitsAndRaster) {
         {601, 0, 0}, {700005, 0, 0}, {51005, 1, 0},
     };
     for (const auto& c : cases) {
-        radio->offsetHalfStep = 1;
+        HalfStepFlags steps{true, true, true};
+        EXPECT_EQ(radio->CheckOffsetStep(c.frequency, steps), c.valid) << c.frequency;
+        EXPECT_EQ(steps.offsetHalfStep, c.halfStep) << c.frequency;
+        EXPECT_TRUE(steps.rxHalfStep && steps.txHalfStep) << "only its own flag";
         EXPECT_EQ(radio->CheckOffsetStep(c.frequency), c.valid) << c.frequency;
-        EXPECT_EQ(radio->offsetHalfStep, c.halfStep) << c.frequency;
     }
 }
 
@@ -84,11 +89,10 @@ TEST_F(FrequencyRulesTest, StandardOffsetsAndModulationClasses) {
 }
 
 TEST_F(FrequencyRulesTest, StepFlagsDifferWhenExactlyOneIsSet) {
-    for (int rx : {0, 1})
-        for (int offset : {0, 1}) {
-            radio->rxHalfStep = rx;
-            radio->offsetHalfStep = offset;
-            EXPECT_EQ(radio->StepFlagsDiffer(), rx != offset ? 1 : 0) << rx << offset;
+    for (bool rx : {false, true})
+        for (bool offset : {false, true}) {
+            const HalfStepFlags steps{rx, false, offset};
+            EXPECT_EQ(radio->StepFlagsDiffer(steps), rx != offset) << rx << offset;
         }
 }
 

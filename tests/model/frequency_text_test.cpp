@@ -1,5 +1,6 @@
 #include "model/frequency_text.h"
 
+#include "model/half_step_flags.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -53,20 +54,18 @@ class ShowFrequencyTest : public RadioTest {
 };
 
 TEST_F(ShowFrequencyTest, AppendsTheHalfKilohertzOfItsOwnField) {
-    radio->rxHalfStep = 1;
-    radio->ShowFrequency(dialog, 146012, 100, ShowAsFrequency);
-    radio->ShowFrequency(dialog, 146612, 101, ShowAsFrequency);
-    radio->ShowFrequency(dialog, 600, 118, ShowAsOffset);
+    HalfStepFlags steps{true, false, false};
+    radio->ShowFrequency(dialog, 146012, 100, ShowAsFrequency, steps);
+    radio->ShowFrequency(dialog, 146612, 101, ShowAsFrequency, steps);
+    radio->ShowFrequency(dialog, 600, 118, ShowAsOffset, steps);
     EXPECT_EQ(dialog.text(100), "146.0125");
     EXPECT_EQ(dialog.text(101), "146.612");
     EXPECT_EQ(dialog.text(118), " 0.600");
 
-    radio->rxHalfStep = 0;
-    radio->txHalfStep = 1;
-    radio->offsetHalfStep = 1;
-    radio->ShowFrequency(dialog, 146010, 100, ShowAsFrequency);
-    radio->ShowFrequency(dialog, 146612, 101, ShowAsFrequency);
-    radio->ShowFrequency(dialog, 12, 118, ShowAsOffset);
+    steps = {false, true, true};
+    radio->ShowFrequency(dialog, 146010, 100, ShowAsFrequency, steps);
+    radio->ShowFrequency(dialog, 146612, 101, ShowAsFrequency, steps);
+    radio->ShowFrequency(dialog, 12, 118, ShowAsOffset, steps);
     EXPECT_EQ(dialog.text(100), "146.010");
     EXPECT_EQ(dialog.text(101), "146.6125");
     EXPECT_EQ(dialog.text(118), " 0.0125");

@@ -72,9 +72,7 @@ class PrintListingTest : public RadioTest {
 TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosingRule) {
     radio->SetChannelComment(RadioBuffer, 0, "Club");
     radio->file.fileTitle = "club.kvf";
-    radio->listMode = 3;
     Print();
-    EXPECT_EQ(radio->listMode, 3);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const platform::PrintRecord& job = printer.jobs[0];
     EXPECT_EQ(printer.dialogCopies, std::vector<int>{1});

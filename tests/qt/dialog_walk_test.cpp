@@ -63,8 +63,8 @@ struct ProgramDialog {
 };
 const ProgramDialog kDialogs[] = {
     {&DlgMain, DLGPROCMAIN},
-    {&DlgEditMemory, DLGPROCEDITMEMORY, 4},
-    {&DlgEditMemory, DLGPROCEDITMEMORY, -1},  // a VFO
+    {&DlgEditMemory, EditMemoryProcedure(), 4},
+    {&DlgEditMemory, EditMemoryProcedure(), -1},  // a VFO
     {&DlgListMemory, DLGPROCLISTMEMORY},
     {&DlgAutoDial, DLGPROCAUTODIAL},
     {&DlgAbout, DLGPROCABOUT},

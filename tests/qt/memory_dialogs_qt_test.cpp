@@ -34,11 +34,6 @@ using namespace platform;
 
 class MemoryDialogsOnQt : public DialogOnQt {
   protected:
-    void SetUp() override {
-        DialogOnQt::SetUp();
-        offsetStepIndex = 0;
-    }
-
     // A record of RadioBuffer, as "14 60 10 00 06 00 08 40", with its comment.
     void Program(int index, const char* bytes, const char* comment = "") {
         std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, index);
@@ -59,7 +54,7 @@ class MemoryDialogsOnQt : public DialogOnQt {
 };
 
 TEST_F(MemoryDialogsOnQt, LeavingTheReceiveFieldFillsTheOtherFields) {
-    Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+    Open(DlgEditMemory, EditMemoryProcedure(), 4);
     auto* receive = child<QLineEdit>(IdcReceive);
     ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
     Type(receive, "146.52");
@@ -91,7 +86,7 @@ TEST_F(MemoryDialogsOnQt, AClickOnCancelAfterARefusedFieldCancelsWithoutAnotherM
     for (const char* button : {"Cancel", "Help"}) {
         SCOPED_TRACE(button);
         Program(4, "14 65 20 00 06 00 08 40");
-        Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+        Open(DlgEditMemory, EditMemoryProcedure(), 4);
         MessageCounter messages;
         child<QAbstractButton>(IdcStandardOffset)->click();
         auto* transmit = child<QLineEdit>(IdcTransmit);
@@ -119,7 +114,7 @@ TEST_F(MemoryDialogsOnQt, AClickOnCancelAfterARefusedFieldCancelsWithoutAnotherM
 }
 
 TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {
-    Open(DlgEditMemory, DLGPROCEDITMEMORY, 0);
+    Open(DlgEditMemory, EditMemoryProcedure(), 0);
     auto* receive = child<QLineEdit>(IdcReceive);
     ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
     EXPECT_EQ(receive->selectedText(), "146.010");
@@ -127,7 +122,7 @@ TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {
 
 TEST_F(MemoryDialogsOnQt, TheSpinnerStepsTheOffset) {
     Program(4, "14 69 40 00 10 00 08 42");  // 146.940 plus 1.000
-    Open(DlgEditMemory, DLGPROCEDITMEMORY, 4);
+    Open(DlgEditMemory, EditMemoryProcedure(), 4);
     auto* up = widget->findChild<QToolButton*>("up");
     ASSERT_NE(up, nullptr);
     up->click();
@@ -202,7 +197,7 @@ TEST_F(MemoryDialogsOnQt, PicturesOfBothDialogs) {
     Save("DlgListMemory.png");
     TestHost().destroyModeless(dialog);
 
-    Open(DlgEditMemory, DLGPROCEDITMEMORY, 2);
+    Open(DlgEditMemory, EditMemoryProcedure(), 2);
     Save("DlgEditMemory.png");
 }
 

@@ -41,11 +41,9 @@ TEST_F(RadioTest, ModelFieldsAndSettingsSection) {
     EXPECT_EQ(radio->modelName, "KV-640");
     EXPECT_EQ(radio->modelCode, "18930001");
     EXPECT_EQ(radio->dataDirKey, "DataDir");
-    EXPECT_EQ(radio->decoderToneIndex, 8);
-    EXPECT_EQ(radio->encoderToneIndex, 8);
-    EXPECT_EQ(radio->listMode, -1);
-    EXPECT_EQ(radio->rxHalfStep + radio->txHalfStep + radio->offsetHalfStep, 0);
-    EXPECT_EQ(radio->importFirstPending + radio->editNewChannel, 0);
+    EXPECT_EQ(radio->lastEdit.decoderToneIndex, 8);
+    EXPECT_EQ(radio->lastEdit.encoderToneIndex, 8);
+    EXPECT_EQ(radio->lastEdit.offsetStepIndex, 0);
 }
 
 TEST_F(RadioTest, HelpFileSitsBesideTheProgram) {
