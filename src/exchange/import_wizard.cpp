@@ -204,7 +204,7 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
     dialog.insertItem(IdcDefinitions, column - 1, name);
 }
 
-void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, const std::string& line) {
+void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view line) {
     ImportLineCursor cursor(line, importSettings().separators());
     std::string field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
@@ -219,7 +219,7 @@ void StartImportListDialog(Dialog& dialog, ImportFieldMap& map) {
     map.fill(0);
     DisableDefinitions(dialog);
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
-    std::string line;
+    std::string_view line;
     if (settings.firstLineHeaders) {
         if (settings.file.readLine(line))
             AssignColumnsFromHeader(line, settings.separators(), map);
