@@ -37,6 +37,22 @@ TEST_F(FrequencyFieldsTest, AReceiveFrequencyOnABlankChannelTakesItsBandsOffset)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The dialog remembers, for as long as it shows a channel, whether that channel was empty.
+TEST_F(FrequencyFieldsTest, OnlyANewChannelTakesItsBandsOffsetWithTheBoxUnticked) {
+    OnChannel5([&](HeadlessDialog& d) {
+        OwnOffset(d, "1.000");
+        ui.type(d, IdcReceive, "446.000");
+        EXPECT_EQ(d.text(IdcOffset), " 5.000");
+        EXPECT_TRUE(d.isChecked(IdcStandardOffset));
+    });
+    Program(4, "14 69 40 00 10 00 08 42");  // 146.940 plus a chosen 1 MHz
+    RunEdit(4, [&](HeadlessDialog& d) {
+        ui.type(d, IdcReceive, "147.000");
+        EXPECT_EQ(d.text(IdcOffset), " 1.000");
+        EXPECT_FALSE(d.isChecked(IdcStandardOffset));
+    });
+}
+
 TEST_F(FrequencyFieldsTest, ATickedStandardOffsetFollowsTheBandOfANewReceiveFrequency) {
     Program(4, "44 00 00 00 50 00 08 40");  // 440.000 simplex, 5 MHz
     RunEdit(4, [&](HeadlessDialog& d) {
