@@ -137,7 +137,7 @@ class CRadio {
     bool CommitTransferIfChanged(bool channelsEdited);
     void BuildCloneFrames(CloneSession& session);  // the session's image into its stream
 
-    // --- fields ---
+    // --- the model's identity, set at construction ---
     std::string windowClassName;
     std::string title;
     std::string helpPath;
@@ -146,8 +146,9 @@ class CRadio {
     std::string settingsSection;
     std::string dataDirKey;
 
+    // --- what the program's run changes, each in an object of its own ---
     LastEditChoices lastEdit;  // what the channel editors keep from one edit to the next
-    RadioFileState file;  // the radio file the data belongs to, and whether it is saved
+    RadioFileState file;       // the radio file the data belongs to, and whether it is saved
 };
 
 // Paths and names are limited to what the fixed 128-character buffers held.
