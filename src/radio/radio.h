@@ -12,6 +12,8 @@
 
 struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
 struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
+struct MergeOptions;  // the merge dialog's choices, kept by the program (exchange/)
+struct MergeRun;      // one merge and its source, owned by the merge command (exchange/)
 class PrintLineList;  // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
@@ -65,15 +67,16 @@ class CRadio {
     virtual int ModulationClassOf(Khz frequency);
     virtual void EditUhfCall(platform::Window* owner);
     virtual void EditVhfCall(platform::Window* owner);
-    virtual void MergeFromFile();
-    virtual void MergeChannels(std::uint8_t* buffer);
-    virtual int CountMergeSelection(platform::Dialog& dialog);
-    virtual bool IsMergeCandidate(int sourceChannel);
-    virtual bool IsMergeableChannel(int sourceChannel);
-    virtual const char* MergeSourceName(int sourceChannel);
-    virtual const char* MergeSourceComment(int sourceChannel);
-    virtual const std::uint8_t* MergeSourceRecord(int sourceChannel);
-    virtual int LoadMergeSource();
+    // The merge, on the options the program keeps; the others on the source of the merge run.
+    virtual void MergeFromFile(MergeOptions& options);
+    virtual void MergeChannels(const MergeRun& run, std::uint8_t* buffer);
+    virtual int CountMergeSelection(MergeRun& run, platform::Dialog& dialog);
+    virtual bool IsMergeCandidate(const MergeRun& run, int sourceChannel);
+    virtual bool IsMergeableChannel(const MergeRun& run, int sourceChannel);
+    virtual const char* MergeSourceName(const MergeRun& run, int sourceChannel);
+    virtual const char* MergeSourceComment(const MergeRun& run, int sourceChannel);
+    virtual const std::uint8_t* MergeSourceRecord(const MergeRun& run, int sourceChannel);
+    virtual int LoadMergeSource(MergeRun& run);
     virtual int FindFreeBlock(const std::uint8_t* buffer, int& length);
     virtual int CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen);
     virtual bool IsImportFrequencyValid(Khz frequency);

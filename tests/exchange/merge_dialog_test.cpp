@@ -29,7 +29,6 @@ class MergeDialogTest : public MergeTest {
         channels.push_back({46000000, 46000000, 0x01, 885, "BUSINESS", ""});
         source = WriteFile("other.rdf", OtherModelFile(channels));
     }
-    ~MergeDialogTest() override { mergeOptions() = {}; }
 
     // File > Merge from the source, the dialog played by the script.
     void RunMerge(const std::function<void(HeadlessDialog&)>& play) {
@@ -40,7 +39,7 @@ class MergeDialogTest : public MergeTest {
             play(d);
             result = d.ended() ? d.result() : kStillOpen;
         });
-        radio->MergeFromFile();
+        radio->MergeFromFile(exchange.merge);
     }
     bool Unchanged() const {
         return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == original;
@@ -75,7 +74,6 @@ TEST_F(MergeDialogTest, ShowsTheSourceAndTheLastChoices) {
         ui.click(d, platform::IDOK);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(mergeSource(), nullptr);  // released when the merge ends
 
     RunMerge([&](HeadlessDialog& d) {
         EXPECT_EQ(d.text(IdcMergeKey), "club");
