@@ -109,7 +109,7 @@ void BM_ReadMillionLines(benchmark::State& state) {
         state.PauseTiming();
         OpenImportFile(s, path);
         state.ResumeTiming();
-        std::string line;
+        std::string_view line;
         s.file.readLine(line);
         while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine(theRadio(), line, s));
         s.file.close();

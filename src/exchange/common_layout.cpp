@@ -45,7 +45,7 @@ bool Is(const std::string& value, const char* word) {
 }
 
 // The fields of one line by the layout's columns; a column the file lacks reads as empty.
-std::array<std::string, kCommonColumnCount> FieldsOf(const std::string& line,
+std::array<std::string, kCommonColumnCount> FieldsOf(std::string_view line,
                                                      ImportSeparators separators,
                                                      const CommonLayoutMap& columns) {
     std::array<std::string, kCommonColumnCount> values;
@@ -129,7 +129,7 @@ std::string ReadMode(CRadio& radio, const std::string& mode, ImportEntry& entry)
 
 }  // namespace
 
-std::optional<CommonLayoutMap> MapCommonLayoutHeader(const std::string& header,
+std::optional<CommonLayoutMap> MapCommonLayoutHeader(std::string_view header,
                                                      ImportSeparators separators, bool forced) {
     CommonLayoutMap columns{};
     ImportLineCursor cursor(header, separators);
@@ -154,7 +154,7 @@ CommonLayoutMap CommonLayoutInOrder() {
 
 bool RecogniseCommonLayout(ImportSettings& settings) {
     settings.layout = ImportLayout::Own;
-    std::string first;
+    std::string_view first;
     const bool read = settings.file.readLine(first);
     settings.file.rewind();
     const auto named =
@@ -172,7 +172,7 @@ bool RecogniseCommonLayout(ImportSettings& settings) {
     return true;
 }
 
-ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line,
+ImportEntry BuildCommonLayoutEntry(CRadio& radio, std::string_view line,
                                    ImportSeparators separators, const CommonLayoutMap& columns) {
     const auto values = FieldsOf(line, separators, columns);
     ImportEntry entry;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/import_entry.h"
 #include "model/import_fields.h"
@@ -20,7 +21,7 @@ using CommonLayoutMap = std::array<int, kCommonColumnCount>;
 // The columns of the layout's fields by the names of a header line (in any order and letter
 // case), when the names include the columns that make a channel (Frequency, Duplex, Offset, Tone,
 // rToneFreq and cToneFreq); when forced, when they name any column of the layout. Nothing else.
-std::optional<CommonLayoutMap> MapCommonLayoutHeader(const std::string& header,
+std::optional<CommonLayoutMap> MapCommonLayoutHeader(std::string_view header,
                                                      ImportSeparators separators, bool forced);
 // The fields in the layout's own order, for a file without a header line.
 CommonLayoutMap CommonLayoutInOrder();
@@ -34,7 +35,7 @@ bool RecogniseCommonLayout(ImportSettings& settings);
 // One line of the layout, its columns as mapped, as an import entry. A line the radio cannot hold
 // (DTCS or cross tones, transmit off, a tone, mode or offset it does not have) carries the reason
 // in its refusal.
-ImportEntry BuildCommonLayoutEntry(CRadio& radio, const std::string& line,
+ImportEntry BuildCommonLayoutEntry(CRadio& radio, std::string_view line,
                                    ImportSeparators separators, const CommonLayoutMap& columns);
 
 // Writes the programmed channels (memory channels and scan edges) in the layout. 1 when written;

@@ -1,6 +1,6 @@
 #include "exchange/import_fields.h"
 
-ImportEntry ReadImportLine(CRadio& radio, const std::string& line, const ImportSettings& settings) {
+ImportEntry ReadImportLine(CRadio& radio, std::string_view line, const ImportSettings& settings) {
     if (settings.layout == ImportLayout::Common)
         return BuildCommonLayoutEntry(radio, line, settings.separators(), settings.commonColumns);
     return BuildImportEntry(line, {settings.separators(), settings.fieldMap});

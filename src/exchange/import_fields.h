@@ -2,6 +2,7 @@
 // The import's settings for the file being imported: its name, how its lines are split and
 // which of its columns carry which channel field.
 #include <string>
+#include <string_view>
 
 #include "exchange/common_layout.h"
 #include "exchange/import_file.h"
@@ -32,4 +33,4 @@ struct ImportSettings {
 };
 
 // One line of the file being imported, read by its layout's columns.
-ImportEntry ReadImportLine(CRadio& radio, const std::string& line, const ImportSettings& settings);
+ImportEntry ReadImportLine(CRadio& radio, std::string_view line, const ImportSettings& settings);

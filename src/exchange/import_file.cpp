@@ -16,12 +16,9 @@ struct LineSpan {
     std::size_t end;
     std::size_t next;
 };
-LineSpan LineAt(const std::string& text, std::size_t from) {
-    // One pass over the bytes: find_first_of would look each byte up in the set of two.
-    const auto endsLine = [](char c) { return c == '\r' || c == '\n'; };
-    const auto at =
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), endsLine);
-    const std::size_t end = static_cast<std::size_t>(at - text.begin());
+LineSpan LineAt(const std::string& text, std::size_t from, ImportFile::LineEnds& ends) {
+    const std::size_t end =
+        std::min({ends.lf.from(text, from), ends.cr.from(text, from), text.size()});
     const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
     return {end, end + (crLf ? 2 : 1)};
 }
@@ -59,24 +56,36 @@ std::string ImportFile::open(const std::string& path, bool pipesAllowed) {
     return "";
 }
 
+std::size_t ImportFile::NextByte::from(const std::string& text, std::size_t position) {
+    if (!known || at < position) at = text.find(byte, position);
+    known = true;
+    return at;
+}
+
 void ImportFile::close() {
     text_.clear();
     text_.shrink_to_fit();
+    rewind();
+}
+
+void ImportFile::rewind() {
     position_ = 0;
+    ends_ = {};
 }
 
 std::size_t ImportFile::countLines() const {
     std::size_t lines = 0;
-    for (std::size_t from = 0; from < text_.size(); from = LineAt(text_, from).next) ++lines;
+    LineEnds ends;
+    for (std::size_t from = 0; from < text_.size(); from = LineAt(text_, from, ends).next) ++lines;
     return lines;
 }
 
-bool ImportFile::readLine(std::string& line) {
+bool ImportFile::readLine(std::string_view& line) {
     if (position_ >= text_.size()) return false;
-    const LineSpan span = LineAt(text_, position_);
-    line.assign(text_, position_, span.end - position_);
+    const LineSpan span = LineAt(text_, position_, ends_);
+    line = std::string_view(text_).substr(position_, span.end - position_);
     position_ = span.next;
     // Lines are text: a NUL byte ends what a line says.
-    if (const auto nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
+    line = line.substr(0, line.find('\0'));
     return true;
 }

@@ -3,6 +3,7 @@
 // many, up to a size that keeps an import from ever filling the memory.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The most an import file may be and hold. A channel list of a million lines of 60 characters (and
 // a header line) fits; a device that never ends (/dev/zero) or a file that is no list at all stops
@@ -20,11 +21,27 @@ class ImportFile {
     void close();
     // The number of lines, the header line included.
     std::size_t countLines() const;
-    void rewind() { position_ = 0; }
-    // The next line without its line end (LF, CR LF or a CR alone); false at the end of the file.
-    bool readLine(std::string& line);
+    void rewind();
+    // The next line without its line end (LF, CR LF or a CR alone), a view of the file's text
+    // until it is closed or opened again; false at the end of the file.
+    bool readLine(std::string_view& line);
+
+    // The next line end of one kind at or after a position, looked up by memchr and kept until
+    // the reading passes it: a file that ends its lines with only one kind looks for the other
+    // once, not once a line.
+    struct NextByte {
+        char byte;
+        std::size_t at = 0;
+        bool known = false;
+        std::size_t from(const std::string& text, std::size_t position);
+    };
+    struct LineEnds {
+        NextByte lf{'\n'};
+        NextByte cr{'\r'};
+    };
 
   private:
     std::string text_;
     std::size_t position_ = 0;
+    LineEnds ends_;
 };

@@ -202,7 +202,7 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
     dialog.insertItem(IdcDefinitions, column - 1, name);
 }
 
-void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, const std::string& line,
+void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view line,
                     ImportSeparators separators) {
     ImportLineCursor cursor(line, separators);
     std::string field;
@@ -219,7 +219,7 @@ void StartImportListDialog(Dialog& dialog, ImportColumnChoice& choice) {
     map.fill(0);
     DisableDefinitions(dialog);
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
-    std::string line;
+    std::string_view line;
     if (settings.firstLineHeaders) {
         if (settings.file.readLine(line))
             AssignColumnsFromHeader(line, settings.separators(), map);

@@ -62,7 +62,7 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
     CRadio& radio = theRadio();
     ImportSettings& settings = selection.settings;
     settings.file.rewind();
-    std::string line;
+    std::string_view line;
     if (settings.firstLineHeaders && !settings.file.readLine(line)) {
         Tell(dialog, platform::formatText("Error reading file: %s", {settings.fileName}),
              "File error", platform::Icon::None);

@@ -2,6 +2,7 @@
 // One line of a channel list read into channel values, and the lenient readers of its fields.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/image_map.h"
 #include "model/import_fields.h"
@@ -44,7 +45,7 @@ struct ImportEntry {
 
 // Splits the line with the reading's separators and reads each field by the definition its
 // field map ties to the field's column.
-ImportEntry BuildImportEntry(const std::string& line, const ImportReading& reading);
+ImportEntry BuildImportEntry(std::string_view line, const ImportReading& reading);
 
 // A frequency field read: the kHz, and what the text says after the number.
 struct ImportFrequency {

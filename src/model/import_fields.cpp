@@ -21,10 +21,16 @@ bool NamesDefinition(const ImportDefinition& d, const std::string& name) {
 }
 
 // Lines end in LF, CR LF or a CR alone, whoever wrote them.
-std::string WithoutLineEnd(std::string line) {
-    if (line.ends_with('\n')) line.pop_back();
-    if (line.ends_with('\r')) line.pop_back();
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     return line;
+}
+
+// Where the text from position on first holds either character, or its end.
+std::size_t PlainRunEnd(std::string_view text, std::size_t position, char a, char b) {
+    while (position < text.size() && text[position] != a && text[position] != b) ++position;
+    return position;
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ int DefinitionOfColumn(const ImportFieldMap& map, int column) {
     return it == map.end() ? -1 : static_cast<int>(it - map.begin());
 }
 
-void AssignColumnsFromHeader(const std::string& header, ImportSeparators separators,
+void AssignColumnsFromHeader(std::string_view header, ImportSeparators separators,
                              ImportFieldMap& map) {
     ImportLineCursor cursor(header, separators);
     std::string field;
@@ -69,30 +75,30 @@ void AssignColumnsFromHeader(const std::string& header, ImportSeparators separat
     }
 }
 
-ImportLineCursor::ImportLineCursor(const std::string& text, ImportSeparators separators)
+ImportLineCursor::ImportLineCursor(std::string_view text, ImportSeparators separators)
     : line(WithoutLineEnd(text)), separators(separators) {}
 
+// Text separators enclose text in which the field separator does not split; when the two are one
+// character, nothing splits the line and each of them is dropped.
 bool NextImportField(ImportLineCursor& cursor, std::string& field) {
-    const std::string& text = cursor.line;
+    const std::string_view text = cursor.line;
     std::size_t& position = cursor.position;
     if (position >= text.size()) return false;
     const char quote = cursor.separators.text;
-    char separator = cursor.separators.field;
-    char saved = separator;
+    const char separator = cursor.separators.field;
+    const bool splits = separator != quote;
+    bool enclosed = !splits;
     field.clear();
-    // Inside enclosed text the separator is the text separator, so only the line end stops.
-    for (; position < text.size() && (text[position] != separator || separator == quote);
-         ++position) {
-        const char c = text[position];
-        if (c != quote) {
-            field += c;
-        } else if (separator == quote) {
-            separator = saved;
-        } else {
-            saved = separator;
-            separator = quote;
-        }
+    while (position < text.size()) {
+        // The run of plain text up to the next character that counts, copied whole.
+        const std::size_t end = enclosed ? std::min(text.find(quote, position), text.size())
+                                         : PlainRunEnd(text, position, separator, quote);
+        field.append(text, position, end - position);
+        position = end;
+        if (position == text.size()) break;
+        ++position;  // over the separator that ends the field, or the text separator
+        if (text[end] != quote) break;
+        enclosed = splits ? !enclosed : true;
     }
-    if (position < text.size()) ++position;  // over the separator that ended the field
     return true;
 }

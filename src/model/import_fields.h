@@ -4,6 +4,7 @@
 // import reads its files with these, and the channel grid the rows pasted into it.
 #include <array>
 #include <string>
+#include <string_view>
 
 inline constexpr int kImportDefinitionCount = 10;
 enum ImportDefinitionIndex : int {
@@ -50,10 +51,11 @@ struct ImportReading {
     ImportFieldMap fields{};
 };
 
-// Where the splitter stands in one line.
+// Where the splitter stands in one line, which it reads in place: the line outlives the cursor.
 struct ImportLineCursor {
-    ImportLineCursor(const std::string& text, ImportSeparators separators);
-    std::string line;  // without its line end
+    ImportLineCursor(std::string_view text, ImportSeparators separators);
+    ImportLineCursor(std::string&& text, ImportSeparators separators) = delete;
+    std::string_view line;  // without its line end
     ImportSeparators separators;
     std::size_t position = 0;
 };
@@ -66,5 +68,5 @@ bool NextImportField(ImportLineCursor& cursor, std::string& field);
 // Ties every column whose header names a definition (its primary or alternate name, its
 // button's label or the grid's heading, in any letter case, untrimmed) to that definition; a
 // later column of the same name takes it over.
-void AssignColumnsFromHeader(const std::string& header, ImportSeparators separators,
+void AssignColumnsFromHeader(std::string_view header, ImportSeparators separators,
                              ImportFieldMap& map);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t kFrequencyTextLength = 17;
 constexpr std::size_t kFractionDigits = 3;        // a fraction of MHz is read to the kHz
+// Thousandths of a fraction of so many digits: "5" is 500, "25" 250, "125" 125.
+constexpr std::array<std::int64_t, kFractionDigits + 1> kFractionScale{1000, 100, 10, 1};
 constexpr std::int64_t kLargestMegahertz = 9999;  // above, with no fraction: kHz
 constexpr std::size_t kToneDigits = 9;
 constexpr std::uint32_t kWholeHertzBelow = 670;  // a tone number below 67.0 Hz is whole hertz
@@ -26,6 +28,11 @@ constexpr std::uint32_t kUhfDefaultOffset = 5000;
 
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || (code >= 0x7f && code < 0xa0);
 }
 
 bool IsBlank(char c) {
@@ -263,11 +270,8 @@ void DeriveAtLineEnd(ImportEntry& entry, const LineState& line) {
 }  // namespace
 
 std::string PrintableImportText(const std::string& field, std::size_t length) {
-    std::string text = field.substr(0, length);
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || (code >= 0x7f && code < 0xa0)) c = ' ';
-    }
+    std::string text(field, 0, length);
+    std::ranges::replace_if(text, IsControl, ' ');
     return text;
 }
 
@@ -315,15 +319,14 @@ ImportFrequency ReadImportFrequency(const std::string& text, bool decimalComma) 
     const bool negative = rest.front() == '-';
     if (negative || rest.front() == '+') rest.remove_prefix(1);
     const std::int64_t whole = NumberOfDigits(TakeDigits(rest));
-    std::string fraction;
+    std::int64_t thousandths = 0;
     if (!rest.empty() && (rest.front() == '.' || (decimalComma && rest.front() == ','))) {
         rest.remove_prefix(1);
-        fraction = TakeDigits(rest).substr(0, kFractionDigits);
+        const std::string_view fraction = TakeDigits(rest).substr(0, kFractionDigits);
+        thousandths = NumberOfDigits(fraction) * kFractionScale[fraction.size()];
     }
-    fraction.resize(kFractionDigits, '0');
     bool khz = false;
     read.understood = ReadFrequencySuffixes(rest, khz, read);
-    const std::int64_t thousandths = NumberOfDigits(fraction);
     if (negative || !read.understood) return read;
     if (thousandths == 0 && whole > kLargestMegahertz) khz = true;
     const std::int64_t value = khz ? whole : whole * 1000 + thousandths;
@@ -358,7 +361,7 @@ std::uint16_t ImportToneNumber(const std::string& text, bool decimalComma) {
     return static_cast<std::uint16_t>(value < kWholeHertzBelow ? value * 10 : value);
 }
 
-ImportEntry BuildImportEntry(const std::string& line, const ImportReading& reading) {
+ImportEntry BuildImportEntry(std::string_view line, const ImportReading& reading) {
     ImportEntry entry;
     LineState state;
     state.decimalComma = reading.separators.allowsDecimalComma();

@@ -1,5 +1,7 @@
 #include "model/tone_table.h"
 
+#include <algorithm>
+
 const std::array<int, kToneCount> kToneTable{
     670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000,
     1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567,
@@ -7,10 +9,10 @@ const std::array<int, kToneCount> kToneTable{
     1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541,
 };
 
+// The table rises, so a tone is looked up by halves.
 int ToneIndexOf(int tenths) {
-    for (int i = 0; i < kToneCount; ++i)
-        if (kToneTable[i] == tenths) return i;
-    return -1;
+    const auto at = std::ranges::lower_bound(kToneTable, tenths);
+    return at != kToneTable.end() && *at == tenths ? static_cast<int>(at - kToneTable.begin()) : -1;
 }
 
 std::string ToneValueText(int tenths) {

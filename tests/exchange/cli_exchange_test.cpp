@@ -141,4 +141,15 @@ TEST_F(CliImportReadingTest, AUtf16FileImportsItsNamesAndPrintsInUtf8) {
               std::string("Jos\xE9 L\0", 7));
 }
 
+// The memory list and the printed listing reach the terminal in UTF-8 too, as the import showed
+// the text they hold.
+TEST_F(CliImportReadingTest, ListAndPrintShowStoredCommentsInUtf8) {
+    WriteFile("club.csv", "RX Frequency,Comment\n146.520,Z\xC3\xBCrich club\n");
+    ASSERT_EQ(Import("club.csv", "--headers --start 4"), 0) << errors;
+    EXPECT_EQ(Listed(4), "4  146.520   88.5       Z\xC3\xBCrich club");
+    ASSERT_EQ(Cli("print " + PathOf("new.kvf")), 0) << errors;
+    EXPECT_NE(out.find("Z\xC3\xBCrich club"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Z\xFCrich"), std::string::npos);
+}
+
 }  // namespace

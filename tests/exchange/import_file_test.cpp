@@ -24,7 +24,7 @@ class ImportFileReadingTest : public ExchangeTest {
         ImportFile file;
         EXPECT_EQ(file.open(PathOf("in.csv"), false), "");
         Lines lines;
-        for (std::string line; file.readLine(line);) lines.push_back(line);
+        for (std::string_view line; file.readLine(line);) lines.emplace_back(line);
         EXPECT_EQ(file.countLines(), lines.size()) << bytes;
         return lines;
     }

@@ -224,7 +224,7 @@ TEST_F(ImportFileTest, LinesAreReadWholeHoweverLongAndHoweverMany) {
     ImportFile file;
     ASSERT_TRUE(file.open(PathOf("many.csv"), false).empty());
     EXPECT_EQ(file.countLines(), 70002u);
-    std::string line;
+    std::string_view line;
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line, longLine);
     std::size_t read = 1;
@@ -240,7 +240,7 @@ TEST_F(ImportFileTest, ANulByteEndsTheTextOfItsLine) {
     WriteFile("nul.csv", std::string("146.52,a\0b,c\n146.53\n", 20));
     ImportFile file;
     ASSERT_TRUE(file.open(PathOf("nul.csv"), false).empty());
-    std::string line;
+    std::string_view line;
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line, "146.52,a");
     ASSERT_TRUE(file.readLine(line));

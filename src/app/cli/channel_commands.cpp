@@ -100,7 +100,7 @@ int CmdList(const ListOptions& options) {
     else if (options.json)
         PrintListJson(options.file, lines);
     else
-        for (const std::string& line : lines) std::cout << line << '\n';
+        for (const std::string& line : lines) std::cout << platform::ProgramTextToUtf8(line) << '\n';
     return 0;
 }
 

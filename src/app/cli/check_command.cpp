@@ -8,6 +8,7 @@
 #include "model/image_map.h"
 #include "radio/radio.h"
 #include "subcommands.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ int CmdCheck(const CheckOptions& options) {
         std::cout << "no findings.\n";
     else
         std::cout << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
-    for (const PlanFinding& f : findings) std::cout << FindingLine(f) << '\n';
+    for (const PlanFinding& f : findings)
+        std::cout << platform::ProgramTextToUtf8(FindingLine(f)) << '\n';
     return anyProblem ? 1 : 0;
 }
 

@@ -46,7 +46,8 @@ int CmdDiff(const DiffOptions& options) {
         std::cout << "No differences.\n";
         return 0;
     }
-    for (const ImageDifference& d : differences) std::cout << DifferenceLine(d) << '\n';
+    for (const ImageDifference& d : differences)
+        std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
     return 1;
 }
 

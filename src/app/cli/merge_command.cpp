@@ -9,6 +9,7 @@
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "subcommands.h"
@@ -57,7 +58,7 @@ int CmdMerge(const MergeCommandOptions& options) {
         if (d.itemCount(IdcMergeRefused) > 0)
             std::cerr << "Not merged, the radio cannot hold them:\n";
         for (int i = 0; i < d.itemCount(IdcMergeRefused); ++i)
-            std::cerr << "  " << d.itemText(IdcMergeRefused, i) << '\n';
+            std::cerr << "  " << platform::ProgramTextToUtf8(d.itemText(IdcMergeRefused, i)) << '\n';
         ui.click(d, platform::IDOK);
         merged = d.ended() && d.result() == 0;
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open

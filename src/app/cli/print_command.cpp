@@ -7,6 +7,7 @@
 
 #include "model/image_map.h"
 #include "platform/qt/qt_paged_job.h"
+#include "platform/text_encoding.h"
 #include "print/print_listing.h"
 #include "radio/radio.h"
 #include "subcommands.h"
@@ -28,7 +29,8 @@ int CmdPrint(const PrintOptions& options) {
     if (!list) return 1;
     if (options.pdf.empty()) {
         std::size_t pos = 0;
-        for (std::string_view line; list->next(pos, line);) std::cout << line << '\n';
+        for (std::string_view line; list->next(pos, line);)
+            std::cout << platform::ProgramTextToUtf8(line) << '\n';
         return 0;
     }
     const auto job = platform::qt::createPdfPrintJob(OutputPath(options.pdf), options.copies);

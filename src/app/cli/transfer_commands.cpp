@@ -18,6 +18,7 @@
 #include "platform/headless/dialog_runner.h"
 #include "platform/host.h"
 #include "platform/qt/console_serial.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "subcommands.h"
@@ -253,7 +254,8 @@ bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, Star
     const std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
     const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
     if (!found) return false;
-    for (const ImageDifference& d : *found) std::cout << DifferenceLine(d) << '\n';
+    for (const ImageDifference& d : *found)
+        std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
     if (found->empty()) {
         std::cerr << "Verified: the radio holds exactly the data that was sent.\n";
         return true;
