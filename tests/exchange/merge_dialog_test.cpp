@@ -10,6 +10,7 @@
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "resources/menu.h"
+#include "shell/menu_commands.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class MergeDialogTest : public MergeTest {
         source = WriteFile("other.rdf", OtherModelFile(channels));
     }
 
-    // File > Merge from the source, the dialog played by the script.
+    // File > Merge from the source, chosen in the program's menu, the dialog played by the
+    // script.
     void RunMerge(const std::function<void(HeadlessDialog&)>& play) {
         const std::string title = "other.rdf";
         result = kNotShown;
@@ -39,7 +41,7 @@ class MergeDialogTest : public MergeTest {
             play(d);
             result = d.ended() ? d.result() : kStillOpen;
         });
-        radio->MergeFromFile(exchange.merge);
+        DispatchCommand(*radio, program, *appWindows().main, CmdMerge);
     }
     bool Unchanged() const {
         return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == original;
