@@ -67,7 +67,7 @@ class CRadio {
     virtual int ModulationClassOf(Khz frequency);
     virtual void EditUhfCall(platform::Window* owner);
     virtual void EditVhfCall(platform::Window* owner);
-    // The merge, on the options the program keeps; the others on the source of the merge run.
+    // File > Merge, on the options the program keeps; the operations after it on one merge run.
     virtual void MergeFromFile(MergeOptions& options);
     virtual void MergeChannels(const MergeRun& run, std::uint8_t* buffer);
     virtual int CountMergeSelection(MergeRun& run, platform::Dialog& dialog);
