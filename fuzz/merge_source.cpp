@@ -55,8 +55,8 @@ std::string Text(const Block& bytes) {
 }
 
 // True when [p, p + length) lies inside the source's bytes.
-bool InSource(const void* p, std::size_t length) {
-    const Block& bytes = mergeSource()->bytes;
+bool InSource(const MergeRun& run, const void* p, std::size_t length) {
+    const Block& bytes = run.source->bytes;
     const auto* at = static_cast<const std::uint8_t*>(p);
     return at >= bytes.data() && at + length <= bytes.data() + bytes.size();
 }
@@ -86,29 +86,32 @@ std::vector<std::string> RadioProblems(CRadio& radio, const std::uint8_t* block)
     return problems;
 }
 
-void CheckSource() {
+void CheckSource(MergeRun& run) {
     C640& radio = FuzzRadio();
-    const RadioFileHeader& h = mergeSource()->header;
-    FuzzCheck(mergeSource()->bytes.size() == h.fileSize, "the source holds what its header counts");
+    const RadioFileHeader& h = run.source->header;
+    FuzzCheck(run.source->bytes.size() == h.fileSize, "the source holds what its header counts");
     int candidates = 0;
     for (int n = 1; n <= h.channelCount; ++n) {
-        FuzzCheck(InSource(radio.MergeSourceRecord(n), 12), "a summary lies in the source");
-        FuzzCheck(h.nameSize == 0 || InSource(radio.MergeSourceName(n), h.nameSize),
+        FuzzCheck(InSource(run, radio.MergeSourceRecord(run, n), 12),
+                  "a summary lies in the source");
+        FuzzCheck(h.nameSize == 0 || InSource(run, radio.MergeSourceName(run, n), h.nameSize),
                   "a name lies in the source");
-        FuzzCheck(h.commentSize == 0 || InSource(radio.MergeSourceComment(n), h.commentSize),
-                  "a comment lies in the source");
-        const int candidate = radio.IsMergeCandidate(n);
-        FuzzCheck(!candidate || radio.IsMergeableChannel(n), "a candidate is available");
+        FuzzCheck(
+            h.commentSize == 0 || InSource(run, radio.MergeSourceComment(run, n), h.commentSize),
+            "a comment lies in the source");
+        const int candidate = radio.IsMergeCandidate(run, n);
+        FuzzCheck(!candidate || radio.IsMergeableChannel(run, n), "a candidate is available");
         candidates += candidate;
     }
-    FuzzCheck(radio.MergeSourceRecord(h.channelCount + 1) == nullptr, "no channel after the last");
+    FuzzCheck(radio.MergeSourceRecord(run, h.channelCount + 1) == nullptr,
+              "no channel after the last");
 
     const Block before = NewDataSet();
     FuzzCheck(CheckBeforeWrite(radio, before.data()).empty(), "the new data set is fit to send");
     for (int start : {1, 150, 159}) {
         Block block = before;
-        mergeOptions().start = start;
-        radio.MergeChannels(block.data());
+        run.options.start = start;
+        radio.MergeChannels(run, block.data());
         FuzzCheck(OnlyChannelsFrom(start - 1, before, block), "only the channels merged change");
         const int placed = std::min(candidates, layout::kChannelCount - start + 1);
         for (int index = start - 1; index < start - 1 + placed; ++index) {
@@ -129,16 +132,16 @@ std::vector<FuzzSeed> FuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRadio();
-    if (!AdoptMergeSource(data, size, "fuzz.rdf").empty()) {
-        FuzzCheck(mergeSource() == nullptr, "a refused file leaves no source");
+    MergeOptions options;
+    MergeRun run(options);
+    if (!AdoptMergeSource(run, data, size, "fuzz.rdf").empty()) {
+        FuzzCheck(run.source == nullptr, "a refused file leaves no source");
         return 0;
     }
-    CheckSource();
-    mergeOptions().hamOnly = true;
-    mergeOptions().useKey = true;
-    SetMergeKey("club");
-    CheckSource();
-    ReleaseMergeSource();
-    mergeOptions() = {};
+    CheckSource(run);
+    options.hamOnly = true;
+    options.useKey = true;
+    SetMergeKey(options, "club");
+    CheckSource(run);
     return 0;
 }

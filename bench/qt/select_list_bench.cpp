@@ -50,8 +50,7 @@ std::string WriteRepeaterFile() {
     return path.string();
 }
 
-void OpenImportFile(const std::string& path) {
-    ImportSettings& s = importSettings();
+void OpenImportFile(ImportSettings& s, const std::string& path) {
     s.path = path;
     s.fileName = "kvbench_select.csv";
     s.fieldSeparator = ',';
@@ -65,16 +64,17 @@ void OpenImportFile(const std::string& path) {
 void BM_SelectFrequencyMillionLines(benchmark::State& state) {
     auto& host = static_cast<platform::qt::QtHost&>(platform::host());
     const std::string path = WriteRepeaterFile();
+    ImportSettings settings;
     double held = 0, peak = 0, after = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const double baseline = StatusKb("VmRSS");
-        OpenImportFile(path);
+        OpenImportFile(settings, path);
         ResetPeak();
         state.ResumeTiming();
         double open = 0;
         {
-            ImportSelection selection;
+            ImportSelection selection(settings);
             platform::Dialog* dialog = host.createModeless(
                 nullptr, DlgSelectList,
                 [&selection](platform::Dialog& d, const platform::Message& m) {
@@ -88,7 +88,7 @@ void BM_SelectFrequencyMillionLines(benchmark::State& state) {
             host.destroyModeless(dialog);
             QApplication::processEvents();
         }
-        importSettings().file.close();
+        settings.file.close();
         after = StatusKb("VmRSS") - baseline;
         held = open - baseline;
         state.ResumeTiming();
@@ -104,11 +104,11 @@ BENCHMARK(BM_SelectFrequencyMillionLines)->Unit(benchmark::kMillisecond)->Iterat
 // The readers alone on the same lines: what of the dialog's time is reading the file.
 void BM_ReadMillionLines(benchmark::State& state) {
     const std::string path = WriteRepeaterFile();
+    ImportSettings s;
     for (auto _ : state) {
         state.PauseTiming();
-        OpenImportFile(path);
+        OpenImportFile(s, path);
         state.ResumeTiming();
-        ImportSettings& s = importSettings();
         std::string_view line;
         s.file.readLine(line);
         while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine(theRadio(), line, s));

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "exchange/import_fields.h"
 #include "platform/picture.h"
 #include "radio/radio.h"
 
-void RunImport(CRadio& radio);
+// File > Import, on the settings the program keeps from one import to the next.
+void RunImport(CRadio& radio, ImportSettings& settings);
 void ChooseExportFile(CRadio& radio);
 // Writes an export file whole, never leaving a part of it in place of an older file; a failure
 // is reported in a message box. 1 when written.

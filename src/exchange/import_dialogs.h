@@ -11,12 +11,16 @@
 #include "platform/dialog.h"
 #include "platform/message.h"
 
+struct ImportSettings;  // the program's, kept from one import to the next (import_fields.h)
+
 // The most lines "Select Frequency" lists; the lines after them are counted, not listed.
 inline constexpr std::size_t kImportListCapacity = 2'000'000;
 
 // What "Select Frequency" holds while it is open; the import owns one for the dialog's life, so
 // that everything the lines took is given back when the wizard ends.
 struct ImportSelection {
+    explicit ImportSelection(ImportSettings& importing) : settings(importing) {}
+    ImportSettings& settings;                    // the file being imported and how it is read
     ImportLines lines;                           // every line read, the header line excepted
     std::size_t capacity = kImportListCapacity;  // the most lines listed
     std::size_t unlisted = 0;                    // lines past what the list holds
@@ -25,14 +29,18 @@ struct ImportSelection {
     std::vector<int> plan;           // the channel index each chosen line goes to, or kNoChannel
 };
 
-// The Import dialog's own state while it is open.
+// The Import dialog's own state while it is open, and the settings it fills.
 struct ImportFileChoice {
+    explicit ImportFileChoice(ImportSettings& importing) : settings(importing) {}
+    ImportSettings& settings;
     bool separatorTyped = false;  // the user changed the field separator: no guess replaces it
 };
 
 // The Import File Data dialog's own state while it is open: its copy of the column map, which OK
-// commits.
+// commits into the settings.
 struct ImportColumnChoice {
+    explicit ImportColumnChoice(ImportSettings& importing) : settings(importing) {}
+    ImportSettings& settings;
     ImportFieldMap map{};
 };
 

@@ -1,10 +1,5 @@
 #include "exchange/import_fields.h"
 
-ImportSettings& importSettings() {
-    static ImportSettings settings;
-    return settings;
-}
-
 ImportEntry ReadImportLine(CRadio& radio, std::string_view line, const ImportSettings& settings) {
     if (settings.layout == ImportLayout::Common)
         return BuildCommonLayoutEntry(radio, line, settings.separators(), settings.commonColumns);

@@ -31,7 +31,6 @@ struct ImportSettings {
 
     ImportSeparators separators() const { return {fieldSeparator, textSeparator}; }
 };
-ImportSettings& importSettings();
 
 // One line of the file being imported, read by its layout's columns.
 ImportEntry ReadImportLine(CRadio& radio, std::string_view line, const ImportSettings& settings);

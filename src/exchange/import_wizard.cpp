@@ -49,8 +49,7 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-void StartImportDialog(Dialog& dialog) {
-    ImportSettings& settings = importSettings();
+void StartImportDialog(Dialog& dialog, ImportSettings& settings) {
     settings.path.clear();
     settings.fileName.clear();
     dialog.setTextLimit(IdcImportPath, 128);
@@ -123,7 +122,7 @@ void ShowGuessedSeparator(Dialog& dialog, const ImportFileChoice& choice, const 
     if (guessed != '\0') dialog.setText(IdcFieldSeparator, SeparatorText(guessed));
 }
 
-void Browse(Dialog& dialog, const ImportFileChoice& fileChoice) {
+void Browse(Dialog& dialog, ImportFileChoice& fileChoice) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Open;
     request.caption = "Open File for Import";
@@ -138,7 +137,7 @@ void Browse(Dialog& dialog, const ImportFileChoice& fileChoice) {
     request.fileMustExist = true;
     const platform::FileDialogResult choice = platform::host().chooseFile(&dialog, request);
     if (!choice.chosen) return;
-    ImportSettings& settings = importSettings();
+    ImportSettings& settings = fileChoice.settings;
     settings.path = choice.path;
     settings.fileName = choice.title;
     dialog.setText(IdcImportPath, choice.path);
@@ -147,8 +146,7 @@ void Browse(Dialog& dialog, const ImportFileChoice& fileChoice) {
 
 // The path in the field: the one Browse put there, or one the user typed (a bare name is taken
 // from the folder the file dialogs start in).
-void TakeTypedPath(const std::string& typed) {
-    ImportSettings& settings = importSettings();
+void TakeTypedPath(ImportSettings& settings, const std::string& typed) {
     if (typed == settings.path) return;
     std::filesystem::path path(typed);
     if (path.is_relative() && !theRadio().file.dataDir.empty())
@@ -157,15 +155,15 @@ void TakeTypedPath(const std::string& typed) {
     settings.fileName = path.filename().string();
 }
 
-void Begin(Dialog& dialog, const ImportFileChoice& choice) {
-    ImportSettings& settings = importSettings();
+void Begin(Dialog& dialog, ImportFileChoice& choice) {
+    ImportSettings& settings = choice.settings;
     const std::string typed = dialog.text(IdcImportPath);
     if (IsBlank(typed)) {
         platform::host().messageBox(&dialog, "No file selected", "Import Error",
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    TakeTypedPath(typed);
+    TakeTypedPath(settings, typed);
     // A file that cannot be read is reported when the import opens it.
     if (const std::string head = HeadOf(settings.path);
         platform::fileSystem().status(settings.path).kind == platform::FileKind::Regular) {
@@ -204,8 +202,9 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
     dialog.insertItem(IdcDefinitions, column - 1, name);
 }
 
-void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view line) {
-    ImportLineCursor cursor(line, importSettings().separators());
+void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view line,
+                    ImportSeparators separators) {
+    ImportLineCursor cursor(line, separators);
     std::string field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
         dialog.addItem(IdcImportFields, field);
@@ -214,8 +213,9 @@ void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view 
     }
 }
 
-void StartImportListDialog(Dialog& dialog, ImportFieldMap& map) {
-    ImportSettings& settings = importSettings();
+void StartImportListDialog(Dialog& dialog, ImportColumnChoice& choice) {
+    ImportSettings& settings = choice.settings;
+    ImportFieldMap& map = choice.map;
     map.fill(0);
     DisableDefinitions(dialog);
     dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
@@ -228,7 +228,7 @@ void StartImportListDialog(Dialog& dialog, ImportFieldMap& map) {
                                         platform::Icon::None, platform::Buttons::Ok);
     }
     // A file of one column (a plain list of frequencies) lists that column too.
-    if (settings.file.readLine(line)) ListSampleLine(dialog, map, line);
+    if (settings.file.readLine(line)) ListSampleLine(dialog, map, line, settings.separators());
     EnableFreeDefinitions(dialog, map);
     CenterDialog(dialog);
 }
@@ -259,8 +259,8 @@ void DefineColumn(Dialog& dialog, ImportFieldMap& map, int k) {
 
 // Without a receive frequency no line can be imported: the dialog says which assignment is
 // missing and stays open.
-void CommitColumns(Dialog& dialog, const ImportFieldMap& map) {
-    if (map[DefRcvFreq] == 0) {
+void CommitColumns(Dialog& dialog, const ImportColumnChoice& choice) {
+    if (choice.map[DefRcvFreq] == 0) {
         platform::host().messageBox(
             &dialog,
             "No column is assigned to Rcv Freq, so no line has a frequency.\nSelect the column "
@@ -268,13 +268,13 @@ void CommitColumns(Dialog& dialog, const ImportFieldMap& map) {
             "Import Error", platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    importSettings().fieldMap = map;
+    choice.settings.fieldMap = choice.map;
     dialog.end(1);
 }
 
 // The Import File Data dialog, with its own copy of the column map.
-std::intptr_t RunImportListDialog(platform::Window* main) {
-    ImportColumnChoice choice;
+std::intptr_t RunImportListDialog(platform::Window* main, ImportSettings& settings) {
+    ImportColumnChoice choice(settings);
     return platform::host().runModal(
         main, DlgImportList,
         [&choice](Dialog& d, const platform::Message& m) {
@@ -297,9 +297,8 @@ void ImportChosenFile(ImportSettings& settings) {
     }
     settings.lineCount = settings.file.countLines();
     settings.file.rewind();
-    if (RecogniseCommonLayout(settings) ||
-        RunImportListDialog(main) == 1) {
-        ImportSelection selection;
+    if (RecogniseCommonLayout(settings) || RunImportListDialog(main, settings) == 1) {
+        ImportSelection selection(settings);
         host.runModal(
             main, DlgSelectList,
             [&selection](Dialog& d, const platform::Message& m) {
@@ -315,7 +314,7 @@ void ImportChosenFile(ImportSettings& settings) {
 std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
                             const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        StartImportDialog(dialog);
+        StartImportDialog(dialog, choice.settings);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
@@ -338,7 +337,7 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
 std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
                                 const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        StartImportListDialog(dialog, choice.map);
+        StartImportListDialog(dialog, choice);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
@@ -352,7 +351,7 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
     if (k >= 0 && k < kImportDefinitionCount) {
         DefineColumn(dialog, choice.map, k);
     } else if (command->id == platform::IDOK) {
-        CommitColumns(dialog, choice.map);
+        CommitColumns(dialog, choice);
     } else if (command->id == platform::IDHELP) {
         ShowHelp(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
@@ -363,10 +362,9 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
     return 1;
 }
 
-void RunImport(CRadio&) {
+void RunImport(CRadio&, ImportSettings& settings) {
     CopyRadioToTransfer();
-    ImportSettings& settings = importSettings();
-    ImportFileChoice choice;
+    ImportFileChoice choice(settings);
     const auto procedure = [&choice](Dialog& d, const platform::Message& m) {
         return DLGPROCIMPORT(choice, d, m);
     };

@@ -113,11 +113,11 @@ MergedChannel FromSameModel(CRadio& radio, std::uint8_t* source, int index) {
     return merged;
 }
 
-MergedChannel SourceChannel(CRadio& radio, int sourceChannel) {
-    MergeSourceFile* from = mergeSource();
-    if (IsSameModelSource(from->header))
-        return FromSameModel(radio, from->bytes.data(), sourceChannel - 1);
-    return FromSummary(radio, radio.MergeSourceRecord(sourceChannel));
+MergedChannel SourceChannel(CRadio& radio, const MergeRun& run, int sourceChannel) {
+    MergeSourceFile& from = *run.source;
+    if (IsSameModelSource(from.header))
+        return FromSameModel(radio, from.bytes.data(), sourceChannel - 1);
+    return FromSummary(radio, radio.MergeSourceRecord(run, sourceChannel));
 }
 
 // A name or comment entry of the source, cut so that the slot of length bytes keeps its zero.
@@ -128,34 +128,33 @@ std::string SourceText(const char* text, int length) {
 
 }  // namespace
 
-std::string MergeRefusal(CRadio& radio, int sourceChannel) {
-    if (!radio.MergeSourceRecord(sourceChannel)) return "the file has no such channel";
-    return SourceChannel(radio, sourceChannel).refusal;
+std::string MergeRefusal(CRadio& radio, const MergeRun& run, int sourceChannel) {
+    if (!radio.MergeSourceRecord(run, sourceChannel)) return "the file has no such channel";
+    return SourceChannel(radio, run, sourceChannel).refusal;
 }
 
-void CRadio::MergeChannels(std::uint8_t* buffer) {
-    const MergeSourceFile* from = mergeSource();
-    if (!from) return;
-    const RadioFileHeader& h = from->header;
+void CRadio::MergeChannels(const MergeRun& run, std::uint8_t* buffer) {
+    if (!run.source) return;
+    const RadioFileHeader& h = run.source->header;
     const int nameLength = std::min(h.nameSize, layout::kNameSize);
     const int commentLength = std::min(h.commentSize, layout::kCommentSize);
     const int last = UsableChannelCount(*this, buffer);
 
-    int dest = mergeOptions().start;
+    int dest = run.options.start;
     if (dest < 1) return;
     for (int n = 1; n <= h.channelCount; ++n) {
-        if (!IsMergeCandidate(n)) continue;
+        if (!IsMergeCandidate(run, n)) continue;
         if (dest > last) break;
         const int index = dest - 1;
-        const MergedChannel merged = SourceChannel(*this, n);
+        const MergedChannel merged = SourceChannel(*this, run, n);
         std::copy(merged.stored.record.begin(), merged.stored.record.end(),
                   ChannelRecord(buffer, index));
         ImageOf(buffer)[layout::kDecodeToneTable + index] =
             static_cast<std::uint8_t>(merged.stored.decodeTone);
         SetChannelUsed(buffer, index, 1);
         SetChannelSkip(buffer, index, merged.skip);
-        SetChannelName(buffer, index, SourceText(MergeSourceName(n), nameLength));
-        SetChannelComment(buffer, index, SourceText(MergeSourceComment(n), commentLength));
+        SetChannelName(buffer, index, SourceText(MergeSourceName(run, n), nameLength));
+        SetChannelComment(buffer, index, SourceText(MergeSourceComment(run, n), commentLength));
         ++dest;
     }
 }

@@ -40,21 +40,21 @@ void Report(const std::string& text, platform::Icon icon) {
                                 platform::Buttons::Ok);
 }
 
-void ShowSource(platform::Dialog& dialog) {
+void ShowSource(MergeRun& run, platform::Dialog& dialog) {
     CRadio& radio = theRadio();
-    MergeOptions& o = mergeOptions();
+    MergeOptions& o = run.options;
     CenterDialog(dialog);
     dialog.setTextLimit(IdcMergeKey, kKeyFieldLimit);
-    SetMergeKey(o.key);
+    SetMergeKey(o, o.key);
     int available = 0;
-    for (int n = 1; n <= mergeSource()->header.channelCount; ++n)
-        available += radio.IsMergeableChannel(n);
-    radio.CountMergeSelection(dialog);
+    for (int n = 1; n <= run.source->header.channelCount; ++n)
+        available += radio.IsMergeableChannel(run, n);
+    radio.CountMergeSelection(run, dialog);
     int length = 0;
     o.start = radio.FindFreeBlock(RadioBuffer, length);
 
     dialog.setText(IdcMergeRadioType,
-                   platform::formatText("Radio Type: %s", {mergeSource()->header.modelName}));
+                   platform::formatText("Radio Type: %s", {run.source->header.modelName}));
     dialog.setText(IdcMergeAvailable, std::to_string(available));
     dialog.setText(IdcMergeKey, o.key);
     dialog.setCheck(IdcMergeUseKey, o.useKey);
@@ -63,9 +63,9 @@ void ShowSource(platform::Dialog& dialog) {
     dialog.setCheck(IdcMergeOverwrite, o.overwrite);
 }
 
-void Merge(platform::Dialog& dialog) {
+void Merge(MergeRun& run, platform::Dialog& dialog) {
     CRadio& radio = theRadio();
-    MergeOptions& o = mergeOptions();
+    MergeOptions& o = run.options;
     const int channels = radio.ChannelCount(RadioBuffer);
     const int start = ChannelNumber(dialog.text(IdcMergeStart));
     if (start < 1 || start >= channels) {
@@ -87,18 +87,18 @@ void Merge(platform::Dialog& dialog) {
         return;
     }
     o.start = start;
-    radio.MergeChannels(RadioBuffer);
+    radio.MergeChannels(run, RadioBuffer);
     radio.ClearEditMark(RadioBuffer);
     radio.file.modified = true;
     dialog.end(0);
 }
 
-std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
-    MergeOptions& o = mergeOptions();
+std::intptr_t OnCommand(MergeRun& run, platform::Dialog& dialog, const platform::Command& command) {
+    MergeOptions& o = run.options;
     if (command.id == IdcMergeKey) {
         if (command.notify != platform::Notify::Changed) return 0;
-        SetMergeKey(dialog.text(IdcMergeKey));
-        if (o.useKey) theRadio().CountMergeSelection(dialog);
+        SetMergeKey(o, dialog.text(IdcMergeKey));
+        if (o.useKey) theRadio().CountMergeSelection(run, dialog);
         return 1;
     }
     if (command.notify != platform::Notify::Clicked) return 0;
@@ -106,14 +106,14 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
         case IdcMergeUseKey:
         case IdcMergeHamOnly:
             (command.id == IdcMergeUseKey ? o.useKey : o.hamOnly) = dialog.isChecked(command.id);
-            theRadio().CountMergeSelection(dialog);
+            theRadio().CountMergeSelection(run, dialog);
             return 1;
         case platform::IDHELP:
             platform::host().showHelp(&dialog, theRadio().helpPath,
                                       {platform::HelpRequest::Context, HelpMerge, ""});
             return 1;
         case platform::IDOK:
-            Merge(dialog);
+            Merge(run, dialog);
             return 1;
         case platform::IDCANCEL:
             dialog.end(-1);
@@ -125,13 +125,14 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
 
 }  // namespace
 
-std::intptr_t DLGPROCMERGEMEM(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCMERGEMEM(MergeRun& run, platform::Dialog& dialog,
+                              const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        ShowSource(dialog);
+        ShowSource(run, dialog);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message))
-        return OnCommand(dialog, *command);
+        return OnCommand(run, dialog, *command);
     if (std::holds_alternative<platform::CloseRequest>(message)) {
         dialog.end(-1);
         return 1;
@@ -141,28 +142,32 @@ std::intptr_t DLGPROCMERGEMEM(platform::Dialog& dialog, const platform::Message&
 
 // Counts the candidates and lists the channels that pass the filters but that the radio cannot
 // hold.
-int CRadio::CountMergeSelection(platform::Dialog& dialog) {
+int CRadio::CountMergeSelection(MergeRun& run, platform::Dialog& dialog) {
     int selected = 0;
     dialog.setRedraw(IdcMergeRefused, false);
     dialog.clearItems(IdcMergeRefused);
-    const MergeSourceFile* source = mergeSource();
-    for (int n = 1; source && n <= source->header.channelCount; ++n) {
-        if (!PassesMergeFilters(*this, n)) continue;
-        if (const std::string reason = MergeRefusal(*this, n); !reason.empty())
+    for (int n = 1; run.source && n <= run.source->header.channelCount; ++n) {
+        if (!PassesMergeFilters(*this, run, n)) continue;
+        if (const std::string reason = MergeRefusal(*this, run, n); !reason.empty())
             dialog.addItem(IdcMergeRefused, RefusedLine(n, reason));
         else
             ++selected;
     }
     dialog.setRedraw(IdcMergeRefused, true);
-    mergeOptions().selected = selected;
+    run.options.selected = selected;
     dialog.setText(IdcMergeSelected, std::to_string(selected));
     return selected;
 }
 
-void CRadio::MergeFromFile() {
-    if (!LoadMergeSource()) return;
-    const std::intptr_t result =
-        platform::host().runModal(appWindows().main, DlgMergeMem, DLGPROCMERGEMEM, 0);
-    ReleaseMergeSource();
+// The source is released as the run ends.
+void CRadio::MergeFromFile(MergeOptions& options) {
+    MergeRun run(options);
+    if (!LoadMergeSource(run)) return;
+    const std::intptr_t result = platform::host().runModal(
+        appWindows().main, DlgMergeMem,
+        [&run](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCMERGEMEM(run, d, m);
+        },
+        0);
     if (result == 0) RefreshView();
 }

@@ -18,9 +18,6 @@
 
 namespace {
 
-MergeOptions options;
-std::unique_ptr<MergeSourceFile> source;
-
 constexpr int kMergeFormatVersion = 70;
 constexpr std::uint32_t kOffsetMask = 0xffff;  // only the low 16 bits of an area offset count
 constexpr const char* kInvalidFormat = "Radio data file has invalid format";
@@ -71,9 +68,10 @@ std::string HeaderProblem(const std::uint8_t* bytes, std::size_t count, const st
     return "";
 }
 
-const std::uint8_t* Entry(std::uint32_t offset, int size, int sourceChannel) {
-    if (!source || sourceChannel < 1 || sourceChannel > source->header.channelCount) return nullptr;
-    return source->bytes.data() + offset + std::size_t(sourceChannel - 1) * size;
+const std::uint8_t* Entry(const MergeSourceFile& source, std::uint32_t offset, int size,
+                          int sourceChannel) {
+    if (sourceChannel < 1 || sourceChannel > source.header.channelCount) return nullptr;
+    return source.bytes.data() + offset + std::size_t(sourceChannel - 1) * size;
 }
 
 std::string Upper(std::string text) {
@@ -83,29 +81,17 @@ std::string Upper(std::string text) {
 
 // A comment as far as the key is looked for in it: never past its entry, nor past 80
 // characters.
-std::string SearchedComment(const char* comment) {
+std::string SearchedComment(const MergeSourceFile& source, const char* comment) {
     if (!comment) return "";
-    const auto limit = std::min<std::size_t>(source->header.commentSize, kCommentSearchLength);
+    const auto limit = std::min<std::size_t>(source.header.commentSize, kCommentSearchLength);
     return std::string(comment, strnlen(comment, limit));
 }
 
 }  // namespace
 
-MergeOptions& mergeOptions() {
-    return options;
-}
-
-void SetMergeKey(const std::string& text) {
+void SetMergeKey(MergeOptions& options, const std::string& text) {
     options.key = text.substr(0, kMergeKeyLength);
     options.upperKey = Upper(options.key);
-}
-
-MergeSourceFile* mergeSource() {
-    return source.get();
-}
-
-void ReleaseMergeSource() {
-    source.reset();
 }
 
 bool IsSameModelSource(const RadioFileHeader& h) {
@@ -114,9 +100,9 @@ bool IsSameModelSource(const RadioFileHeader& h) {
            h.imageOffset == std::uint32_t{layout::kImageOffset};
 }
 
-std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count,
+std::string AdoptMergeSource(MergeRun& run, const std::uint8_t* bytes, std::size_t count,
                              const std::string& path) {
-    ReleaseMergeSource();
+    run.source.reset();
     if (std::string problem = HeaderProblem(bytes, count, path); !problem.empty()) return problem;
     RadioFileHeader h = ReadHeader(bytes);
     h.summaryOffset &= kOffsetMask;
@@ -124,18 +110,18 @@ std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count,
     h.commentOffset &= kOffsetMask;
     if (!TablesInside(h)) return kInvalidFormat;
     try {
-        source = std::make_unique<MergeSourceFile>();
-        source->bytes.assign(bytes, bytes + h.fileSize);
+        run.source = std::make_unique<MergeSourceFile>();
+        run.source->bytes.assign(bytes, bytes + h.fileSize);
     } catch (const std::bad_alloc&) {
-        source.reset();
+        run.source.reset();
         return "Out of Memory";
     }
-    source->header = h;
+    run.source->header = h;
     return "";
 }
 
-int CRadio::LoadMergeSource() {
-    ReleaseMergeSource();
+int CRadio::LoadMergeSource(MergeRun& run) {
+    run.source.reset();
     platform::FileDialogRequest request;
     request.caption = "Radio File for Merge";
     request.filters = {{"KAVO Radio Files (*.kvf)", "*.kvf"},
@@ -157,49 +143,53 @@ int CRadio::LoadMergeSource() {
         std::vector<std::uint8_t> bytes(kMergeSourceLimit - 1);
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         problem =
-            AdoptMergeSource(bytes.data(), static_cast<std::size_t>(in.gcount()), choice.path);
+            AdoptMergeSource(run, bytes.data(), static_cast<std::size_t>(in.gcount()), choice.path);
     }
     if (!problem.empty())
         platform::host().messageBox(appWindows().main, problem, title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
-    return source ? 1 : 0;
+    return run.source ? 1 : 0;
 }
 
-const std::uint8_t* CRadio::MergeSourceRecord(int sourceChannel) {
-    if (!source) return nullptr;
-    const RadioFileHeader& h = source->header;
-    return Entry(h.summaryOffset, h.summaryRecordSize, sourceChannel);
+const std::uint8_t* CRadio::MergeSourceRecord(const MergeRun& run, int sourceChannel) {
+    if (!run.source) return nullptr;
+    const RadioFileHeader& h = run.source->header;
+    return Entry(*run.source, h.summaryOffset, h.summaryRecordSize, sourceChannel);
 }
 
-const char* CRadio::MergeSourceName(int sourceChannel) {
-    if (!source) return nullptr;
-    const RadioFileHeader& h = source->header;
-    return reinterpret_cast<const char*>(Entry(h.nameOffset, h.nameSize, sourceChannel));
+const char* CRadio::MergeSourceName(const MergeRun& run, int sourceChannel) {
+    if (!run.source) return nullptr;
+    const RadioFileHeader& h = run.source->header;
+    return reinterpret_cast<const char*>(
+        Entry(*run.source, h.nameOffset, h.nameSize, sourceChannel));
 }
 
-const char* CRadio::MergeSourceComment(int sourceChannel) {
-    if (!source) return nullptr;
-    const RadioFileHeader& h = source->header;
-    return reinterpret_cast<const char*>(Entry(h.commentOffset, h.commentSize, sourceChannel));
+const char* CRadio::MergeSourceComment(const MergeRun& run, int sourceChannel) {
+    if (!run.source) return nullptr;
+    const RadioFileHeader& h = run.source->header;
+    return reinterpret_cast<const char*>(
+        Entry(*run.source, h.commentOffset, h.commentSize, sourceChannel));
 }
 
-bool CRadio::IsMergeableChannel(int sourceChannel) {
-    const std::uint8_t* s = MergeSourceRecord(sourceChannel);
+bool CRadio::IsMergeableChannel(const MergeRun& run, int sourceChannel) {
+    const std::uint8_t* s = MergeSourceRecord(run, sourceChannel);
     if (!s || !(s[0] & kSummaryProgrammed)) return false;
     return InBands(kRadioBands, SummaryReceive(s));
 }
 
-bool PassesMergeFilters(CRadio& radio, int sourceChannel) {
-    if (!radio.IsMergeableChannel(sourceChannel)) return false;
+bool PassesMergeFilters(CRadio& radio, const MergeRun& run, int sourceChannel) {
+    if (!radio.IsMergeableChannel(run, sourceChannel)) return false;
+    const MergeOptions& options = run.options;
     if (options.hamOnly &&
-        !InBands(kHamBands, SummaryReceive(radio.MergeSourceRecord(sourceChannel))))
+        !InBands(kHamBands, SummaryReceive(radio.MergeSourceRecord(run, sourceChannel))))
         return false;
     if (options.useKey && !options.upperKey.empty())
-        return Upper(SearchedComment(radio.MergeSourceComment(sourceChannel)))
+        return Upper(SearchedComment(*run.source, radio.MergeSourceComment(run, sourceChannel)))
                    .find(options.upperKey) != std::string::npos;
     return true;
 }
 
-bool CRadio::IsMergeCandidate(int sourceChannel) {
-    return PassesMergeFilters(*this, sourceChannel) && MergeRefusal(*this, sourceChannel).empty();
+bool CRadio::IsMergeCandidate(const MergeRun& run, int sourceChannel) {
+    return PassesMergeFilters(*this, run, sourceChannel) &&
+           MergeRefusal(*this, run, sourceChannel).empty();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The other radio file of a merge, held whole while the merge runs, and the choices of the
-// merge dialog, kept for the rest of the run.
+// merge dialog, which the program keeps from one merge to the next.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,8 @@ inline constexpr std::size_t kMergeKeyLength = 30;
 inline constexpr std::size_t kCommentSearchLength = 80;    // of a comment, searched for the key
 inline constexpr std::uint32_t kMergeSourceLimit = 65536;  // a source is smaller than this
 
-MergeOptions& mergeOptions();
 // Sets the key and its capitals from what the dialog's field holds.
-void SetMergeKey(const std::string& text);
+void SetMergeKey(MergeOptions& options, const std::string& text);
 
 // The loaded source: its bytes (header included) and its header.
 struct MergeSourceFile {
@@ -33,21 +33,26 @@ struct MergeSourceFile {
     RadioFileHeader header;
 };
 
-// The source of the running merge, or nullptr.
-MergeSourceFile* mergeSource();
-void ReleaseMergeSource();
+// One merge, from the choice of its source to its end: the program's options, which the merge
+// changes and keeps, and the source, which goes with the run.
+struct MergeRun {
+    explicit MergeRun(MergeOptions& kept) : options(kept) {}
+    MergeOptions& options;
+    std::unique_ptr<MergeSourceFile> source;  // none until one is loaded
+};
 
 // Checks what was read of a file (its first bytes, up to kMergeSourceLimit) and takes it as the
-// source when it is one. Returns "" then, else the message that refuses it; path goes into the
-// messages that name the file.
-std::string AdoptMergeSource(const std::uint8_t* bytes, std::size_t count, const std::string& path);
+// run's source when it is one. Returns "" then, else the message that refuses it and the run
+// has no source; path goes into the messages that name the file.
+std::string AdoptMergeSource(MergeRun& run, const std::uint8_t* bytes, std::size_t count,
+                             const std::string& path);
 
 // Whether a source channel is available and passes the dialog's filters (ham bands, key).
-bool PassesMergeFilters(CRadio& radio, int sourceChannel);
+bool PassesMergeFilters(CRadio& radio, const MergeRun& run, int sourceChannel);
 // Why the radio cannot hold a source channel as the merge would store it (the rules of an
 // imported channel, and for this model's records the checks before a write); "" when it can.
 // A candidate passes the filters and has no reason.
-std::string MergeRefusal(CRadio& radio, int sourceChannel);
+std::string MergeRefusal(CRadio& radio, const MergeRun& run, int sourceChannel);
 
 // A source of this model and layout, whose channel records can be copied as they are.
 bool IsSameModelSource(const RadioFileHeader& header);

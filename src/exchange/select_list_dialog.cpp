@@ -61,7 +61,7 @@ void End(Dialog& dialog, std::intptr_t result) {
 // Reads every line after the header into the selection; false when the header cannot be read.
 bool ReadLines(Dialog& dialog, ImportSelection& selection) {
     CRadio& radio = theRadio();
-    ImportSettings& settings = importSettings();
+    ImportSettings& settings = selection.settings;
     settings.file.rewind();
     std::string_view line;
     if (settings.firstLineHeaders && !settings.file.readLine(line)) {
@@ -147,8 +147,7 @@ std::string ShownLine(CRadio& radio, const ImportSelection& selection, int line)
 void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) dialog.show(id, false);
     CRadio& radio = theRadio();
-    ImportSettings& settings = importSettings();
-    dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
+    dialog.setCaption(platform::formatText("Import Data - %s", {selection.settings.fileName}));
     int length = 0;
     dialog.setText(IdcStartingMemory, std::to_string(radio.FindFreeBlock(RadioBuffer, length)));
     selection.usedChannels = UsedChannels(radio, TransferBuffer);

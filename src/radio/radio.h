@@ -12,12 +12,14 @@
 #include "radio/last_edit_choices.h"
 #include "radio/radio_file_state.h"
 
-struct CloneSession;  // the state of one clone, owned by its transfer dialog (transfer/)
-struct ImportEntry;   // one parsed line of a channel list (model/import_entry.h)
-struct ImportRun;     // one run of stored entries, held by what stores them (model/import_run.h)
-struct HalfStepFlags;    // the half-kHz flags of an editor's fields (model/half_step_flags.h)
-struct EditMemoryState;  // the state of one run of the edit dialog (model/edit_memory_state.h)
-class PrintLineList;  // the printed listing (print/)
+struct CloneSession;     // one clone, owned by its transfer dialog (transfer/)
+struct ImportEntry;      // one parsed line of a channel list (model/import_entry.h)
+struct ImportRun;        // one run of stored entries, held by what stores them (model/)
+struct HalfStepFlags;    // the half-kHz flags of an editor's fields (model/)
+struct EditMemoryState;  // one run of the edit dialog, owned by its procedure (model/)
+struct MergeOptions;     // the merge dialog's choices, kept by the program (exchange/)
+struct MergeRun;         // one merge and its source, owned by the merge command (exchange/)
+class PrintLineList;     // the printed listing (print/)
 
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
 
@@ -72,15 +74,16 @@ class CRadio {
     virtual int ModulationClassOf(Khz frequency);
     virtual void EditUhfCall(platform::Window* owner);
     virtual void EditVhfCall(platform::Window* owner);
-    virtual void MergeFromFile();
-    virtual void MergeChannels(std::uint8_t* buffer);
-    virtual int CountMergeSelection(platform::Dialog& dialog);
-    virtual bool IsMergeCandidate(int sourceChannel);
-    virtual bool IsMergeableChannel(int sourceChannel);
-    virtual const char* MergeSourceName(int sourceChannel);
-    virtual const char* MergeSourceComment(int sourceChannel);
-    virtual const std::uint8_t* MergeSourceRecord(int sourceChannel);
-    virtual int LoadMergeSource();
+    // File > Merge, on the options the program keeps; the operations after it on one merge run.
+    virtual void MergeFromFile(MergeOptions& options);
+    virtual void MergeChannels(const MergeRun& run, std::uint8_t* buffer);
+    virtual int CountMergeSelection(MergeRun& run, platform::Dialog& dialog);
+    virtual bool IsMergeCandidate(const MergeRun& run, int sourceChannel);
+    virtual bool IsMergeableChannel(const MergeRun& run, int sourceChannel);
+    virtual const char* MergeSourceName(const MergeRun& run, int sourceChannel);
+    virtual const char* MergeSourceComment(const MergeRun& run, int sourceChannel);
+    virtual const std::uint8_t* MergeSourceRecord(const MergeRun& run, int sourceChannel);
+    virtual int LoadMergeSource(MergeRun& run);
     virtual int FindFreeBlock(const std::uint8_t* buffer, int& length);
     virtual int CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen);
     virtual bool IsImportFrequencyValid(Khz frequency);

@@ -26,7 +26,7 @@ void LayOutPanel(platform::Dialog& panel) {
 
 }  // namespace
 
-bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
+bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                  const platform::WindowMessage& message) {
     return std::visit(Overloaded{
                           [](const platform::WindowDestroy&) {
@@ -50,7 +50,7 @@ bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
                               return true;
                           },
                           [&](const platform::WindowCommand& command) {
-                              return DispatchCommand(theRadio(), port, window, command.id) == 1;
+                              return DispatchCommand(theRadio(), program, window, command.id) == 1;
                           },
                       },
                       message);

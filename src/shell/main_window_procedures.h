@@ -4,8 +4,8 @@
 #include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/message.h"
-#include "transfer/clone_port.h"
+#include "shell/program_state.h"
 
-bool WNDPROCMAIN(ClonePort& port, platform::MainWindow& window,
+bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                  const platform::WindowMessage& message);
 std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message);

@@ -26,19 +26,19 @@
 
 namespace {
 
-using Action = void (*)(CRadio&, ClonePort&, platform::MainWindow&);
+using Action = void (*)(CRadio&, ProgramState&, platform::MainWindow&);
 
 // Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
 // file name and its history as they were.
-void ReceiveFromRadio(CRadio& radio, ClonePort& port, platform::MainWindow& window) {
+void ReceiveFromRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
-    if (!port.PortForTransfer(&window, kCloneLineSettings)) return;
-    ReceiveIntoRadioBuffer(radio, port, &window);
+    if (!program.port.PortForTransfer(&window, kCloneLineSettings)) return;
+    ReceiveIntoRadioBuffer(radio, program.port, &window);
 }
 
-void SendToRadio(CRadio& radio, ClonePort& port, platform::MainWindow& window) {
-    if (port.PortForTransfer(&window, kCloneLineSettings))
-        SendWithSafetySteps(radio, port, &window);
+void SendToRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
+    if (program.port.PortForTransfer(&window, kCloneLineSettings))
+        SendWithSafetySteps(radio, program.port, &window);
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,
@@ -47,17 +47,17 @@ void ShowHelp(platform::MainWindow& window, const std::string& file,
 }
 
 template <int Index>
-void EditVfoCommand(CRadio& radio, ClonePort&, platform::MainWindow& window) {
+void EditVfoCommand(CRadio& radio, ProgramState&, platform::MainWindow& window) {
     EditVfo(radio, &window, Index);
 }
 
 template <int Id>
-void RegionCommand(CRadio&, ClonePort&, platform::MainWindow& window) {
+void RegionCommand(CRadio&, ProgramState&, platform::MainWindow& window) {
     ChooseRegion(window, Id);
 }
 
 template <int Id>
-void ToggleSwitchCommand(CRadio&, ClonePort&, platform::MainWindow& window) {
+void ToggleSwitchCommand(CRadio&, ProgramState&, platform::MainWindow& window) {
     ToggleSafetySwitch(window, Id);
 }
 
@@ -73,72 +73,84 @@ const std::array<CommandEntry, 40> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
-     [](CRadio&, ClonePort& p, platform::MainWindow& w) { p.SetupPort(&w, kCloneLineSettings); }},
+     [](CRadio&, ProgramState& p, platform::MainWindow& w) {
+         p.port.SetupPort(&w, kCloneLineSettings);
+     }},
     {CmdViewMemory, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
     {CmdChannelGrid, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
-    {CmdBandMap, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowBandMap(r, &w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { ShowChannelGrid(r, &w); }},
+    {CmdBandMap, true,
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { ShowBandMap(r, &w); }},
     {CmdCheckChannels, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
-    {CmdMerge, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.MergeFromFile(); }},
-    {CmdCallVhf, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.EditVhfCall(&w); }},
-    {CmdCallUhf, true, [](CRadio& r, ClonePort&, platform::MainWindow& w) { r.EditUhfCall(&w); }},
-    {CmdAutoDial, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.EditAutoDial(); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { ShowChannelCheck(r, &w); }},
+    {CmdMerge, true,
+     [](CRadio& r, ProgramState& p, platform::MainWindow&) { r.MergeFromFile(p.exchange.merge); }},
+    {CmdCallVhf, true,
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { r.EditVhfCall(&w); }},
+    {CmdCallUhf, true,
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { r.EditUhfCall(&w); }},
+    {CmdAutoDial, true, [](CRadio& r, ProgramState&, platform::MainWindow&) { r.EditAutoDial(); }},
     {CmdVfo127, true, EditVfoCommand<Vfo127>},
     {CmdVfo144, true, EditVfoCommand<Vfo144>},
     {CmdVfo360, true, EditVfoCommand<Vfo360>},
     {CmdVfo440, true, EditVfoCommand<Vfo440>},
     {CmdVfo900, true, EditVfoCommand<Vfo900>},
-    {CmdImport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { RunImport(r); }},
-    {CmdExport, true, [](CRadio& r, ClonePort&, platform::MainWindow&) { ChooseExportFile(r); }},
+    {CmdImport, true,
+     [](CRadio& r, ProgramState& p, platform::MainWindow&) { RunImport(r, p.exchange.import); }},
+    {CmdExport, true, [](CRadio& r, ProgramState&, platform::MainWindow&) { ChooseExportFile(r); }},
     {CmdUndo, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Undo); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow&) {
+         StepDataHistory(r, &UndoHistory::Undo);
+     }},
     {CmdRedo, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow&) { StepDataHistory(r, &UndoHistory::Redo); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow&) {
+         StepDataHistory(r, &UndoHistory::Redo);
+     }},
     {CmdSortChannels, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { SortChannels(r, &w); }},
-    {CmdNew, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.NewFile(); }},
-    {CmdOpen, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.OpenFile(); }},
-    {CmdSave, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.SaveFile(); }},
-    {CmdSaveAs, false, [](CRadio& r, ClonePort&, platform::MainWindow&) { r.SaveFileAs(); }},
-    {CmdPrint, false, [](CRadio& r, ClonePort&, platform::MainWindow& w) { PrintListing(r, &w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { SortChannels(r, &w); }},
+    {CmdNew, false, [](CRadio& r, ProgramState&, platform::MainWindow&) { r.NewFile(); }},
+    {CmdOpen, false, [](CRadio& r, ProgramState&, platform::MainWindow&) { r.OpenFile(); }},
+    {CmdSave, false, [](CRadio& r, ProgramState&, platform::MainWindow&) { r.SaveFile(); }},
+    {CmdSaveAs, false, [](CRadio& r, ProgramState&, platform::MainWindow&) { r.SaveFileAs(); }},
+    {CmdPrint, false,
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { PrintListing(r, &w); }},
     {CmdPrintPreview, false,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { PreviewListing(r, &w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { PreviewListing(r, &w); }},
     {CmdCompareWith, true,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { CompareWithFile(r, &w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { CompareWithFile(r, &w); }},
     {CmdOpenBackup, false,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) { OpenBackup(r, &w); }},
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) { OpenBackup(r, &w); }},
     {CmdCheckBeforeWrite, false, ToggleSwitchCommand<CmdCheckBeforeWrite>},
     {CmdVerifyAfterWrite, false, ToggleSwitchCommand<CmdVerifyAfterWrite>},
     {CmdBackupReads, false, ToggleSwitchCommand<CmdBackupReads>},
     {CmdRegion1, false, RegionCommand<CmdRegion1>},
     {CmdRegion2, false, RegionCommand<CmdRegion2>},
     {CmdRegion3, false, RegionCommand<CmdRegion3>},
-    {CmdExit, false, [](CRadio&, ClonePort&, platform::MainWindow& w) { w.postClose(); }},
+    {CmdExit, false, [](CRadio&, ProgramState&, platform::MainWindow& w) { w.postClose(); }},
     {CmdHelpContents, false,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) {
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) {
          ShowHelp(w, r.helpPath, platform::HelpRequest::Contents);
      }},
     {CmdHelpSearch, false,
-     [](CRadio& r, ClonePort&, platform::MainWindow& w) {
+     [](CRadio& r, ProgramState&, platform::MainWindow& w) {
          ShowHelp(w, r.helpPath, platform::HelpRequest::PartialKey);
      }},
     {CmdHelpHowTo, false,
-     [](CRadio&, ClonePort&, platform::MainWindow& w) {
+     [](CRadio&, ProgramState&, platform::MainWindow& w) {
          ShowHelp(w, "WINHELP.HLP", platform::HelpRequest::Contents);
      }},
-    {CmdAbout, false, [](CRadio&, ClonePort&, platform::MainWindow& w) { ShowAbout(&w); }},
+    {CmdAbout, false, [](CRadio&, ProgramState&, platform::MainWindow& w) { ShowAbout(&w); }},
 }};
 
 }  // namespace
 
-int DispatchCommand(CRadio& radio, ClonePort& port, platform::MainWindow& window, int id) {
+int DispatchCommand(CRadio& radio, ProgramState& program, platform::MainWindow& window, int id) {
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
     if (entry == kCommands.end()) return 0;
     if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
-    entry->action(radio, port, window);
+    entry->action(radio, program, window);
     RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
     ShowDataState(window);
     return 1;

@@ -10,6 +10,7 @@
 #include "resources/menu.h"
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
+#include "shell/program_state.h"
 #include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "transfer/clone_port.h"
@@ -25,7 +26,7 @@ int StopWith(const char* text) {
     return -1;
 }
 
-int RunWith(C640& radio, ClonePort& port, const std::string& fileToOpen) {
+int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
     platform::Host& host = platform::host();
     if (host.bringRunningInstanceToFront(radio.windowClassName)) {
         // The running copy may be in the middle of a clone or a print, so it is not handed the
@@ -41,8 +42,9 @@ int RunWith(C640& radio, ClonePort& port, const std::string& fileToOpen) {
 
     // The platform's native style already gives dialogs their three-dimensional look, so
     // there is no control library to load or release.
-    const auto mainProcedure = [&port](platform::MainWindow& w, const platform::WindowMessage& m) {
-        return WNDPROCMAIN(port, w, m);
+    const auto mainProcedure = [&program](platform::MainWindow& w,
+                                          const platform::WindowMessage& m) {
+        return WNDPROCMAIN(program, w, m);
     };
     if (!host.registerWindowClass({radio.windowClassName, "MainIcon", &MenuMM, mainProcedure}))
         return StopWith("Cannot register window class");
@@ -61,11 +63,11 @@ int RunWith(C640& radio, ClonePort& port, const std::string& fileToOpen) {
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
     ShowDataState(*window);
-    port.OpenPort(window, kCloneLineSettings);
+    program.port.OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 
     host.runMessageLoop();
-    port.ClosePort();
+    program.port.ClosePort();
     appWindows() = {};
     return 0;
 }
@@ -76,7 +78,9 @@ int RunProgram(const std::string& fileToOpen) {
     const auto radio = std::make_unique<C640>();
     setTheRadio(radio.get());
     ClonePort port(ConfiguredPortNumber(radio->settingsSection));
-    const int result = RunWith(*radio, port, fileToOpen);
+    ExchangeState exchange;
+    ProgramState program{port, exchange};
+    const int result = RunWith(*radio, program, fileToOpen);
     setTheRadio(nullptr);
     return result;
 }

@@ -39,7 +39,7 @@ class CommonLayoutTest : public ExchangeTest {
                 listed.push_back(d.itemText(IdcImportLines, line));
             ui.click(d, platform::IDOK);
         });
-        RunImport(*radio);
+        RunImport(*radio, exchange.import);
     }
     std::string Stored(int index) { return Hex(radio->ChannelRecord(RadioBuffer, index), 8); }
     std::vector<std::string> listed;

@@ -14,17 +14,10 @@ ExchangeTest::ExchangeTest() {
     radio->ResetData();
     std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
     dir = NewTestFolder("importexport-");
-    ImportSettings& settings = importSettings();
-    settings.fieldSeparator = ',';
-    settings.textSeparator = '"';
-    settings.firstLineHeaders = false;
-    settings.layout = ImportLayout::Own;
-    settings.commonLayoutForced = false;
-    importSettings().fieldMap.fill(0);
 }
 
 ExchangeTest::~ExchangeTest() {
-    importSettings().file.close();
+    exchange.import.file.close();
     std::filesystem::remove_all(dir);
 }
 
@@ -44,8 +37,8 @@ platform::FileDialogResult ExchangeTest::Choice(const std::string& name) const {
 }
 
 void ExchangeTest::Map(const std::vector<std::pair<int, int>>& columns) {
-    importSettings().fieldMap.fill(0);
-    for (const auto& [definition, column] : columns) importSettings().fieldMap[definition] = column;
+    exchange.import.fieldMap.fill(0);
+    for (const auto& [definition, column] : columns) exchange.import.fieldMap[definition] = column;
 }
 
 std::string ExchangeTest::RecordOf(int index) {
@@ -79,7 +72,7 @@ void ExchangeTest::Import(const std::string& name, bool headers, const Script& p
     });
     ui.whenShown("DlgImportList", [this](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
     ui.whenShown("DlgSelectList", play);
-    RunImport(*radio);
+    RunImport(*radio, exchange.import);
 }
 
 Script ExchangeTest::TakeAllFrom(int start) {

@@ -1,6 +1,6 @@
 #pragma once
-// A new data set with a directory of its own for import and export files, and the import
-// settings back at their defaults.
+// A new data set with a directory of its own for import and export files, and import settings of
+// its own.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ class ExchangeTest : public RadioTest {
     platform::FileDialogResult Choice(const std::string& name) const;
 
     // The field map from "Rcv Freq=1,Tx Freq=2"-like pairs of definition and column.
-    static void Map(const std::vector<std::pair<int, int>>& columns);
+    void Map(const std::vector<std::pair<int, int>>& columns);
     // The record bytes of a channel in TransferBuffer, as "14 65 20 00 06 00 08 40".
     std::string RecordOf(int index);
     // Marks channels first..last (numbers from 1) programmed in both buffers.

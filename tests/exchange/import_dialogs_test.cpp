@@ -38,7 +38,7 @@ class ImportDialogsTest : public ExchangeTest {
         });
         ui.whenShown("DlgImportList", columns);
         if (select) ui.whenShown("DlgSelectList", select);
-        RunImport(*radio);
+        RunImport(*radio, exchange.import);
     }
     static std::vector<std::string> Items(const HeadlessDialog& d, int id) {
         std::vector<std::string> items;
@@ -74,7 +74,7 @@ TEST_F(ImportDialogsTest, TheImportDialogOpensWithTheDefaultSeparators) {
         EXPECT_EQ(ui.helpCalls[0].request.context, HelpImport);
         ui.click(d, IDCANCEL);
     });
-    RunImport(*radio);
+    RunImport(*radio, exchange.import);
     EXPECT_EQ(ui.shownDialogs, Lines{"DlgImport"});
     EXPECT_TRUE(RadioUnchanged());
 }
@@ -97,7 +97,7 @@ TEST_F(ImportDialogsTest, BrowseOffersTheFiveKindsAndATypedPathIsTheOneImported)
         ui.click(d, Button(DefRcvFreq));
         ui.click(d, IDOK);
     });
-    RunImport(*radio);
+    RunImport(*radio, exchange.import);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = ui.fileDialogs[0];
     EXPECT_EQ(r.caption, "Open File for Import");
@@ -123,7 +123,7 @@ TEST_F(ImportDialogsTest, AFileThatCannotBeReadEndsTheImport) {
             ui.click(d, IdcImportBrowse);
             ui.click(d, IDOK);
         });
-        RunImport(*radio);
+        RunImport(*radio, exchange.import);
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().text, "Error opening file: " + name + "\n" + reason);
         EXPECT_EQ(ui.messages.back().caption, "File error");
@@ -147,7 +147,7 @@ TEST_F(ImportDialogsTest, TheExportHeaderAssignsItsColumns) {
             EXPECT_EQ(d.isEnabled(Button(k)), k == DefTxPower || k == DefName) << k;
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
+    EXPECT_EQ(exchange.import.fieldMap, (ImportFieldMap{1, 2, 3, 4, 5, 0, 6, 7, 0, 8}));
 }
 
 TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
@@ -167,14 +167,14 @@ TEST_F(ImportDialogsTest, AColumnIsFreedBySelectingItAndTakenByAButton) {
         for (int k = 0; k < kImportDefinitionCount; ++k) EXPECT_FALSE(d.isEnabled(Button(k)));
         ui.click(d, IDOK);
     });
-    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(exchange.import.fieldMap, (ImportFieldMap{1, 2, 0, 0, 0, 0, 0, 0, 3, 0}));
 }
 
 TEST_F(ImportDialogsTest, CancelInTheColumnsEndsWithoutChangesAndKeepsTheMap) {
     Map({{DefComment, 4}});
     WriteFile("a.csv", "RX Frequency\n146.52,x\n");
     ImportWithColumns("a.csv", true, [&](HeadlessDialog& d) { ui.click(d, IDCANCEL); });
-    EXPECT_EQ(importSettings().fieldMap, (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(exchange.import.fieldMap, (ImportFieldMap{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
     EXPECT_EQ(ui.shownDialogs, (Lines{"DlgImport", "DlgImportList"}));
     EXPECT_TRUE(RadioUnchanged());
 }
@@ -199,7 +199,7 @@ TEST_F(ImportDialogsTest, AnEmptyOrNonTextFileIsToldOnceAndTheDialogStaysOpen) {
             EXPECT_FALSE(d.ended()) << name;
             ui.click(d, IDCANCEL);
         });
-        RunImport(*radio);
+        RunImport(*radio, exchange.import);
         ASSERT_EQ(ui.messages.size(), 1u) << name;
         EXPECT_EQ(ui.messages[0].text, message);
         EXPECT_EQ(ui.messages[0].caption, "Import Error");
@@ -229,7 +229,7 @@ TEST_F(ImportDialogsTest, TheSeparatorIsGuessedFromTheFileUnlessTheUserChoseOne)
             EXPECT_EQ(d.text(IdcFieldSeparator), c.shown) << c.text;
             ui.click(d, IDCANCEL);
         });
-        RunImport(*radio);
+        RunImport(*radio, exchange.import);
     }
     // Tab typed as its name splits the lines at tabs.
     WriteFile("tabs.txt", "146.520\tSimplex\r\n");
@@ -243,7 +243,7 @@ TEST_F(ImportDialogsTest, TheSeparatorIsGuessedFromTheFileUnlessTheUserChoseOne)
         EXPECT_EQ(Items(d, IdcImportFields), (Lines{"146.520", "Simplex"}));
         ui.click(d, IDCANCEL);
     });
-    RunImport(*radio);
+    RunImport(*radio, exchange.import);
 }
 
 TEST_F(ImportDialogsTest, AOneColumnFileListsItsColumn) {
@@ -481,12 +481,12 @@ TEST_F(SelectFrequencyTest, AFileOfAnyNumberOfLinesIsListedWhole) {
 // The list's limit, made small: the lines past it are counted, said once and not imported.
 TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
     WriteFile("list.csv", Numbered(5));
-    ImportSettings& settings = importSettings();
+    ImportSettings& settings = exchange.import;
     settings.fileName = "list.csv";
     ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
     settings.lineCount = settings.file.countLines();
     Map({{DefRcvFreq, 1}, {DefComment, 2}});
-    ImportSelection selection;
+    ImportSelection selection(settings);
     selection.capacity = 3;
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.itemCount(IdcImportLines), 3);

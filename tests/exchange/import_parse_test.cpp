@@ -75,8 +75,8 @@ TEST(ImportDefinitions, AreNamedByTheirButtonsWithOrWithoutTheAmpersand) {
 class ImportParseTest : public ExchangeTest {
   protected:
     // The line read by the separators and the map of the import settings.
-    static ImportEntry Read(const std::string& line) {
-        return BuildImportEntry(line, {importSettings().separators(), importSettings().fieldMap});
+    ImportEntry Read(const std::string& line) const {
+        return BuildImportEntry(line, {exchange.import.separators(), exchange.import.fieldMap});
     }
 };
 
@@ -253,8 +253,8 @@ namespace {
 
 class ImportReadersTest : public ExchangeTest {
   protected:
-    static ImportEntry Read(const std::string& line, ImportSeparators separators = {}) {
-        return BuildImportEntry(line, {separators, importSettings().fieldMap});
+    ImportEntry Read(const std::string& line, ImportSeparators separators = {}) const {
+        return BuildImportEntry(line, {separators, exchange.import.fieldMap});
     }
 };
 

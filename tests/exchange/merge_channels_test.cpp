@@ -11,17 +11,12 @@ namespace {
 
 class MergeChannelsTest : public MergeTest {
   protected:
-    ~MergeChannelsTest() override {
-        ReleaseMergeSource();
-        mergeOptions() = {};
-    }
-
     // Merges into RadioBuffer from channel start on and checks that nothing but the record,
     // name and comment of the given channel indexes changed.
     void MergeInto(int start, const std::set<int>& changed) {
         const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
-        mergeOptions().start = start;
-        radio->MergeChannels(RadioBuffer);
+        run.options.start = start;
+        radio->MergeChannels(run, RadioBuffer);
         Bytes after(RadioBuffer, RadioBuffer + layout::kBlockSize);
         for (int index : changed) {
             const auto restore = [&](std::size_t offset, std::size_t length) {
@@ -107,8 +102,8 @@ TEST_F(MergeChannelsTest, ChannelsTheRadioCannotHoldAreNotMergedAndSayWhy) {
     channels.push_back({14652000, 14652000, 0x01, 885, "LAST"});
     ASSERT_EQ(Load(OtherModelFile(channels)), 1);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
-        EXPECT_EQ(MergeRefusal(*radio, i + 2), cases[i].reason) << i;
-        EXPECT_EQ(radio->IsMergeCandidate(i + 2), 0) << i;
+        EXPECT_EQ(MergeRefusal(*radio, run, i + 2), cases[i].reason) << i;
+        EXPECT_EQ(radio->IsMergeCandidate(run, i + 2), 0) << i;
     }
     MergeInto(30, {29, 30});
     EXPECT_EQ(Name(RadioBuffer, 29), "FIRST");
@@ -124,13 +119,13 @@ TEST_F(MergeChannelsTest, ThisModelsRecordsAreCheckedAsBeforeAWrite) {
     radio->SetChannelUsed(file.data(), 3, 0);
     file[layout::kSummaryOffset + 3 * layout::kSummaryRecordSize] = 0x01;  // says programmed
     ASSERT_EQ(Load(file), 1);
-    EXPECT_EQ(MergeRefusal(*radio, 1), "receive 146.001 MHz is not a valid frequency");
-    EXPECT_EQ(MergeRefusal(*radio, 2), "encode tone index 60 is outside the tone table");
-    EXPECT_EQ(MergeRefusal(*radio, 3), "decode tone index 60 is outside the tone table");
-    EXPECT_EQ(MergeRefusal(*radio, 4), "its record is empty");
+    EXPECT_EQ(MergeRefusal(*radio, run, 1), "receive 146.001 MHz is not a valid frequency");
+    EXPECT_EQ(MergeRefusal(*radio, run, 2), "encode tone index 60 is outside the tone table");
+    EXPECT_EQ(MergeRefusal(*radio, run, 3), "decode tone index 60 is outside the tone table");
+    EXPECT_EQ(MergeRefusal(*radio, run, 4), "its record is empty");
     const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
-    mergeOptions().start = 1;
-    radio->MergeChannels(RadioBuffer);
+    run.options.start = 1;
+    radio->MergeChannels(run, RadioBuffer);
     EXPECT_TRUE(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == before);
 }
 
@@ -144,7 +139,7 @@ TEST_F(MergeChannelsTest, EachChannelTakesItsDecodeToneAlong) {
     EXPECT_EQ(DecodeTone(40), 20);  // 131.8 Hz
     EXPECT_EQ(DecodeTone(41), 8);   // none: 88.5 Hz
 
-    ReleaseMergeSource();
+    run.source.reset();
     Bytes file = SameModelFile({{0, "14 65 20 00 06 00 0c 4c"}});
     ImageOf(file.data())[layout::kDecodeToneTable] = 23;
     ASSERT_EQ(Load(file), 1);

@@ -10,6 +10,7 @@
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "resources/menu.h"
+#include "shell/menu_commands.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ class MergeDialogTest : public MergeTest {
         channels.push_back({46000000, 46000000, 0x01, 885, "BUSINESS", ""});
         source = WriteFile("other.rdf", OtherModelFile(channels));
     }
-    ~MergeDialogTest() override { mergeOptions() = {}; }
 
-    // File > Merge from the source, the dialog played by the script.
+    // File > Merge from the source, chosen in the program's menu, the dialog played by the
+    // script.
     void RunMerge(const std::function<void(HeadlessDialog&)>& play) {
         const std::string title = "other.rdf";
         result = kNotShown;
@@ -40,7 +41,7 @@ class MergeDialogTest : public MergeTest {
             play(d);
             result = d.ended() ? d.result() : kStillOpen;
         });
-        radio->MergeFromFile();
+        DispatchCommand(*radio, program, *appWindows().main, CmdMerge);
     }
     bool Unchanged() const {
         return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == original;
@@ -75,7 +76,6 @@ TEST_F(MergeDialogTest, ShowsTheSourceAndTheLastChoices) {
         ui.click(d, platform::IDOK);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(mergeSource(), nullptr);  // released when the merge ends
 
     RunMerge([&](HeadlessDialog& d) {
         EXPECT_EQ(d.text(IdcMergeKey), "club");

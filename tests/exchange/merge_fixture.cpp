@@ -25,7 +25,7 @@ std::string MergeTest::WriteFile(const std::string& name, const Bytes& bytes) co
 int MergeTest::Load(const std::string& path) {
     const std::string title = std::filesystem::path(path).filename().string();
     ui.chooseFileAs({true, path, title, 1, static_cast<int>(path.size() - title.size())});
-    return radio->LoadMergeSource();
+    return radio->LoadMergeSource(run);
 }
 
 Bytes MergeTest::OtherModelFile(const std::vector<OtherChannel>& channels, const OtherLayout& l) {

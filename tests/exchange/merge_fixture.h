@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/merge_source.h"
 #include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 
@@ -34,7 +35,7 @@ class MergeTest : public RadioTest {
 
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
     std::string WriteFile(const std::string& name, const Bytes& bytes) const;
-    // Chooses the file in the next file dialog and loads it as the merge source.
+    // Chooses the file in the next file dialog and loads it as the source of the test's run.
     int Load(const std::string& path);
     int Load(const Bytes& bytes) { return Load(WriteFile("source.rdf", bytes)); }
 
@@ -62,4 +63,5 @@ class MergeTest : public RadioTest {
     std::string Name(const std::uint8_t* block, int index) const;
 
     std::filesystem::path dir;
+    MergeRun run{exchange.merge};  // a merge on the options the program keeps
 };

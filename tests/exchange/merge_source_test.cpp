@@ -17,17 +17,11 @@ OtherChannel On(std::uint32_t rx, const std::string& comment = "") {
     return {rx, rx, 0x01, 885, "", comment};
 }
 
-class MergeSourceTest : public MergeTest {
-  protected:
-    ~MergeSourceTest() override {
-        ReleaseMergeSource();
-        mergeOptions() = {};
-    }
-};
+using MergeSourceTest = MergeTest;
 
 TEST_F(MergeSourceTest, AsksForTheFileWithTheMergeFiltersAndLeavesNoSourceOnCancel) {
     radio->file.dataDir = "/data/radios";
-    EXPECT_EQ(radio->LoadMergeSource(), 0);
+    EXPECT_EQ(radio->LoadMergeSource(run), 0);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = ui.fileDialogs[0];
     EXPECT_EQ(r.kind, platform::FileDialogRequest::Open);
@@ -41,7 +35,7 @@ TEST_F(MergeSourceTest, AsksForTheFileWithTheMergeFiltersAndLeavesNoSourceOnCanc
     EXPECT_EQ(r.initialDirectory, "/data/radios");
     EXPECT_EQ(r.defaultExtension, "kvf");
     EXPECT_TRUE(r.fileMustExist);
-    EXPECT_EQ(mergeSource(), nullptr);
+    EXPECT_EQ(run.source, nullptr);
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -73,7 +67,7 @@ TEST_F(MergeSourceTest, RefusesWhatIsNoRadioFileOfTheFamily) {
         const std::string path = WriteFile("bad.kvf", file);
         ui.messages.clear();
         EXPECT_EQ(Load(path), 0) << c.what;
-        EXPECT_EQ(mergeSource(), nullptr) << c.what;
+        EXPECT_EQ(run.source, nullptr) << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].text, c.namesPath ? kNotRadioFile + path : kInvalidFormat)
             << c.what;
@@ -91,7 +85,7 @@ TEST_F(MergeSourceTest, TakesEitherMagicAndOnlyTheBytesItsHeaderCounts) {
     const std::size_t size = file.size();
     file.resize(size + 50, 0xee);  // whatever follows is not the source's
     ASSERT_EQ(Load(file), 1);
-    EXPECT_EQ(mergeSource()->bytes.size(), size);
+    EXPECT_EQ(run.source->bytes.size(), size);
 
     std::memcpy(file.data(), "KV", 2);
     ASSERT_EQ(Load(file), 1);
@@ -105,18 +99,18 @@ TEST_F(MergeSourceTest, ReachesSummariesNamesAndCommentsThroughTheSectionTable) 
                                    {44000000, 44500000, 0x21, 885, "SECOND", "two"}},
                                   l)),
               1);
-    EXPECT_EQ(std::string(radio->MergeSourceName(2)), "SECOND");
-    EXPECT_EQ(std::string(radio->MergeSourceComment(1)), "one");
-    EXPECT_EQ(ReadLong(radio->MergeSourceRecord(2) + 6), 44500000u);
-    EXPECT_EQ(radio->MergeSourceRecord(2) - radio->MergeSourceRecord(1), l.summarySize);
+    EXPECT_EQ(std::string(radio->MergeSourceName(run, 2)), "SECOND");
+    EXPECT_EQ(std::string(radio->MergeSourceComment(run, 1)), "one");
+    EXPECT_EQ(ReadLong(radio->MergeSourceRecord(run, 2) + 6), 44500000u);
+    EXPECT_EQ(radio->MergeSourceRecord(run, 2) - radio->MergeSourceRecord(run, 1), l.summarySize);
     for (int n : {0, 3}) {
-        EXPECT_EQ(radio->MergeSourceRecord(n), nullptr) << n;
-        EXPECT_EQ(radio->MergeSourceName(n), nullptr) << n;
-        EXPECT_EQ(radio->MergeSourceComment(n), nullptr) << n;
-        EXPECT_EQ(radio->IsMergeCandidate(n), 0) << n;
+        EXPECT_EQ(radio->MergeSourceRecord(run, n), nullptr) << n;
+        EXPECT_EQ(radio->MergeSourceName(run, n), nullptr) << n;
+        EXPECT_EQ(radio->MergeSourceComment(run, n), nullptr) << n;
+        EXPECT_EQ(radio->IsMergeCandidate(run, n), 0) << n;
     }
-    ReleaseMergeSource();
-    EXPECT_EQ(radio->MergeSourceRecord(1), nullptr);
+    run.source.reset();
+    EXPECT_EQ(radio->MergeSourceRecord(run, 1), nullptr);
 }
 
 TEST_F(MergeSourceTest, ProgrammedChannelsInTheRadiosBandsAreAvailableAndTheHamFilterKeepsTwo) {
@@ -142,13 +136,13 @@ TEST_F(MergeSourceTest, ProgrammedChannelsInTheRadiosBandsAreAvailableAndTheHamF
     const int count = static_cast<int>(std::size(cases));
     for (int n = 1; n <= count; ++n) {
         const Case& c = cases[n - 1];
-        EXPECT_EQ(radio->IsMergeableChannel(n), c.available) << c.rx;
-        EXPECT_EQ(PassesMergeFilters(*radio, n), c.available) << c.rx;
-        mergeOptions().hamOnly = true;
-        EXPECT_EQ(PassesMergeFilters(*radio, n), c.ham) << c.rx << " ham only";
-        mergeOptions().hamOnly = false;
+        EXPECT_EQ(radio->IsMergeableChannel(run, n), c.available) << c.rx;
+        EXPECT_EQ(PassesMergeFilters(*radio, run, n), c.available) << c.rx;
+        run.options.hamOnly = true;
+        EXPECT_EQ(PassesMergeFilters(*radio, run, n), c.ham) << c.rx << " ham only";
+        run.options.hamOnly = false;
     }
-    EXPECT_EQ(radio->IsMergeableChannel(count + 1), 0);
+    EXPECT_EQ(radio->IsMergeableChannel(run, count + 1), 0);
 }
 
 TEST_F(MergeSourceTest, TheKeyIsFoundInTheFirstEightyCharactersInAnyCase) {
@@ -160,23 +154,23 @@ TEST_F(MergeSourceTest, TheKeyIsFoundInTheFirstEightyCharactersInAnyCase) {
               1);
     const auto candidates = [&] {
         std::string passed;
-        for (int n = 1; n <= 6; ++n) passed += radio->IsMergeCandidate(n) ? '1' : '0';
+        for (int n = 1; n <= 6; ++n) passed += radio->IsMergeCandidate(run, n) ? '1' : '0';
         return passed;
     };
-    SetMergeKey("club");
+    SetMergeKey(run.options, "club");
     EXPECT_EQ(candidates(), "111111");  // the key counts only with Use Key
-    mergeOptions().useKey = true;
+    run.options.useKey = true;
     EXPECT_EQ(candidates(), "110100");
-    SetMergeKey("");
+    SetMergeKey(run.options, "");
     EXPECT_EQ(candidates(), "111111");  // an empty key filters nothing
-    SetMergeKey("cLuB Repeater");
+    SetMergeKey(run.options, "cLuB Repeater");
     EXPECT_EQ(candidates(), "100000");
 }
 
 TEST_F(MergeSourceTest, TheKeyKeepsThirtyCharacters) {
-    SetMergeKey(std::string(30, 'a') + "b");
-    EXPECT_EQ(mergeOptions().key, std::string(30, 'a'));
-    EXPECT_EQ(mergeOptions().upperKey, std::string(30, 'A'));
+    SetMergeKey(run.options, std::string(30, 'a') + "b");
+    EXPECT_EQ(run.options.key, std::string(30, 'a'));
+    EXPECT_EQ(run.options.upperKey, std::string(30, 'A'));
 }
 
 }  // namespace

@@ -416,7 +416,7 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
     ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
     for (int command : {CmdCallVhf, CmdVfo127, CmdVfo144}) {
         ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
-        DispatchCommand(*radio, clonePort, *window, command);
+        DispatchCommand(*radio, program, *window, command);
     }
     EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
@@ -440,7 +440,7 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
             ui.click(d, platform::IDOK);
             EXPECT_EQ(d.result(), 0);
         });
-        DispatchCommand(*radio, clonePort, *window, c.command);
+        DispatchCommand(*radio, program, *window, c.command);
         EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
         EXPECT_EQ(Record(RadioBuffer, c.index).substr(0, 8), "14 65 20");

@@ -54,7 +54,7 @@ class PrintListingTest : public RadioTest {
     void ClearAllChannels() {
         for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(RadioBuffer, i, 0);
     }
-    void Print() { DispatchCommand(*radio, clonePort, *window, CmdPrint); }
+    void Print() { DispatchCommand(*radio, program, *window, CmdPrint); }
     // The listing the page loop prints, as the console's text shows it.
     std::vector<std::string> Listing() {
         std::vector<std::string> lines;
@@ -274,12 +274,12 @@ TEST_F(PrintListingTest, AListingThatCannotBeBuiltIsOutOfMemoryAndNothingIsPrint
 TEST_F(PrintListingTest, ThePreviewShowsThePagesThatPrintingFromItPrints) {
     ProgramChannels(3, 120);
     printer.settings.metrics = {300, 300, 1500};
-    DispatchCommand(*radio, clonePort, *window, CmdPrintPreview);
+    DispatchCommand(*radio, program, *window, CmdPrintPreview);
     ASSERT_EQ(printer.previews, std::vector<std::string>{"Print Preview - NONAME.kvf"});
     EXPECT_TRUE(printer.dialogCopies.empty());  // closed without printing
 
     printer.printFromPreview = true;
-    DispatchCommand(*radio, clonePort, *window, CmdPrintPreview);
+    DispatchCommand(*radio, program, *window, CmdPrintPreview);
     ASSERT_EQ(printer.jobs.size(), 3u);
     const platform::PrintRecord& shown = printer.jobs[1];
     const platform::PrintRecord& printed = printer.jobs[2];

@@ -53,6 +53,12 @@ struct WalkedPortSetup {
     PortSetupChoice setup{port};
 };
 
+// The Import dialog on import settings of its own.
+struct WalkedImport {
+    ImportSettings settings;
+    ImportFileChoice choice{settings};
+};
+
 // Each dialog with the procedure that fills it. Those that show what another step prepared
 // (an import file, a merge source, a print job, an open port) are walked as their
 // templates describe them.
@@ -74,8 +80,8 @@ const ProgramDialog kDialogs[] = {
      }},
     {&DlgWrite, Inert},  // its procedure arms the serial port
     {&DlgWriteDone, DLGPROCWRITEDONE},
-    {&DlgImport, [choice = ImportFileChoice{}](
-                     Dialog& d, const Message& m) mutable { return DLGPROCIMPORT(choice, d, m); }},
+    {&DlgImport, [walked = std::make_shared<WalkedImport>()](
+                     Dialog& d, const Message& m) { return DLGPROCIMPORT(walked->choice, d, m); }},
     {&DlgImportList, Inert},
     {&DlgSelectList, Inert},
     {&DlgMergeMem, Inert},

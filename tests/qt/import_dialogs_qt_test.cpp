@@ -33,11 +33,11 @@ class ImportDialogsOnQt : public DialogOnQt {
     void SetUp() override {
         DialogOnQt::SetUp();
         std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
-        importSettings().fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+        settings.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     }
     void TearDown() override {
         DialogOnQt::TearDown();
-        importSettings().file.close();
+        settings.file.close();
     }
     void OpenSelectList() {
         Open(DlgSelectList,
@@ -47,13 +47,14 @@ class ImportDialogsOnQt : public DialogOnQt {
         Open(DlgImportList,
              [this](Dialog& d, const Message& m) { return DLGPROCIMPORTLIST(columns, d, m); });
     }
-    ImportSelection selection;
-    ImportColumnChoice columns;
+    ImportSettings settings;
+    ImportSelection selection{settings};
+    ImportColumnChoice columns{settings};
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
         std::ofstream(path, std::ios::binary) << text;
-        ImportSettings& s = importSettings();
+        ImportSettings& s = settings;
         s.path = path;
         s.fileName = "import.csv";
         s.fieldSeparator = ',';
@@ -72,7 +73,7 @@ constexpr const char* kRepeaters =
     "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
 
 TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
-    ImportFileChoice choice;
+    ImportFileChoice choice(settings);
     Open(DlgImport, [&choice](Dialog& d, const Message& m) { return DLGPROCIMPORT(choice, d, m); });
     dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
     Save("import.png");
@@ -140,7 +141,7 @@ TEST_F(ImportDialogsOnQt, AHundredThousandLinesAreListed) {
         text += std::to_string(144000 + 5 * (n % 6000)) + ",," + "88.5,CALL" +
                 std::to_string(n % 1000) + ",Somewhere " + std::to_string(n) + "\r\n";
     UseFile(text, false);
-    importSettings().fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
+    settings.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     QElapsedTimer clock;
     clock.start();
     OpenSelectList();

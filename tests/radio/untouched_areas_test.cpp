@@ -58,16 +58,16 @@ TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
 
     const std::string name = path.string();
     ui.chooseFileAs({true, name, "radio.kvf", 1, static_cast<int>(name.size() - 9)});
-    DispatchCommand(*radio, clonePort, *appWindows().main, CmdOpen);
+    DispatchCommand(*radio, program, *appWindows().main, CmdOpen);
     ASSERT_TRUE(ui.messages.empty());
 
     ui.whenShown("DlgEditMemory", [&](platform::HeadlessDialog& d) {
         ui.type(d, IdcReceive, "145.500");
         ui.click(d, platform::IDOK);
     });
-    DispatchCommand(*radio, clonePort, *appWindows().main, CmdVfo144);
+    DispatchCommand(*radio, program, *appWindows().main, CmdVfo144);
     ASSERT_TRUE(radio->file.modified);
-    DispatchCommand(*radio, clonePort, *appWindows().main, CmdSave);
+    DispatchCommand(*radio, program, *appWindows().main, CmdSave);
     ASSERT_TRUE(ui.messages.empty());
 
     const Bytes saved = ReadFileBytes(path);

@@ -51,13 +51,13 @@ int ActionCommits(int id) {
 TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
     for (int id : kAllCommands) {
         counting.commits = 0;
-        EXPECT_EQ(DispatchCommand(counting, clonePort, *window, id), 1) << id;
+        EXPECT_EQ(DispatchCommand(counting, program, *window, id), 1) << id;
         const int dispatcherCommits = kCommandsThatCommitThePanel.contains(id) ? 1 : 0;
         EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
     }
     for (int id :
          {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24337, 24339, 24344, 24345, 24347}) {
-        EXPECT_EQ(DispatchCommand(counting, clonePort, *window, id), 0) << id;
+        EXPECT_EQ(DispatchCommand(counting, program, *window, id), 0) << id;
     }
 }
 
@@ -76,9 +76,9 @@ TEST_F(DispatcherTest, EveryMenuItemIsACommand) {
 }
 
 TEST_F(DispatcherTest, HelpCommands) {
-    DispatchCommand(counting, clonePort, *window, CmdHelpContents);
-    DispatchCommand(counting, clonePort, *window, CmdHelpSearch);
-    DispatchCommand(counting, clonePort, *window, CmdHelpHowTo);
+    DispatchCommand(counting, program, *window, CmdHelpContents);
+    DispatchCommand(counting, program, *window, CmdHelpSearch);
+    DispatchCommand(counting, program, *window, CmdHelpHowTo);
     ASSERT_EQ(ui.helpCalls.size(), 3u);
     EXPECT_EQ(ui.helpCalls[0].file, counting.helpPath);
     EXPECT_EQ(ui.helpCalls[0].request.kind, platform::HelpRequest::Contents);
@@ -90,7 +90,7 @@ TEST_F(DispatcherTest, HelpCommands) {
 }
 
 TEST_F(DispatcherTest, ExitTakesTheClosePath) {
-    DispatchCommand(counting, clonePort, *window, CmdExit);
+    DispatchCommand(counting, program, *window, CmdExit);
     auto* main = ui.mainWindow();
     EXPECT_FALSE(main->destroyed());  // closing waits for the message loop
     ui.runMessageLoop();

@@ -39,7 +39,7 @@ RadioTest::~RadioTest() {
 platform::MainWindow* RadioTest::OpenMainWindow() {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", &MenuMM,
                             [this](platform::MainWindow& w, const platform::WindowMessage& m) {
-                                return WNDPROCMAIN(clonePort, w, m);
+                                return WNDPROCMAIN(program, w, m);
                             }});
     platform::MainWindow* window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
     appWindows().main = window;

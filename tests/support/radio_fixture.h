@@ -9,7 +9,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "radio/c640.h"
-#include "transfer/clone_port.h"
+#include "shell/program_state.h"
 
 class RadioTest : public ::testing::Test {
   protected:
@@ -23,5 +23,7 @@ class RadioTest : public ::testing::Test {
 
     platform::HeadlessHost ui;
     std::unique_ptr<C640> radio;
-    ClonePort clonePort;  // the program's clone port
+    ClonePort clonePort;     // the program's clone port
+    ExchangeState exchange;  // what the program keeps between imports and merges
+    ProgramState program{clonePort, exchange};
 };

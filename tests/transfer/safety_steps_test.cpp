@@ -64,7 +64,7 @@ TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
         imageInRadioBuffer.push_back(
             std::memcmp(ImageOf(RadioBuffer), Pattern().data(), layout::kImageSize) == 0);
     };
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
 
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(SafetyStepsTest, OnlyTheNewestBackupsAreKept) {
     }
     std::ofstream(BackupFolder() + "/notes.txt") << "not a backup";
     Radio(Pattern());
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
 
     const auto backups = Backups();
     EXPECT_EQ(backups.size(), 51u);  // 50 backups and the notes
@@ -98,7 +98,7 @@ TEST_F(SafetyStepsTest, AFailedBackupIsReportedAndTheReadGoesOn) {
     Radio(Pattern());
     platform::FaultyFileSystem files;
     files.fail(platform::FaultyFileSystem::Call::Create);
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("The backup of the data read from the radio could not be"),
               std::string::npos);
@@ -118,13 +118,13 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
     };
     for (const auto& s : switches) {
         EXPECT_TRUE(SafetyEnabled(s.option)) << s.key;
-        DispatchCommand(*radio, clonePort, *window, s.command);
+        DispatchCommand(*radio, program, *window, s.command);
         EXPECT_EQ(ui.profile().getString(radio->settingsSection, s.key, "", 8), "0");
         EXPECT_FALSE(window->isMenuChecked(s.command)) << s.key;
     }
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_TRUE(Backups().empty());
-    DispatchCommand(*radio, clonePort, *window, CmdBackupReads);
+    DispatchCommand(*radio, program, *window, CmdBackupReads);
     EXPECT_TRUE(SafetyEnabled(SafetyOption::BackupReads));
     EXPECT_TRUE(window->isMenuChecked(CmdBackupReads));
 }
@@ -133,7 +133,7 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
 TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoIsTheDefault) {
     Radio(Bytes(frames::kImageSize, 0));
     ImageOf(RadioBuffer)[6] = 60;  // channel 1's tone outside the table
-    DispatchCommand(*radio, clonePort, *window, CmdSendData);
+    DispatchCommand(*radio, program, *window, CmdSendData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "The data to be sent has problems:\n\nChannel 1: encode tone index 60 is outside "

@@ -27,7 +27,7 @@ class TransferCommandTest : public TransferTest {
 TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     Radio(Pattern());
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
     const RadioFileHeader h = ReadHeader(RadioBuffer);
     EXPECT_EQ(h.modelTag, "6400");
@@ -46,16 +46,16 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     ui.answer(platform::Answer::No);  // the change before is not saved
     Radio(Pattern());
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_FALSE(window->isItemEnabled(CmdUndo));
 
     CopyRadioToTransfer();
     ImageOf(TransferBuffer)[layout::kSettingsComment] ^= 1;
     radio->CommitTransferIfChanged(false);
-    DispatchCommand(*radio, clonePort, *window, CmdUndo);
+    DispatchCommand(*radio, program, *window, CmdUndo);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
     EXPECT_TRUE(radio->file.modified);
-    DispatchCommand(*radio, clonePort, *window, CmdUndo);
+    DispatchCommand(*radio, program, *window, CmdUndo);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
 }
 
@@ -84,7 +84,7 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         ui.answer(platform::Answer::No);      // the edit is not saved
         ui.answer(platform::Answer::Cancel);  // nor the read tried again
         ui.whenShown("DlgWrite", c.play);
-        DispatchCommand(*radio, clonePort, *window, CmdGetData);
+        DispatchCommand(*radio, program, *window, CmdGetData);
         EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), before);
         EXPECT_EQ(radio->file.fileTitle, "mine.kvf");
         EXPECT_EQ(radio->file.filePath, "/data/mine.kvf");
@@ -105,9 +105,9 @@ TEST_F(TransferCommandTest, SaveAfterAReceiveOffersANewName) {
     for (const char* offered : {"KV-640 2026-12-25.kvf", "KV-640 2026-12-25 (2).kvf"}) {
         Radio(Pattern());
         ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
-        DispatchCommand(*radio, clonePort, *window, CmdGetData);
+        DispatchCommand(*radio, program, *window, CmdGetData);
         ui.chooseFileAs(platform::ChosenFile(radio->file.dataDir + "/" + offered, 1));
-        DispatchCommand(*radio, clonePort, *window, CmdSave);
+        DispatchCommand(*radio, program, *window, CmdSave);
         ASSERT_FALSE(ui.fileDialogs.empty());
         EXPECT_EQ(ui.fileDialogs.back().fileName, offered);
         EXPECT_EQ(ui.fileDialogs.back().initialDirectory, folder.string());
@@ -118,8 +118,8 @@ TEST_F(TransferCommandTest, SaveAfterAReceiveOffersANewName) {
 TEST_F(TransferCommandTest, WithoutAPortTheSetupComesFirst) {
     clonePort.ClosePort();
     clonePort.PortNumber = 0;
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);  // the setup is cancelled
-    DispatchCommand(*radio, clonePort, *window, CmdSendData);
+    DispatchCommand(*radio, program, *window, CmdGetData);  // the setup is cancelled
+    DispatchCommand(*radio, program, *window, CmdSendData);
     EXPECT_EQ(ui.shownDialogs, (std::vector<std::string>{"DlgProcSetupPort", "DlgProcSetupPort"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
         Radio(Pattern());
         Play(d, 10);
     });
-    DispatchCommand(*radio, clonePort, *window, CmdGetData);
+    DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(ports.created, 2);
     EXPECT_EQ(ports.live().size(), 1u);
     EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
@@ -143,7 +143,7 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
 TEST_F(TransferCommandTest, AGoneDeviceThatWillNotOpenIsNamed) {
     port->gone = true;
     ports.refuse["/dev/ttyUSB0"] = {platform::SerialOpen::CannotOpen, ""};
-    DispatchCommand(*radio, clonePort, *window, CmdSendData);  // the setup is cancelled
+    DispatchCommand(*radio, program, *window, CmdSendData);  // the setup is cancelled
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM1: Cannot open port. (/dev/ttyUSB0)"});
     EXPECT_EQ(ui.shownDialogs, std::vector<std::string>{"DlgProcSetupPort"});
     EXPECT_EQ(clonePort.IsPortOpen(), 0);
@@ -151,7 +151,7 @@ TEST_F(TransferCommandTest, AGoneDeviceThatWillNotOpenIsNamed) {
     ports.refuse.clear();  // plugged in again
     ui.messages.clear();
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDCANCEL); });
-    DispatchCommand(*radio, clonePort, *window, CmdSendData);
+    DispatchCommand(*radio, program, *window, CmdSendData);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.shownDialogs.back(), "DlgWrite");
 }
@@ -164,7 +164,7 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
     ui.answer(platform::Answer::Yes);  // the pattern is no valid data: send it all the same
     ui.answer(platform::Answer::No);   // and do not read it back
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 100); });
-    DispatchCommand(*radio, clonePort, *window, CmdSendData);
+    DispatchCommand(*radio, program, *window, CmdSendData);
     EXPECT_EQ(Bytes(radioSide->side.image().begin(), radioSide->side.image().end()),
               Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize));
     EXPECT_FALSE(radio->file.modified);

@@ -140,7 +140,7 @@ TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRed
 // The merge writes its channels straight into RadioBuffer, without the working copy.
 class DirectlyMergingRadio : public C640 {
   public:
-    void MergeFromFile() override { ImageOf(RadioBuffer)[0] = 0x15; }
+    void MergeFromFile(MergeOptions&) override { ImageOf(RadioBuffer)[0] = 0x15; }
 };
 
 TEST_F(UndoTest, WhatACommandWritesStraightIntoTheDataIsAStepToo) {

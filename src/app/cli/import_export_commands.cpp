@@ -202,9 +202,10 @@ int CmdImport(const ImportOptions& options) {
         placed = d.ended() && d.result() == 1;
         if (!placed) ui.click(d, platform::IDCANCEL);
     });
-    importSettings().commonLayoutForced = options.layout == "common";
-    importSettings().readsPipes = true;
-    RunImport(theRadio());
+    ImportSettings settings;
+    settings.commonLayoutForced = options.layout == "common";
+    settings.readsPipes = true;
+    RunImport(theRadio(), settings);
     // The lines were listed without the columns being assigned: the common layout named them.
     if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";

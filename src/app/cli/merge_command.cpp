@@ -5,19 +5,20 @@
 #include <optional>
 #include <string>
 
-#include "subcommands.h"
+#include "exchange/merge_source.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
+#include "subcommands.h"
 
 namespace {
 
 using platform::HeadlessDialog;
 
-struct MergeOptions {
+struct MergeCommandOptions {
     std::string file;
     std::string source;
     std::string out;
@@ -36,7 +37,7 @@ void SetBox(HeadlessDialog& d, int id, bool on) {
 }
 
 // 0 merged and written, 1 refused or failed.
-int CmdMerge(const MergeOptions& options) {
+int CmdMerge(const MergeCommandOptions& options) {
     if (!ReadIntoRadioBuffer(options.file)) return 1;
 
     auto& ui = Ui();
@@ -62,7 +63,8 @@ int CmdMerge(const MergeOptions& options) {
         merged = d.ended() && d.result() == 0;
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open
     });
-    theRadio().MergeFromFile();
+    MergeOptions dialogOptions;  // as a program that has not merged yet starts with them
+    theRadio().MergeFromFile(dialogOptions);
     if (!merged) return 1;
     return SaveRadioFile(RadioBuffer, options.out);
 }
@@ -70,7 +72,7 @@ int CmdMerge(const MergeOptions& options) {
 }  // namespace
 
 void AddMergeCommand(Subcommands& commands) {
-    auto options = std::make_shared<MergeOptions>();
+    auto options = std::make_shared<MergeCommandOptions>();
     auto* merge = commands.add("merge", "merge the channels of another radio file",
                                [options] { return CmdMerge(*options); });
     merge->add_option("FILE", options->file, "radio file to merge into")->required();

@@ -1,0 +1,11 @@
+#pragma once
+// What lives as long as the program runs, handed from its start to the main window and the
+// commands: the clone port and what the import and the merge keep between runs. The program's
+// run owns each part; this only gathers them.
+#include "exchange/exchange_state.h"
+#include "transfer/clone_port.h"
+
+struct ProgramState {
+    ClonePort& port;
+    ExchangeState& exchange;
+};
