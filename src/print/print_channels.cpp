@@ -14,18 +14,19 @@ const std::string kMemoriesRule = std::string(31, '-') + "Memories" + std::strin
 }  // namespace
 
 std::unique_ptr<PrintLineList> C640::PrintChannels() {
-    BeginPrintLines();
-    AppendPrintLineFormat("%s Programmer file: %s", modelName.c_str(), file.fileTitle.c_str());
-    AppendPrintLine("");
-    AppendPrintLine(kHeading);
-    AppendPrintLine(kMemoriesRule);
-    AppendPrintLine(kRule);
+    PrintLineBuilder lines = BeginPrintLines();
+    AppendPrintLineFormat(lines, "%s Programmer file: %s", modelName.c_str(),
+                          file.fileTitle.c_str());
+    AppendPrintLine(lines, "");
+    AppendPrintLine(lines, kHeading);
+    AppendPrintLine(lines, kMemoriesRule);
+    AppendPrintLine(lines, kRule);
     std::string line;
     for (int index = 0; index < ChannelCount(RadioBuffer); ++index)
-        if (FormatChannelLine(RadioBuffer, index, line)) AppendPrintLine(line);
-    AppendPrintLine("");
-    AppendPrintLine(kRule);
-    auto list = EndPrintLines();
+        if (FormatChannelLine(RadioBuffer, index, line)) AppendPrintLine(lines, line);
+    AppendPrintLine(lines, "");
+    AppendPrintLine(lines, kRule);
+    auto list = EndPrintLines(lines);
     if (!list) {
         platform::host().messageBox(nullptr, "Out of memory", title, platform::Icon::Stop,
                                     platform::Buttons::Ok);

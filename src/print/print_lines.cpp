@@ -4,23 +4,17 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <optional>
 
 namespace {
 
-// The list being built; empty once it is lost.
-struct Building {
-    std::vector<std::uint8_t> block;
-    int used = 0;
-};
-std::optional<Building> building;
-
-int Capacity() {
-    return static_cast<int>(building->block.size());
+int Capacity(const PrintLineBuilder& lines) {
+    return static_cast<int>(lines.block.size());
 }
 
-bool Lose() {
-    building.reset();
+bool Lose(PrintLineBuilder& lines) {
+    lines.block = {};
+    lines.used = 0;
+    lines.lost = true;
     return false;
 }
 
@@ -42,50 +36,51 @@ bool PrintLineList::next(std::size_t& pos, std::string_view& line) const {
     return true;
 }
 
-void BeginPrintLines() {
-    building.emplace();
+PrintLineBuilder BeginPrintLines() {
+    PrintLineBuilder lines;
     try {
-        building->block.resize(kFirstPrintBlock);
+        lines.block.resize(kFirstPrintBlock);
     } catch (const std::bad_alloc&) {
-        building->block.clear();  // capacity 0: the first append grows it or fails
+        lines.block.clear();  // capacity 0: the first append grows it or fails
     }
+    return lines;
 }
 
-bool AppendPrintLine(std::string_view text) {
-    if (!building) return false;
+bool AppendPrintLine(PrintLineBuilder& lines, std::string_view text) {
+    if (lines.lost) return false;
     const int n = static_cast<int>(text.size());
-    if (n > kMaxPrintLine) return Lose();
-    if (Capacity() < building->used + n + 3) {
-        if (Capacity() + kPrintBlockStep > kPrintBlockLimit) return Lose();
+    if (n > kMaxPrintLine) return Lose(lines);
+    if (Capacity(lines) < lines.used + n + 3) {
+        if (Capacity(lines) + kPrintBlockStep > kPrintBlockLimit) return Lose(lines);
         try {
-            building->block.resize(static_cast<std::size_t>(Capacity() + kPrintBlockStep));
+            lines.block.resize(static_cast<std::size_t>(Capacity(lines) + kPrintBlockStep));
         } catch (const std::bad_alloc&) {
-            return Lose();
+            return Lose(lines);
         }
     }
-    std::uint8_t* at = building->block.data() + building->used;
+    std::uint8_t* at = lines.block.data() + lines.used;
     StoreLength(at, n);
     std::memcpy(at + 2, text.data(), text.size());
     at[2 + n] = 0;
-    building->used += n + 3;
+    lines.used += n + 3;
     return true;
 }
 
-bool AppendPrintLineFormat(const char* format, ...) {
+bool AppendPrintLineFormat(PrintLineBuilder& lines, const char* format, ...) {
     char text[260];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    return AppendPrintLine(text);
+    return AppendPrintLine(lines, text);
 }
 
-std::unique_ptr<PrintLineList> EndPrintLines() {
-    if (!AppendPrintLine("")) return nullptr;
-    StoreLength(building->block.data() + building->used - 3, -1);
-    if (Capacity() - building->used >= 100)
-        building->block.resize(static_cast<std::size_t>(building->used));
-    auto list = std::make_unique<PrintLineList>(std::move(building->block));
-    building.reset();
+std::unique_ptr<PrintLineList> EndPrintLines(PrintLineBuilder& lines) {
+    if (!AppendPrintLine(lines, "")) return nullptr;
+    StoreLength(lines.block.data() + lines.used - 3, -1);
+    if (Capacity(lines) - lines.used >= 100)
+        lines.block.resize(static_cast<std::size_t>(lines.used));
+    auto list = std::make_unique<PrintLineList>(std::move(lines.block));
+    Lose(lines);
     return list;
 }

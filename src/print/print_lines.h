@@ -30,10 +30,18 @@ inline constexpr int kFirstPrintBlock = 5000;
 inline constexpr int kPrintBlockStep = 2500;
 inline constexpr int kPrintBlockLimit = 59999;  // the block grows no further than 57500 bytes
 
-// Building the list. Once an append fails the list is gone and every further append fails.
-void BeginPrintLines();
-bool AppendPrintLine(std::string_view text);
+// A list being built, held by the one who builds it. Once an append fails the list is gone
+// and every further append fails; once ended it is spent the same way.
+struct PrintLineBuilder {
+    std::vector<std::uint8_t> block;
+    int used = 0;
+    bool lost = false;
+};
+
+PrintLineBuilder BeginPrintLines();
+bool AppendPrintLine(PrintLineBuilder& lines, std::string_view text);
 // At most 259 characters of the formatted text.
-bool AppendPrintLineFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+bool AppendPrintLineFormat(PrintLineBuilder& lines, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 // Ends the list; nullptr when it was lost on the way.
-std::unique_ptr<PrintLineList> EndPrintLines();
+std::unique_ptr<PrintLineList> EndPrintLines(PrintLineBuilder& lines);
