@@ -7,8 +7,6 @@
 #include "platform/text.h"
 #include "resources/dialogs.h"
 
-bool printAbort = false;
-
 namespace {
 
 // The line height when the printer cannot tell its font's metrics.
@@ -19,21 +17,22 @@ void SetProgressText(platform::Dialog* progress, int id, const std::string& text
 }
 
 // With the device's own account of the failure, when it has one.
-void PrintingFailed(const char* text, const platform::PrintJob& job) {
+void PrintingFailed(PrintRun& run, const char* text, const platform::PrintJob& job) {
     const std::string problem = job.problem();
     platform::host().messageBox(nullptr, problem.empty() ? text : text + ("\n\n" + problem),
                                 "ERROR", platform::Icon::Stop, platform::Buttons::Ok);
-    printAbort = true;
+    run.printAbort = true;
 }
 
 // Every copy from its first page: half-inch margins left and top, and a page ended once it is
 // filled to an inch above its printable end, which leaves half an inch below the last line.
-void WritePages(platform::PrintJob& job, const PrintLineList& list, platform::Dialog* progress) {
+void WritePages(const PrintRun& run, platform::PrintJob& job, const PrintLineList& list,
+                platform::Dialog* progress) {
     const platform::PageMetrics page = job.pageMetrics();
     const auto font = job.textMetrics();
     const int lineHeight = font ? font->height + font->externalLeading : kFallbackLineHeight;
     const int copies = job.copies();
-    for (int copy = 1; copy <= copies && !printAbort; ++copy) {
+    for (int copy = 1; copy <= copies && !run.printAbort; ++copy) {
         if (copies > 1)
             SetProgressText(progress, IdcPrintingCopy,
                             "Copy " + std::to_string(copy) + " of " + std::to_string(copies));
@@ -73,17 +72,22 @@ void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const Prin
 
 bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
                    const PrintLineList& list) {
-    printAbort = false;
+    PrintRun run;
     if (owner) owner->setEnabled(false);
-    platform::Dialog* progress =
-        platform::host().createModeless(owner, DlgPrinting, DLGPROCPRINTING, 0);
-    if (!job.setAbortProc(PRINTABORTPROC)) PrintingFailed("Printing Failed (1).", job);
-    if (!job.startDoc(radio.file.fileTitle)) PrintingFailed("Printing Failed (2).", job);
-    if (!printAbort) WritePages(job, list, progress);
-    if (!printAbort && !job.endDoc()) PrintingFailed("Printing Failed (3)", job);
+    platform::Dialog* progress = platform::host().createModeless(
+        owner, DlgPrinting,
+        [&run](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCPRINTING(run, d, m);
+        },
+        0);
+    if (!job.setAbortProc([&run] { return PRINTABORTPROC(run); }))
+        PrintingFailed(run, "Printing Failed (1).", job);
+    if (!job.startDoc(radio.file.fileTitle)) PrintingFailed(run, "Printing Failed (2).", job);
+    if (!run.printAbort) WritePages(run, job, list, progress);
+    if (!run.printAbort && !job.endDoc()) PrintingFailed(run, "Printing Failed (3)", job);
     if (owner) owner->setEnabled(true);
     if (progress) platform::host().destroyModeless(progress);
-    return !printAbort;
+    return !run.printAbort;
 }
 
 void PrintListing(CRadio& radio, platform::MainWindow* owner) {
@@ -96,9 +100,8 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
     if (!list) return;
     const std::string name = radio.file.fileTitle;
     const auto writePages = [&](platform::PrintJob& job) {
-        printAbort = false;
         if (job.startDoc(name)) {
-            WritePages(job, *list, nullptr);
+            WritePages(PrintRun{}, job, *list, nullptr);
             job.endDoc();
         }
     };
@@ -106,14 +109,15 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
         PrintOnChosenPrinter(radio, owner, *list);
 }
 
-std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,
+                              const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         dialog.setText(IdcPrintingName, "Printing " + theRadio().file.fileTitle);
         dialog.setFocus();
         return 0;
     }
     if (std::holds_alternative<platform::Command>(message)) {
-        printAbort = true;
+        run.printAbort = true;
         return 1;
     }
     // The dialog has no Close: closing it does nothing, Cancel is the way to stop.
@@ -122,7 +126,7 @@ std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message&
 
 // Lets the windows work while the printer is busy: the progress dialog's Cancel reaches its
 // procedure only from here.
-bool PRINTABORTPROC() {
-    if (!printAbort) platform::runEventPump();
-    return !printAbort;
+bool PRINTABORTPROC(PrintRun& run) {
+    if (!run.printAbort) platform::runEventPump();
+    return !run.printAbort;
 }

@@ -9,8 +9,11 @@
 #include "print/print_lines.h"
 #include "radio/radio.h"
 
-// Set when the user cancels or printing fails; the copy loop and the abort procedure read it.
-extern bool printAbort;
+// One run of the printer, made by PrintDocument for the run's life: printAbort is set when the
+// user cancels or printing fails, and the copy loop and the abort procedure read it.
+struct PrintRun {
+    bool printAbort = false;
+};
 
 // The Print command: the listing of RadioBuffer as it is, the print dialog, then the pages.
 void PrintListing(CRadio& radio, platform::MainWindow* owner);
@@ -21,5 +24,6 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner);
 bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
                    const PrintLineList& list);
 
-std::intptr_t DLGPROCPRINTING(platform::Dialog& dialog, const platform::Message& message);
-bool PRINTABORTPROC();
+std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,
+                              const platform::Message& message);
+bool PRINTABORTPROC(PrintRun& run);

@@ -55,6 +55,12 @@ class PrintListingTest : public RadioTest {
         for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(RadioBuffer, i, 0);
     }
     void Print() { DispatchCommand(*radio, program, *window, CmdPrint); }
+    // What the Print command does after the listing is built, with the run's outcome.
+    bool PrintOnTheChosenPrinter() {
+        const auto list = radio->PrintChannels();
+        const auto job = printer.choosePrinter(window, 1);
+        return list && job && PrintDocument(*radio, window, *job, *list);
+    }
     // The listing the page loop prints, as the console's text shows it.
     std::vector<std::string> Listing() {
         std::vector<std::string> lines;
@@ -187,10 +193,9 @@ TEST_F(PrintListingTest, CancelStopsTheJobAndStartsNoFurtherCopy) {
     printer.whilePrinting = [&](const platform::PrintRecord& job) {
         if (job.pages.size() == 2) ui.click(*progress, platform::IDCANCEL);
     };
-    Print();
+    EXPECT_FALSE(PrintOnTheChosenPrinter());
     ASSERT_EQ(printer.jobs.size(), 1u);
     const platform::PrintRecord& job = printer.jobs[0];
-    EXPECT_TRUE(printAbort);
     EXPECT_TRUE(job.discarded);
     EXPECT_FALSE(job.ended);
     ASSERT_EQ(job.pages.size(), 2u);
@@ -203,9 +208,8 @@ TEST_F(PrintListingTest, CancelStopsTheJobAndStartsNoFurtherCopy) {
 
 TEST_F(PrintListingTest, ClosingTheProgressDialogDoesNotStopThePrint) {
     printer.whilePrinting = [&](const platform::PrintRecord&) { ui.close(*progress); };
-    Print();
+    EXPECT_TRUE(PrintOnTheChosenPrinter());
     EXPECT_TRUE(printer.jobs.at(0).ended);
-    EXPECT_FALSE(printAbort);
 }
 
 TEST_F(PrintListingTest, ACancelledPrintDialogPrintsNothing) {

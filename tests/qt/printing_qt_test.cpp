@@ -53,7 +53,6 @@ TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
     });
     EXPECT_FALSE(PrintDocument(radio, nullptr, *job, *list));
     job.reset();
-    EXPECT_TRUE(printAbort);
     EXPECT_TRUE(shown.contains("Printing cancel.kvf")) << shown.join('|').toStdString();
     EXPECT_TRUE(shown.contains("Copy 1 of 5000")) << shown.join('|').toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf));
