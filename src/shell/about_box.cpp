@@ -8,9 +8,6 @@
 
 namespace {
 
-// The block the open box reads; empty when the build carries none.
-VersionBlock aboutBlock;
-
 constexpr int kVersionControl = 102;
 
 struct AboutLine {
@@ -34,15 +31,21 @@ void ShowAbout(platform::Window* owner) {
 }
 
 void ShowAbout(platform::Window* owner, VersionBlock block) {
-    aboutBlock = block;
-    platform::host().runModal(owner, DlgAbout, DLGPROCABOUT, 0);
-    aboutBlock = {};
+    platform::host().runModal(owner, DlgAbout, AboutProcedure(block), 0);
 }
 
-std::intptr_t DLGPROCABOUT(platform::Dialog& dialog, const platform::Message& message) {
+platform::DialogProc AboutProcedure(VersionBlock block) {
+    return [block](platform::Dialog& dialog, const platform::Message& message) {
+        return DLGPROCABOUT(block, dialog, message);
+    };
+}
+
+std::intptr_t DLGPROCABOUT(VersionBlock block, platform::Dialog& dialog,
+                           const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
-        for (const AboutLine& line : kAboutLines) ShowVersionString(dialog, line.id, line.key);
+        for (const AboutLine& line : kAboutLines)
+            ShowVersionString(dialog, block, line.id, line.key);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message)) {
@@ -57,8 +60,9 @@ std::intptr_t DLGPROCABOUT(platform::Dialog& dialog, const platform::Message& me
     return 0;
 }
 
-int ShowVersionString(platform::Dialog& dialog, int id, const std::string& key) {
-    const auto value = FindVersionString(aboutBlock, key);
+int ShowVersionString(platform::Dialog& dialog, VersionBlock block, int id,
+                      const std::string& key) {
+    const auto value = FindVersionString(block, key);
     if (!value) return 0;
     dialog.setText(id, id == kVersionControl ? "Version " + *value : *value);
     return 1;

@@ -13,8 +13,11 @@ void ShowAbout(platform::Window* owner);
 // The same box over another block; an empty one stands for a build without version texts.
 void ShowAbout(platform::Window* owner, VersionBlock block);
 
-std::intptr_t DLGPROCABOUT(platform::Dialog& dialog, const platform::Message& message);
+// The box's procedure over the block it shows, for one run of the box.
+platform::DialogProc AboutProcedure(VersionBlock block);
+std::intptr_t DLGPROCABOUT(VersionBlock block, platform::Dialog& dialog,
+                           const platform::Message& message);
 
 // Puts the key's value into the control and returns 1; 0 when the block lacks the key (or
 // there is no block) and the control keeps its template text.
-int ShowVersionString(platform::Dialog& dialog, int id, const std::string& key);
+int ShowVersionString(platform::Dialog& dialog, VersionBlock block, int id, const std::string& key);

@@ -156,7 +156,7 @@ TEST(DialogKeyboard, EscapeClosesTheAboutBox) {
     std::intptr_t result = 0;
     auto procedure = [&](Dialog& d, const Message& m) {
         if (std::holds_alternative<CloseRequest>(m)) result = -1;
-        return DLGPROCABOUT(d, m);
+        return DLGPROCABOUT(ProgramVersionBlock(), d, m);
     };
     TestHost().runModal(nullptr, DlgAbout, procedure, 0);
     EXPECT_EQ(result, -1);

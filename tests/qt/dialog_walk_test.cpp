@@ -73,7 +73,7 @@ const ProgramDialog kDialogs[] = {
     {&DlgEditMemory, EditMemoryProcedure(), -1},  // a VFO
     {&DlgListMemory, DLGPROCLISTMEMORY},
     {&DlgAutoDial, DLGPROCAUTODIAL},
-    {&DlgAbout, DLGPROCABOUT},
+    {&DlgAbout, AboutProcedure(ProgramVersionBlock())},
     {&DlgProcSetupPort,
      [walked = std::make_shared<WalkedPortSetup>()](Dialog& d, const Message& m) {
          return DLGPROCSETUPPORT(walked->setup, d, m);

@@ -63,9 +63,9 @@ TEST_F(AboutBoxTest, AMissingKeyKeepsItsTemplateText) {
 
 TEST_F(AboutBoxTest, OkEndsWithZeroAndClosingWithMinusOne) {
     ui.whenShown("DlgAbout", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
-    EXPECT_EQ(ui.runModal(nullptr, DlgAbout, DLGPROCABOUT, 0), 0);
+    EXPECT_EQ(ui.runModal(nullptr, DlgAbout, AboutProcedure(ProgramVersionBlock()), 0), 0);
     ui.whenShown("DlgAbout", [&](HeadlessDialog& d) { ui.close(d); });
-    EXPECT_EQ(ui.runModal(nullptr, DlgAbout, DLGPROCABOUT, 0), -1);
+    EXPECT_EQ(ui.runModal(nullptr, DlgAbout, AboutProcedure(ProgramVersionBlock()), 0), -1);
 }
 
 }  // namespace
