@@ -9,21 +9,19 @@
 #include "radio/radio.h"
 #include "resources/help_contexts.h"
 
-bool UseStarHash = true;
-
 namespace {
 
-void ShowMemories(platform::Dialog& dialog) {
+void ShowMemories(const AutoDialChoices& choices, platform::Dialog& dialog) {
     CRadio& radio = theRadio();
     for (int m = 0; m < kDialMemories; ++m) {
         std::string digits;
         if (radio.GetDialNumber(TransferBuffer, m, digits))
-            dialog.setText(kFirstNumberField + m, DisplayDialNumber(digits, UseStarHash));
+            dialog.setText(kFirstNumberField + m, DisplayDialNumber(digits, choices.UseStarHash));
         dialog.setTextLimit(kFirstNumberField + m, kNumberFieldLimit);
     }
     const int selected = DialSelectionIndex(radio.GetDialSelection(TransferBuffer));
     if (selected >= 0) dialog.setCheck(kFirstSelectButton + selected, true);
-    dialog.setCheck(kUseStarHashBox, UseStarHash);
+    dialog.setCheck(kUseStarHashBox, choices.UseStarHash);
     CenterDialog(dialog);
 }
 
@@ -34,16 +32,17 @@ void StoreMemories(platform::Dialog& dialog) {
 }
 
 // The fields follow the check box at once; the digits they stand for stay the same.
-void ConvertFields(platform::Dialog& dialog) {
-    UseStarHash = dialog.isChecked(kUseStarHashBox);
+void ConvertFields(AutoDialChoices& choices, platform::Dialog& dialog) {
+    choices.UseStarHash = dialog.isChecked(kUseStarHashBox);
     for (int m = 0; m < kDialMemories; ++m) {
         const int id = kFirstNumberField + m;
         const std::string text = dialog.text(id).substr(0, kNumberReadLength);
-        dialog.setText(id, UseStarHash ? DigitsToSymbols(text) : SymbolsToDigits(text));
+        dialog.setText(id, choices.UseStarHash ? DigitsToSymbols(text) : SymbolsToDigits(text));
     }
 }
 
-std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
+std::intptr_t OnCommand(AutoDialChoices& choices, platform::Dialog& dialog,
+                        const platform::Command& command) {
     switch (command.id) {
         case platform::IDOK:
             StoreMemories(dialog);
@@ -52,7 +51,7 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
             dialog.end(-1);
             return 1;
         case kUseStarHashBox:
-            ConvertFields(dialog);
+            ConvertFields(choices, dialog);
             return 1;
         case platform::IDHELP:
             platform::host().showHelp(&dialog, theRadio().helpPath,
@@ -65,14 +64,15 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
 
 }  // namespace
 
-std::intptr_t DLGPROCAUTODIAL(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCAUTODIAL(AutoDialChoices& choices, platform::Dialog& dialog,
+                              const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        ShowMemories(dialog);
+        ShowMemories(choices, dialog);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message)) {
         if (command->notify != platform::Notify::Clicked) return 0;
-        return OnCommand(dialog, *command);
+        return OnCommand(choices, dialog, *command);
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
         dialog.end(-1);

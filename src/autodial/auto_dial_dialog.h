@@ -2,6 +2,7 @@
 // The dialog "DlgAutoDial": the 14 auto-dial memories in two columns of seven.
 #include <cstdint>
 
+#include "autodial/auto_dial_choices.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 
@@ -11,7 +12,6 @@ inline constexpr int kFirstNumberField = 301;   // field 301 + m holds memory m
 inline constexpr int kNumberFieldLimit = 21;
 inline constexpr int kNumberReadLength = 43;  // what is read back from a field
 
-// Show E as * and F as #; follows the dialog's check box for the rest of the run.
-extern bool UseStarHash;
-
-std::intptr_t DLGPROCAUTODIAL(platform::Dialog& dialog, const platform::Message& message);
+// The dialog's procedure over the choices the program keeps; the memories live in the buffers.
+std::intptr_t DLGPROCAUTODIAL(AutoDialChoices& choices, platform::Dialog& dialog,
+                              const platform::Message& message);

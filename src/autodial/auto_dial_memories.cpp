@@ -95,9 +95,13 @@ int C640::StoreDialEntry(platform::Dialog& dialog, int m) {
     return 1;
 }
 
-void C640::EditAutoDial() {
+void C640::EditAutoDial(AutoDialChoices& choices) {
     CopyRadioToTransfer();
-    const std::intptr_t result =
-        platform::host().runModal(appWindows().main, DlgAutoDial, DLGPROCAUTODIAL, 0);
+    const std::intptr_t result = platform::host().runModal(
+        appWindows().main, DlgAutoDial,
+        [&choices](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCAUTODIAL(choices, d, m);
+        },
+        0);
     if (result == 0) CommitTransferIfChanged(false);
 }

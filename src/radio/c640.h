@@ -29,7 +29,7 @@ class C640 : public CRadio {
     int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) override;
     void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) override;
     int StoreDialEntry(platform::Dialog& dialog, int memory) override;
-    void EditAutoDial() override;
+    void EditAutoDial(AutoDialChoices& choices) override;
     int QueryRadioModel(CloneSession& session, platform::Dialog& dialog) override;
     void StartWrite(CloneSession& session, platform::Dialog& dialog) override;
     void SendNextFrame(CloneSession& session) override;

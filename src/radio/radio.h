@@ -18,6 +18,7 @@ struct ImportRun;        // one run of stored entries, held by what stores them 
 struct HalfStepFlags;    // the half-kHz flags of an editor's fields (model/)
 struct EditMemoryState;  // one run of the edit dialog, owned by its procedure (model/)
 struct MergeOptions;     // the merge dialog's choices, kept by the program (exchange/)
+struct AutoDialChoices;  // the auto-dial dialog's display choice, kept by the program (autodial/)
 struct MergeRun;         // one merge and its source, owned by the merge command (exchange/)
 class PrintLineList;     // the printed listing (print/)
 
@@ -103,7 +104,7 @@ class CRadio {
     virtual int GetDialNumber(const std::uint8_t* buffer, int memory, std::string& text) = 0;
     virtual void SetDialNumber(std::uint8_t* buffer, int memory, const std::string& text) = 0;
     virtual int StoreDialEntry(platform::Dialog& dialog, int memory) = 0;
-    virtual void EditAutoDial() = 0;
+    virtual void EditAutoDial(AutoDialChoices& choices) = 0;
     virtual int ParseCloneData(CloneSession& session);
     virtual int QueryRadioModel(CloneSession& session, platform::Dialog& dialog);
     virtual int EditMemory(platform::Window* owner, int index);

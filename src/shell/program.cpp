@@ -79,7 +79,8 @@ int RunProgram(const std::string& fileToOpen) {
     setTheRadio(radio.get());
     ClonePort port(ConfiguredPortNumber(radio->settingsSection));
     ExchangeState exchange;
-    ProgramState program{port, exchange};
+    AutoDialChoices autoDial;
+    ProgramState program{port, exchange, autoDial};
     const int result = RunWith(*radio, program, fileToOpen);
     setTheRadio(nullptr);
     return result;

@@ -1,11 +1,13 @@
 #pragma once
 // What lives as long as the program runs, handed from its start to the main window and the
-// commands: the clone port and what the import and the merge keep between runs. The program's
-// run owns each part; this only gathers them.
+// commands: the clone port and what the import, the merge and the auto-dial dialog keep between
+// runs. The program's run owns each part; this only gathers them.
+#include "autodial/auto_dial_choices.h"
 #include "exchange/exchange_state.h"
 #include "transfer/clone_port.h"
 
 struct ProgramState {
     ClonePort& port;
     ExchangeState& exchange;
+    AutoDialChoices& autoDial;
 };

@@ -1,11 +1,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "autodial/auto_dial_dialog.h"
 #include "model/dial_text.h"
 #include "model/image_map.h"
 #include "resources/help_contexts.h"
+#include "resources/menu.h"
+#include "shell/menu_commands.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -14,16 +17,12 @@ using platform::HeadlessDialog;
 
 class AutoDialTest : public RadioTest {
   protected:
-    AutoDialTest() {
-        UseStarHash = true;
-        radio->ResetData();
-    }
-    ~AutoDialTest() override { UseStarHash = true; }
+    AutoDialTest() { radio->ResetData(); }
 
     // Runs the Auto Dial command with a script playing the dialog.
     void RunDialog(const std::function<void(HeadlessDialog&)>& play) {
         ui.whenShown("DlgAutoDial", play);
-        radio->EditAutoDial();
+        radio->EditAutoDial(autoDial);
     }
     // Types the entry into memory m's field and clicks OK.
     void Enter(int m, const std::string& entry) {
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AutoDialTest, TheCheckBoxShowsStarAndHashOrTheirDigits) {
     Enter(0, "*1#");
-    UseStarHash = false;
+    autoDial.UseStarHash = false;
     EXPECT_EQ(Shown(0), "E1F");
 }
 
@@ -86,7 +85,7 @@ TEST_F(AutoDialTest, TickingTheBoxConvertsEveryFieldAtOnce) {
         ui.type(d, 310, "#9*");
         ui.click(d, kUseStarHashBox);
         unticked = d.text(301) + " " + d.text(310);
-        EXPECT_FALSE(UseStarHash);
+        EXPECT_FALSE(autoDial.UseStarHash);
         ui.click(d, kUseStarHashBox);
         ticked = d.text(301) + " " + d.text(310);
         ui.click(d, kUseStarHashBox);
@@ -96,7 +95,24 @@ TEST_F(AutoDialTest, TickingTheBoxConvertsEveryFieldAtOnce) {
     EXPECT_EQ(ticked, "*1# #9*");
     EXPECT_EQ(Digits(RadioBuffer, 0), "e1 f0 00 00 00 00 00 00");  // the same either way
     EXPECT_EQ(Digits(RadioBuffer, 9), "f9 e0 00 00 00 00 00 00");
-    EXPECT_FALSE(UseStarHash);  // kept for the rest of the run
+    EXPECT_FALSE(autoDial.UseStarHash);  // kept for the rest of the run
+}
+
+// The program's run keeps the box's state: the menu command opens the dialog as it was left.
+TEST_F(AutoDialTest, TheMenuCommandOpensTheDialogWithTheBoxAsItWasLeft) {
+    platform::MainWindow* window = OpenMainWindow();
+    Enter(0, "*1#");
+    std::vector<std::string> shown;
+    const auto play = [&](HeadlessDialog& d) {
+        shown.push_back(d.text(301) + (d.isChecked(kUseStarHashBox) ? " ticked" : ""));
+        if (shown.size() == 1) ui.click(d, kUseStarHashBox);
+        ui.click(d, platform::IDOK);
+    };
+    ui.whenShown("DlgAutoDial", play);
+    ui.whenShown("DlgAutoDial", play);
+    DispatchCommand(*radio, program, *window, CmdAutoDial);
+    DispatchCommand(*radio, program, *window, CmdAutoDial);
+    EXPECT_EQ(shown, (std::vector<std::string>{"*1# ticked", "E1F"}));
 }
 
 struct RejectCase {

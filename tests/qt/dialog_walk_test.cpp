@@ -72,7 +72,8 @@ const ProgramDialog kDialogs[] = {
     {&DlgEditMemory, EditMemoryProcedure(), 4},
     {&DlgEditMemory, EditMemoryProcedure(), -1},  // a VFO
     {&DlgListMemory, DLGPROCLISTMEMORY},
-    {&DlgAutoDial, DLGPROCAUTODIAL},
+    {&DlgAutoDial, [choices = std::make_shared<AutoDialChoices>()](
+                       Dialog& d, const Message& m) { return DLGPROCAUTODIAL(*choices, d, m); }},
     {&DlgAbout, AboutProcedure(ProgramVersionBlock())},
     {&DlgProcSetupPort,
      [walked = std::make_shared<WalkedPortSetup>()](Dialog& d, const Message& m) {
@@ -323,12 +324,14 @@ TEST_F(DialogWalk, NoControlCutsItsTextUnderAnyStyleOrFontSize) {
 TEST_F(DialogWalk, DialogsGrowWithTheDesktopFont) {
     const QFont userFont = QApplication::font();
     std::map<double, QSize> sizes;
+    AutoDialChoices choices;
     for (double points : {9.0, 14.0}) {
         QFont font = userFont;
         font.setPointSizeF(points);
         QApplication::setFont(font);
-        auto* dialog = static_cast<qt::QtDialog*>(
-            TestHost().createModeless(main, DlgAutoDial, DLGPROCAUTODIAL, 0));
+        auto* dialog = static_cast<qt::QtDialog*>(TestHost().createModeless(
+            main, DlgAutoDial,
+            [&choices](Dialog& d, const Message& m) { return DLGPROCAUTODIAL(choices, d, m); }, 0));
         sizes[points] = dialog->dialogWidget()->size();
         TestHost().destroyModeless(dialog);
         QApplication::processEvents();

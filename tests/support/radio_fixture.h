@@ -23,7 +23,8 @@ class RadioTest : public ::testing::Test {
 
     platform::HeadlessHost ui;
     std::unique_ptr<C640> radio;
-    ClonePort clonePort;     // the program's clone port
-    ExchangeState exchange;  // what the program keeps between imports and merges
-    ProgramState program{clonePort, exchange};
+    ClonePort clonePort;       // the program's clone port
+    ExchangeState exchange;    // what the program keeps between imports and merges
+    AutoDialChoices autoDial;  // what the auto-dial dialog keeps between openings
+    ProgramState program{clonePort, exchange, autoDial};
 };
