@@ -98,7 +98,7 @@ int C640::StoreDialEntry(platform::Dialog& dialog, int m) {
 void C640::EditAutoDial(AutoDialChoices& choices) {
     CopyRadioToTransfer();
     const std::intptr_t result = platform::host().runModal(
-        appWindows().main, DlgAutoDial,
+        windows.main, DlgAutoDial,
         [&choices](platform::Dialog& d, const platform::Message& m) {
             return DLGPROCAUTODIAL(choices, d, m);
         },

@@ -13,7 +13,7 @@ int ExportBandMap(CRadio& radio, const std::string& path, platform::PictureForma
         BandMapPicture(radio, RadioBuffer, ChosenRegion(), kBandMapFileWidth);
     const std::vector<std::uint8_t> bytes = platform::host().encodePicture(picture, format);
     if (bytes.empty()) {
-        platform::host().messageBox(appWindows().main,
+        platform::host().messageBox(radio.windows.main,
                                     platform::formatText("Cannot write file:\n%s", {path}),
                                     radio.title, platform::Icon::Stop, platform::Buttons::Ok);
         return 0;

@@ -51,7 +51,7 @@ std::string ChannelLine(CRadio& radio, int index) {
 }
 
 void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) {
-    platform::host().messageBox(appWindows().main, platform::formatText(pattern, {path}),
+    platform::host().messageBox(radio.windows.main, platform::formatText(pattern, {path}),
                                 radio.title, platform::Icon::Stop, platform::Buttons::Ok);
 }
 
@@ -98,7 +98,7 @@ void ChooseExportFile(CRadio& radio) {
     request.defaultExtension = "csv";
     request.promptOverwrite = true;
     const platform::FileDialogResult choice =
-        platform::host().chooseFile(appWindows().main, request);
+        platform::host().chooseFile(radio.windows.main, request);
     if (!choice.chosen) return;
     switch (choice.filterIndex) {
         case 2:

@@ -286,13 +286,13 @@ std::intptr_t RunImportListDialog(platform::Window* main, ImportSettings& settin
 // The columns are assigned, unless the common layout names them, and the lines chosen.
 void ImportChosenFile(ImportSettings& settings) {
     auto& host = platform::host();
-    platform::Window* main = appWindows().main;
+    platform::Window* main = theRadio().windows.main;
     if (const std::string problem = settings.file.open(settings.path, settings.readsPipes);
         !problem.empty()) {
-        host.messageBox(nullptr,
-                        platform::formatText("Error opening file: %s\n%s",
-                                             {settings.fileName, problem}),
-                        "File error", platform::Icon::None, platform::Buttons::Ok);
+        host.messageBox(
+            nullptr,
+            platform::formatText("Error opening file: %s\n%s", {settings.fileName, problem}),
+            "File error", platform::Icon::None, platform::Buttons::Ok);
         return;
     }
     settings.lineCount = settings.file.countLines();
@@ -368,7 +368,7 @@ void RunImport(CRadio&, ImportSettings& settings) {
     const auto procedure = [&choice](Dialog& d, const platform::Message& m) {
         return DLGPROCIMPORT(choice, d, m);
     };
-    if (platform::host().runModal(appWindows().main, DlgImport, procedure, 0) == 0)
+    if (platform::host().runModal(theRadio().windows.main, DlgImport, procedure, 0) == 0)
         ImportChosenFile(settings);
     settings.layout = ImportLayout::Own;
     settings.commonLayoutForced = false;

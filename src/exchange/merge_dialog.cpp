@@ -36,8 +36,8 @@ std::string RefusedLine(int sourceChannel, const std::string& reason) {
 }
 
 void Report(const std::string& text, platform::Icon icon) {
-    platform::host().messageBox(appWindows().main, text, theRadio().title, icon,
-                                platform::Buttons::Ok);
+    CRadio& radio = theRadio();
+    platform::host().messageBox(radio.windows.main, text, radio.title, icon, platform::Buttons::Ok);
 }
 
 void ShowSource(MergeRun& run, platform::Dialog& dialog) {
@@ -164,7 +164,7 @@ void CRadio::MergeFromFile(MergeOptions& options) {
     MergeRun run(options);
     if (!LoadMergeSource(run)) return;
     const std::intptr_t result = platform::host().runModal(
-        appWindows().main, DlgMergeMem,
+        windows.main, DlgMergeMem,
         [&run](platform::Dialog& d, const platform::Message& m) {
             return DLGPROCMERGEMEM(run, d, m);
         },

@@ -130,8 +130,7 @@ int CRadio::LoadMergeSource(MergeRun& run) {
     request.initialDirectory = file.dataDir;
     request.defaultExtension = "kvf";
     request.fileMustExist = true;
-    const platform::FileDialogResult choice =
-        platform::host().chooseFile(appWindows().main, request);
+    const platform::FileDialogResult choice = platform::host().chooseFile(windows.main, request);
     if (!choice.chosen) return 0;
 
     std::string problem;
@@ -146,7 +145,7 @@ int CRadio::LoadMergeSource(MergeRun& run) {
             AdoptMergeSource(run, bytes.data(), static_cast<std::size_t>(in.gcount()), choice.path);
     }
     if (!problem.empty())
-        platform::host().messageBox(appWindows().main, problem, title, platform::Icon::Stop,
+        platform::host().messageBox(windows.main, problem, title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
     return run.source ? 1 : 0;
 }

@@ -5,9 +5,9 @@
 
 #include "files/new_data.h"
 #include "files/radio_file_dialog.h"
-#include "model/radio_file_header.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
 #include "platform/main_window.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kDosFilter = 2;
 
 platform::MainWindow* MainWindow() {
-    return appWindows().main;
+    return theRadio().windows.main;
 }
 
 // Runs a file dialog and keeps its choice in the dialog fields; false when cancelled.

@@ -7,7 +7,6 @@
 
 namespace {
 CRadio* radioObject = nullptr;
-AppWindows windows;
 
 // The help file sits beside the program.
 std::string HelpPathBeside(const std::string& modulePath) {
@@ -32,9 +31,6 @@ CRadio& theRadio() {
 }
 void setTheRadio(CRadio* radio) {
     radioObject = radio;
-}
-AppWindows& appWindows() {
-    return windows;
 }
 
 CRadio::CRadio() : helpPath(HelpPathBeside(platform::host().modulePath())), dataDirKey("DataDir") {}

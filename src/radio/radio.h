@@ -22,6 +22,13 @@ struct AutoDialChoices;  // the auto-dial dialog's display choice, kept by the p
 struct MergeRun;         // one merge and its source, owned by the merge command (exchange/)
 class PrintLineList;     // the printed listing (print/)
 
+// The program's windows, which the radio object's operations refresh and own messages with; the
+// program's run opens them and fills these in.
+struct AppWindows {
+    platform::MainWindow* main = nullptr;
+    platform::Dialog* panel = nullptr;  // the settings panel; nullptr once it is closed
+};
+
 using Khz = std::int32_t;  // frequencies and offsets in kHz; a last digit 2 or 7 implies +0.5
 
 class CRadio {
@@ -153,6 +160,7 @@ class CRadio {
     // --- what the program's run changes, each in an object of its own ---
     LastEditChoices lastEdit;  // what the channel editors keep from one edit to the next
     RadioFileState file;       // the radio file the data belongs to, and whether it is saved
+    AppWindows windows;        // the main window and its panel, while the program's run has them
 };
 
 // Paths and names are limited to what the fixed 128-character buffers held.
@@ -163,10 +171,3 @@ inline constexpr std::size_t kComSettingLength = 19;
 // The one radio object, created at start-up and freed when the program's run ends.
 CRadio& theRadio();
 void setTheRadio(CRadio* radio);
-
-// The program's windows, which the radio object's operations refresh and own messages with.
-struct AppWindows {
-    platform::MainWindow* main = nullptr;
-    platform::Dialog* panel = nullptr;  // the settings panel; nullptr once it is closed
-};
-AppWindows& appWindows();

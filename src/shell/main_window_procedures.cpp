@@ -20,7 +20,7 @@ void LayOutPanel(platform::Dialog& panel) {
     const platform::Rect frame = panel.frame();
     const platform::SystemMetrics m = platform::host().metrics();
     panel.move(-m.borderX, -m.borderY);
-    if (auto* window = appWindows().main)
+    if (auto* window = theRadio().windows.main)
         window->setFixedClientSize(frame.width() - 2 * m.borderX, frame.height() - 2 * m.borderY);
 }
 
@@ -37,7 +37,7 @@ bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                           // may be undone.
                           [&](const platform::WindowSetFocus&) {
                               ShowDataState(window);
-                              if (auto* panel = appWindows().panel) panel->setFocus();
+                              if (auto* panel = theRadio().windows.panel) panel->setFocus();
                               return true;
                           },
                           [&](const platform::WindowClose&) {
@@ -64,13 +64,13 @@ std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& mes
     }
     // Whatever the user changes in the panel may be undone.
     if (std::holds_alternative<platform::Command>(message)) {
-        if (auto* window = appWindows().main) ShowDataState(*window);
+        if (auto* window = theRadio().windows.main) ShowDataState(*window);
         return 0;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
-        appWindows().panel = nullptr;
+        theRadio().windows.panel = nullptr;
         platform::host().destroyModeless(&dialog);
-        if (auto* window = appWindows().main) window->postClose();
+        if (auto* window = theRadio().windows.main) window->postClose();
         return 1;
     }
     return 0;

@@ -51,13 +51,13 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
 
     platform::MainWindow* window = host.createMainWindow(radio.windowClassName, radio.title);
     if (!window) return StopWith("Cannot create window");
-    appWindows().main = window;
+    radio.windows.main = window;
     ShowSafetyOptions(*window);
     ShowRegionChoice(*window);
 
     platform::Dialog* panel = host.createModeless(window, DlgMain, DLGPROCMAIN, 0);
     if (!panel) return StopWith("Cannot create dialog");
-    appWindows().panel = panel;
+    radio.windows.panel = panel;
     window->show();
 
     // The panel holds the new data's values before a message about the port can show over it.
@@ -68,7 +68,7 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
 
     host.runMessageLoop();
     program.port.ClosePort();
-    appWindows() = {};
+    radio.windows = {};
     return 0;
 }
 

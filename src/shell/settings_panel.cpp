@@ -8,9 +8,9 @@
 #include <string>
 
 #include "model/image_map.h"
+#include "model/settings_fields.h"
 #include "model/undo_history.h"
 #include "radio/c640.h"
-#include "model/settings_fields.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void InitSettingsPanel(platform::Dialog& panel) {
 }
 
 void C640::BufferToPanel(const std::uint8_t* buffer) {
-    platform::Dialog* panel = appWindows().panel;
+    platform::Dialog* panel = windows.panel;
     if (!panel) return;
     const std::uint8_t* image = ImageOf(buffer);
     for (const PanelCheckBox& box : PanelCheckBoxes())
@@ -79,7 +79,7 @@ void C640::BufferToPanel(const std::uint8_t* buffer) {
 }
 
 bool PanelDiffersFrom(const std::uint8_t* buffer) {
-    const platform::Dialog* panel = appWindows().panel;
+    const platform::Dialog* panel = theRadio().windows.panel;
     if (!panel) return false;
     std::array<std::uint8_t, layout::kImageSize> image;
     std::copy_n(ImageOf(buffer), image.size(), image.begin());
@@ -87,7 +87,7 @@ bool PanelDiffersFrom(const std::uint8_t* buffer) {
 }
 
 void C640::PanelToBuffer(std::uint8_t* buffer) {
-    const platform::Dialog* panel = appWindows().panel;
+    const platform::Dialog* panel = windows.panel;
     if (!panel || !StorePanel(panel, ImageOf(buffer))) return;
     file.modified = true;
     if (buffer == RadioBuffer) RecordDataChange();

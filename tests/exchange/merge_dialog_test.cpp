@@ -41,7 +41,7 @@ class MergeDialogTest : public MergeTest {
             play(d);
             result = d.ended() ? d.result() : kStillOpen;
         });
-        DispatchCommand(*radio, program, *appWindows().main, CmdMerge);
+        DispatchCommand(*radio, program, *radio->windows.main, CmdMerge);
     }
     bool Unchanged() const {
         return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == original;

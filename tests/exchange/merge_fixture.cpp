@@ -3,14 +3,14 @@
 #include <cstring>
 #include <sstream>
 
-#include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/headless/headless_windows.h"
 #include "support/test_folder.h"
 
 MergeTest::MergeTest() : dir(NewTestFolder("kvclone-merge-")) {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});
-    appWindows().main = ui.createMainWindow("KV640MainWin", "");
+    radio->windows.main = ui.createMainWindow("KV640MainWin", "");
     radio->ResetData();
 }
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <functional>
 
-#include "model/radio_file_header.h"
 #include "merge_fixture.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(MergeSourceTest, RefusesWhatIsNoRadioFileOfTheFamily) {
             << c.what;
         EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
-        EXPECT_EQ(ui.messages[0].owner, appWindows().main);
+        EXPECT_EQ(ui.messages[0].owner, radio->windows.main);
     }
 
     EXPECT_EQ(Load(PathOf("missing.kvf")), 0);

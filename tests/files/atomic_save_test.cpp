@@ -19,7 +19,7 @@ class SaveRadioFileTest : public FilesTest {
         radio->ResetData();
     }
     int Save(RadioFileForm form = RadioFileForm::Standard) {
-        return WriteRadioFile(*radio, appWindows().main, RadioBuffer, path, form);
+        return WriteRadioFile(*radio, radio->windows.main, RadioBuffer, path, form);
     }
     // The old file as it was, and nothing beside it.
     void ExpectOldFileWholeAndNoLeftovers() {

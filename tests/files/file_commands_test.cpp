@@ -96,7 +96,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsChangesNothingButTheDialogChoice) {
     ui.chooseFileAs(Choice("rejected.kvf"));
     EXPECT_EQ(radio->SaveFileAs(), 0);
     EXPECT_EQ(LastMessage(), "Cannot create file:\n" + PathOf("rejected.kvf"));
-    EXPECT_EQ(ui.messages.back().owner, appWindows().main);
+    EXPECT_EQ(ui.messages.back().owner, radio->windows.main);
     ExpectState(1, 1);
     EXPECT_EQ(radio->file.fileTitle, "NONAME.kvf");
     EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
@@ -108,7 +108,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsChangesNothingButTheDialogChoice) {
 TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
     ui.chooseFileAs(Choice("radio.kvf"));
     ASSERT_EQ(radio->SaveFileAs(), 1);
-    EXPECT_EQ(radio->QuerySave(appWindows().main), 1);  // unchanged data: no question
+    EXPECT_EQ(radio->QuerySave(radio->windows.main), 1);  // unchanged data: no question
     EXPECT_TRUE(ui.messages.empty());
 
     const struct {
@@ -120,7 +120,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
         RadioBuffer[layout::kNameOffset]++;
         radio->file.modified = true;
         ui.answer(c.answer);
-        EXPECT_EQ(radio->QuerySave(appWindows().main), c.result);
+        EXPECT_EQ(radio->QuerySave(radio->windows.main), c.result);
         const auto& m = ui.messages.back();
         EXPECT_EQ(m.text, "radio.kvf has been changed.\nSave file before closing?");
         EXPECT_EQ(m.caption, "KV-640 Programmer");

@@ -22,7 +22,7 @@ class FilesTest : public RadioTest {
     // What a file dialog gives for this name (which may lead with a folder) in the test's
     // directory.
     platform::FileDialogResult Choice(const std::string& name, int filterIndex = 1) const;
-    std::string Caption() const { return appWindows().main->caption(); }
+    std::string Caption() const { return radio->windows.main->caption(); }
     const std::string& LastMessage() const { return ui.messages.back().text; }
 
     std::filesystem::path dir;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <thread>
 
-#include "model/radio_file_header.h"
 #include "files_fixture.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/stand_ins/faulty_file_system.h"
 #include "platform/text.h"
 
@@ -20,7 +20,7 @@ class ReadRadioFileTest : public FilesTest {
     // Reads into a block filled with a marker, so what the reader left there shows.
     int Read(const std::string& path) {
         block.assign(layout::kBlockSize, 0xee);
-        return radio->ReadRadioFile(appWindows().main, block.data(), path);
+        return radio->ReadRadioFile(radio->windows.main, block.data(), path);
     }
     Bytes block;
 };
@@ -71,7 +71,7 @@ TEST_F(ReadRadioFileTest, RejectsEveryDamagedFileWithItsMessage) {
         EXPECT_EQ(m.caption, "KV-640 Programmer");
         EXPECT_EQ(m.icon, platform::Icon::Stop);
         EXPECT_EQ(m.buttons, platform::Buttons::Ok);
-        EXPECT_EQ(m.owner, appWindows().main);
+        EXPECT_EQ(m.owner, radio->windows.main);
     }
     EXPECT_EQ(ui.messages.size(), std::size(kRejected));
 }

@@ -38,7 +38,7 @@ class UntouchedAreasTest : public RadioTest {
               ("kvclone-untouched-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
         OpenMainWindow();
-        appWindows().panel = ui.createModeless(appWindows().main, DlgMain, DLGPROCMAIN, 0);
+        radio->windows.panel = ui.createModeless(radio->windows.main, DlgMain, DLGPROCMAIN, 0);
     }
     ~UntouchedAreasTest() override { std::filesystem::remove_all(dir); }
 
@@ -58,16 +58,16 @@ TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
 
     const std::string name = path.string();
     ui.chooseFileAs({true, name, "radio.kvf", 1, static_cast<int>(name.size() - 9)});
-    DispatchCommand(*radio, program, *appWindows().main, CmdOpen);
+    DispatchCommand(*radio, program, *radio->windows.main, CmdOpen);
     ASSERT_TRUE(ui.messages.empty());
 
     ui.whenShown("DlgEditMemory", [&](platform::HeadlessDialog& d) {
         ui.type(d, IdcReceive, "145.500");
         ui.click(d, platform::IDOK);
     });
-    DispatchCommand(*radio, program, *appWindows().main, CmdVfo144);
+    DispatchCommand(*radio, program, *radio->windows.main, CmdVfo144);
     ASSERT_TRUE(radio->file.modified);
-    DispatchCommand(*radio, program, *appWindows().main, CmdSave);
+    DispatchCommand(*radio, program, *radio->windows.main, CmdSave);
     ASSERT_TRUE(ui.messages.empty());
 
     const Bytes saved = ReadFileBytes(path);

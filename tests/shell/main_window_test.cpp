@@ -29,10 +29,10 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->className(), "KV640MainWin");
         EXPECT_EQ(window->menu().name, "MM");
-        ASSERT_NE(appWindows().panel, nullptr);
-        EXPECT_EQ(appWindows().panel->resource().name, "DlgMain");
+        ASSERT_NE(theRadio().windows.panel, nullptr);
+        EXPECT_EQ(theRadio().windows.panel->resource().name, "DlgMain");
         // The client area is the panel less its own thin border.
-        const Rect panel = appWindows().panel->frame();
+        const Rect panel = theRadio().windows.panel->frame();
         EXPECT_EQ(window->clientArea().width(), panel.width() - 2);
         EXPECT_EQ(window->clientArea().height(), panel.height() - 2);
         EXPECT_EQ(panel.left, -1);
@@ -51,7 +51,7 @@ TEST_F(ProgramTest, TheCaptionMarksChangesNotSaved) {
     std::vector<std::string> captions;
     ui.whileRunning = [&] {
         auto* window = ui.mainWindow();
-        auto* panel = static_cast<platform::HeadlessDialog*>(appWindows().panel);
+        auto* panel = static_cast<platform::HeadlessDialog*>(theRadio().windows.panel);
         ui.click(*panel, PanelCheckBoxes().front().id);
         captions.push_back(window->caption());
         window->chooseItem(CmdUndo);
@@ -124,9 +124,9 @@ TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
 
 TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
     ui.whileRunning = [&] {
-        auto* panel = dynamic_cast<platform::HeadlessDialog*>(appWindows().panel);
+        auto* panel = dynamic_cast<platform::HeadlessDialog*>(theRadio().windows.panel);
         ui.close(*panel);
-        EXPECT_EQ(appWindows().panel, nullptr);
+        EXPECT_EQ(theRadio().windows.panel, nullptr);
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(ui.mainWindow()->destroyed());

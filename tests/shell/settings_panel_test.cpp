@@ -2,9 +2,9 @@
 #include <string>
 
 #include "model/image_map.h"
+#include "model/settings_fields.h"
 #include "resources/dialogs.h"
 #include "shell/main_window_procedures.h"
-#include "model/settings_fields.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ class SettingsPanelTest : public RadioTest {
   protected:
     SettingsPanelTest() {
         panel = static_cast<HeadlessDialog*>(ui.createModeless(nullptr, DlgMain, DLGPROCMAIN, 0));
-        appWindows().panel = panel;
+        radio->windows.panel = panel;
         radio->ResetData();
     }
 
@@ -201,7 +201,7 @@ TEST_F(SettingsPanelTest, TheTemplateCarriesEveryControlWithItsText) {
 }
 
 TEST_F(SettingsPanelTest, AClosedPanelIsNeitherReadNorWritten) {
-    appWindows().panel = nullptr;
+    radio->windows.panel = nullptr;
     Image(1856) = 1;
     radio->BufferToPanel(RadioBuffer);
     Commit();

@@ -32,7 +32,6 @@ RadioTest::RadioTest() {
 RadioTest::~RadioTest() {
     std::filesystem::remove_all(DataFolder());
     setTheRadio(nullptr);
-    appWindows() = {};
     platform::setHost(nullptr);
 }
 
@@ -42,7 +41,7 @@ platform::MainWindow* RadioTest::OpenMainWindow() {
                                 return WNDPROCMAIN(program, w, m);
                             }});
     platform::MainWindow* window = ui.createMainWindow("KV640MainWin", "KV-640 Programmer");
-    appWindows().main = window;
+    radio->windows.main = window;
     return window;
 }
 

@@ -9,8 +9,8 @@
 #include "model/undo_history.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
-#include "shell/menu_commands.h"
 #include "shell/main_window_procedures.h"
+#include "shell/menu_commands.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ class UndoTest : public RadioTest {
         OpenMainWindow();
         window = ui.mainWindow();
         panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
-        appWindows().panel = panel;
+        radio->windows.panel = panel;
         radio->ResetData();
         ShowDataState(*window);
     }
