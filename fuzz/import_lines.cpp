@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string line = text.substr(from, end - from);
         from = end + 1;
         ImportLineCursor cursor(line, settings.separators());
-        for (std::string field; NextImportField(cursor, field);)
+        for (std::string_view field; NextImportField(cursor, field);)
             FuzzCheck(field.size() <= line.size(), "a field is no longer than its line");
         const ImportEntry entry = ReadImportLine(radio, line, settings);
         FuzzCheck(

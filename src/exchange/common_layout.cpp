@@ -50,7 +50,7 @@ std::array<std::string, kCommonColumnCount> FieldsOf(std::string_view line,
                                                      const CommonLayoutMap& columns) {
     std::array<std::string, kCommonColumnCount> values;
     ImportLineCursor cursor(line, separators);
-    std::string field;
+    std::string_view field;
     for (int column = 1; NextImportField(cursor, field); ++column)
         for (int c = 0; c < kCommonColumnCount; ++c)
             if (columns[c] == column) values[c] = Trimmed(field);
@@ -133,7 +133,7 @@ std::optional<CommonLayoutMap> MapCommonLayoutHeader(std::string_view header,
                                                      ImportSeparators separators, bool forced) {
     CommonLayoutMap columns{};
     ImportLineCursor cursor(header, separators);
-    std::string field;
+    std::string_view field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
         const std::string name = Trimmed(field);
         for (int c = 0; c < kCommonColumnCount; ++c)

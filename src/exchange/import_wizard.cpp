@@ -205,9 +205,9 @@ void ShowDefinition(Dialog& dialog, int column, const char* name) {
 void ListSampleLine(Dialog& dialog, const ImportFieldMap& map, std::string_view line,
                     ImportSeparators separators) {
     ImportLineCursor cursor(line, separators);
-    std::string field;
+    std::string_view field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
-        dialog.addItem(IdcImportFields, field);
+        dialog.addItem(IdcImportFields, std::string(field));
         const int k = DefinitionOfColumn(map, column);
         dialog.addItem(IdcDefinitions, k >= 0 ? kImportDefinitions[k].primaryName : "");
     }

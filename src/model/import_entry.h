@@ -56,21 +56,21 @@ struct ImportFrequency {
 };
 // A frequency from text such as "146.52", "146.520 MHz", "600 kHz", "146520", "145.230-" or, when
 // allowed, "146,52". The digits after the point are a decimal fraction, whatever follows them.
-ImportFrequency ReadImportFrequency(const std::string& text, bool decimalComma);
+ImportFrequency ReadImportFrequency(std::string_view text, bool decimalComma);
 // The kHz of ReadImportFrequency, with a decimal point only.
-std::uint32_t ParseImportFrequency(const std::string& text);
+std::uint32_t ParseImportFrequency(std::string_view text);
 
 // The duplex code of the text's first character: + 2 P p plus, - 1 M m minus, 3 S s and the
 // plus-minus sign split, anything else none.
-int DuplexMarkerCode(const std::string& text);
+int DuplexMarkerCode(std::string_view text);
 
 // A CTCSS tone in tenths of a hertz from text such as "88.5", "Tone 71.9" or "100" (and "88,5"
 // when a decimal comma is allowed); 0 for none.
-std::uint16_t ImportToneNumber(const std::string& text, bool decimalComma = false);
+std::uint16_t ImportToneNumber(std::string_view text, bool decimalComma = false);
 
 // The first length characters of a name or comment field, a control character (a tab inside
 // quotes) a blank: the slots hold printable text.
-std::string PrintableImportText(const std::string& field, std::size_t length);
+std::string PrintableImportText(std::string_view field, std::size_t length);
 
 // The leading signed decimal number of a text, as atol reads it (leading blanks skipped, 0 when
 // there is none), held within 64 bits so that no text can overflow it.

@@ -11,7 +11,7 @@ std::string WithoutAmpersand(std::string text) {
     return text;
 }
 
-bool NamesDefinition(const ImportDefinition& d, const std::string& name) {
+bool NamesDefinition(const ImportDefinition& d, std::string_view name) {
     if (name.empty()) return false;
     const auto is = [&](const char* known) {
         return known && platform::equalsIgnoringCase(name, known);
@@ -66,7 +66,7 @@ int DefinitionOfColumn(const ImportFieldMap& map, int column) {
 void AssignColumnsFromHeader(std::string_view header, ImportSeparators separators,
                              ImportFieldMap& map) {
     ImportLineCursor cursor(header, separators);
-    std::string field;
+    std::string_view field;
     for (int column = 1; NextImportField(cursor, field); ++column) {
         const auto match = std::ranges::find_if(kImportDefinitions, [&](const ImportDefinition& d) {
             return NamesDefinition(d, field);
@@ -80,25 +80,34 @@ ImportLineCursor::ImportLineCursor(std::string_view text, ImportSeparators separ
 
 // Text separators enclose text in which the field separator does not split; when the two are one
 // character, nothing splits the line and each of them is dropped.
-bool NextImportField(ImportLineCursor& cursor, std::string& field) {
+bool NextImportField(ImportLineCursor& cursor, std::string_view& field) {
     const std::string_view text = cursor.line;
     std::size_t& position = cursor.position;
     if (position >= text.size()) return false;
     const char quote = cursor.separators.text;
     const char separator = cursor.separators.field;
     const bool splits = separator != quote;
+    // Most fields hold no text separator: they are the line's own text.
+    const std::size_t plainEnd = PlainRunEnd(text, position, separator, quote);
+    if (plainEnd == text.size() || (splits && text[plainEnd] == separator)) {
+        field = text.substr(position, plainEnd - position);
+        position = std::min(plainEnd + 1, text.size());
+        return true;
+    }
     bool enclosed = !splits;
-    field.clear();
+    std::string& unquoted = cursor.unquoted;
+    unquoted.clear();
     while (position < text.size()) {
         // The run of plain text up to the next character that counts, copied whole.
         const std::size_t end = enclosed ? std::min(text.find(quote, position), text.size())
                                          : PlainRunEnd(text, position, separator, quote);
-        field.append(text, position, end - position);
+        unquoted.append(text, position, end - position);
         position = end;
         if (position == text.size()) break;
         ++position;  // over the separator that ends the field, or the text separator
         if (text[end] != quote) break;
         enclosed = splits ? !enclosed : true;
     }
+    field = unquoted;
     return true;
 }

@@ -58,12 +58,14 @@ struct ImportLineCursor {
     std::string_view line;  // without its line end
     ImportSeparators separators;
     std::size_t position = 0;
+    std::string unquoted;  // the last field that held text separators, without them
 };
 
 // The next field of the cursor's line; false when the line has no more fields. Text between
 // text separators keeps its field separators; the text separators themselves are dropped. The
-// line end (LF, CR LF, CR) belongs to no field.
-bool NextImportField(ImportLineCursor& cursor, std::string& field);
+// line end (LF, CR LF, CR) belongs to no field. The field is a view of the line, or of the
+// cursor's copy when text separators were dropped: it holds until the next field is read.
+bool NextImportField(ImportLineCursor& cursor, std::string_view& field);
 
 // Ties every column whose header names a definition (its primary or alternate name, its
 // button's label or the grid's heading, in any letter case, untrimmed) to that definition; a

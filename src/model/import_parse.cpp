@@ -126,8 +126,8 @@ constexpr std::array<ToneWord, 12> kToneWords{{
 
 // The tone mode a CTCSS Enable field asks for: the radio's own codes by their first characters
 // (case-sensitive; DCS is stored as none), then the words above; -1 for what cannot be read.
-int ToneModeOfField(const std::string& field) {
-    const std::string value(TrimmedView(field));
+int ToneModeOfField(std::string_view field) {
+    const std::string_view value = TrimmedView(field);
     if (value.empty()) return ImportToneNone;
     if (value.starts_with("ED")) return ImportToneSquelch;
     if (value.starts_with("DCS")) return ImportToneNone;
@@ -142,7 +142,7 @@ int ToneModeOfField(const std::string& field) {
     return -1;
 }
 
-int PowerOfField(const std::string& field, int current) {
+int PowerOfField(std::string_view field, int current) {
     switch (field.empty() ? '\0' : field[0]) {
         case '\0':
         case 'L':
@@ -164,7 +164,7 @@ int PowerOfField(const std::string& field, int current) {
 // A Tx Freq field is a duplex marker only when it is not a frequency: a marker letter or sign
 // ("-", "+", "S", "minus" ...), or a marker digit standing alone. "147.600" is a frequency,
 // although its first digit is the marker digit 1.
-int TxFieldMarker(const std::string& field) {
+int TxFieldMarker(std::string_view field) {
     const int code = DuplexMarkerCode(field);
     if (code == ImportSimplex || !IsDigit(field[0])) return code;
     const auto rest = field.find_first_not_of(' ', 1);
@@ -184,15 +184,15 @@ struct LineState {
     }
 };
 
-ImportFrequency FrequencyOfField(const std::string& field, const char* what, LineState& line,
+ImportFrequency FrequencyOfField(std::string_view field, const char* what, LineState& line,
                                  ImportEntry& entry) {
     const ImportFrequency read = ReadImportFrequency(field, line.decimalComma);
-    if (!read.understood) line.refuse(std::string(what) + " \"" + field + "\" is not understood");
+    if (!read.understood) line.refuse(std::string(what) + " \"" + std::string(field) + "\" is not understood");
     if (read.modulation != ModulationByBand) entry.modulation = read.modulation;
     return read;
 }
 
-void ReadField(int definition, const std::string& field, ImportEntry& entry, LineState& line) {
+void ReadField(int definition, std::string_view field, ImportEntry& entry, LineState& line) {
     switch (definition) {
         case DefRcvFreq: {
             const ImportFrequency read =
@@ -215,7 +215,7 @@ void ReadField(int definition, const std::string& field, ImportEntry& entry, Lin
             line.ctcssRead = true;
             line.ctcssMode = ToneModeOfField(field);
             if (line.ctcssMode < 0) {
-                line.refuse("CTCSS Enable \"" + field + "\" is not understood");
+                line.refuse("CTCSS Enable \"" + std::string(field) + "\" is not understood");
                 line.ctcssMode = ImportToneNone;
             }
             break;
@@ -269,8 +269,8 @@ void DeriveAtLineEnd(ImportEntry& entry, const LineState& line) {
 
 }  // namespace
 
-std::string PrintableImportText(const std::string& field, std::size_t length) {
-    std::string text(field, 0, length);
+std::string PrintableImportText(std::string_view field, std::size_t length) {
+    std::string text(field.substr(0, length));
     std::ranges::replace_if(text, IsControl, ' ');
     return text;
 }
@@ -288,7 +288,7 @@ std::int64_t LeadingNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
-int DuplexMarkerCode(const std::string& text) {
+int DuplexMarkerCode(std::string_view text) {
     switch (text.empty() ? 0 : static_cast<unsigned char>(text[0])) {
         case '+':
         case '2':
@@ -312,9 +312,9 @@ int DuplexMarkerCode(const std::string& text) {
 
 // The whole part and up to three fraction digits make the kHz; further digits are dropped. A
 // number in kHz ("600 kHz", or too large for MHz) drops its fraction.
-ImportFrequency ReadImportFrequency(const std::string& text, bool decimalComma) {
+ImportFrequency ReadImportFrequency(std::string_view text, bool decimalComma) {
     ImportFrequency read;
-    std::string_view rest = TrimmedView(std::string_view(text).substr(0, kFrequencyTextLength));
+    std::string_view rest = TrimmedView(text.substr(0, kFrequencyTextLength));
     if (rest.empty()) return read;
     const bool negative = rest.front() == '-';
     if (negative || rest.front() == '+') rest.remove_prefix(1);
@@ -336,14 +336,14 @@ ImportFrequency ReadImportFrequency(const std::string& text, bool decimalComma) 
     return read;
 }
 
-std::uint32_t ParseImportFrequency(const std::string& text) {
+std::uint32_t ParseImportFrequency(std::string_view text) {
     return ReadImportFrequency(text, false).khz;
 }
 
 // Digits after the first are collected up to nine, with any "." among them skipped; of the digits
 // after a point only the tenths count, so that a spreadsheet's "88.50" is 88.5 Hz, not 885.0. A
 // number beyond 16 bits is no tone (6553.5 Hz is far above any CTCSS tone), so it reads as none.
-std::uint16_t ImportToneNumber(const std::string& text, bool decimalComma) {
+std::uint16_t ImportToneNumber(std::string_view text, bool decimalComma) {
     std::uint32_t value = 0;
     std::size_t digits = 0;
     int fractionDigits = -1;  // -1 before the point
@@ -366,7 +366,7 @@ ImportEntry BuildImportEntry(std::string_view line, const ImportReading& reading
     LineState state;
     state.decimalComma = reading.separators.allowsDecimalComma();
     ImportLineCursor cursor(line, reading.separators);
-    std::string field;
+    std::string_view field;
     for (int column = 1; NextImportField(cursor, field); ++column)
         if (const int definition = DefinitionOfColumn(reading.fields, column); definition >= 0)
             ReadField(definition, field, entry, state);

@@ -8,7 +8,7 @@ namespace {
 std::vector<std::string> Split(const std::string& line, char field = ',', char text = '"') {
     ImportLineCursor cursor(line, {field, text});
     std::vector<std::string> fields;
-    for (std::string f; NextImportField(cursor, f);) fields.push_back(f);
+    for (std::string_view f; NextImportField(cursor, f);) fields.emplace_back(f);
     return fields;
 }
 
