@@ -5,7 +5,6 @@
 #include "model/dial_text.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
-#include "platform/host.h"
 #include "radio/radio.h"
 #include "resources/help_contexts.h"
 
@@ -54,8 +53,7 @@ std::intptr_t OnCommand(AutoDialChoices& choices, platform::Dialog& dialog,
             ConvertFields(choices, dialog);
             return 1;
         case platform::IDHELP:
-            platform::host().showHelp(&dialog, theRadio().helpPath,
-                                      {platform::HelpRequest::Context, HelpAutoDial, ""});
+            theRadio().ShowHelpTopic(dialog, HelpAutoDial);
             return 1;
         default:
             return 0;

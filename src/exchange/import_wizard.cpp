@@ -180,11 +180,6 @@ void Begin(Dialog& dialog, ImportFileChoice& choice) {
     dialog.end(0);
 }
 
-void ShowHelp(Dialog& dialog, HelpContext topic) {
-    platform::host().showHelp(&dialog, theRadio().helpPath,
-                              {platform::HelpRequest::Context, topic, ""});
-}
-
 // --- Import File Data ---
 
 void EnableFreeDefinitions(Dialog& dialog, const ImportFieldMap& map) {
@@ -328,7 +323,7 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
     else if (IsClick(*command, platform::IDCANCEL))
         dialog.end(-1);
     else if (IsClick(*command, platform::IDHELP))
-        ShowHelp(dialog, HelpImport);
+        theRadio().ShowHelpTopic(dialog, HelpImport);
     else
         return 0;
     return 1;
@@ -353,7 +348,7 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
     } else if (command->id == platform::IDOK) {
         CommitColumns(dialog, choice);
     } else if (command->id == platform::IDHELP) {
-        ShowHelp(dialog, HelpImportList);
+        theRadio().ShowHelpTopic(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);
     } else {

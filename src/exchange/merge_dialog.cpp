@@ -109,8 +109,7 @@ std::intptr_t OnCommand(MergeRun& run, platform::Dialog& dialog, const platform:
             theRadio().CountMergeSelection(run, dialog);
             return 1;
         case platform::IDHELP:
-            platform::host().showHelp(&dialog, theRadio().helpPath,
-                                      {platform::HelpRequest::Context, HelpMerge, ""});
+            theRadio().ShowHelpTopic(dialog, HelpMerge);
             return 1;
         case platform::IDOK:
             Merge(run, dialog);

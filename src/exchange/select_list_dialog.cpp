@@ -280,8 +280,7 @@ std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, Dialog& dialog,
             Replan(dialog, selection);
             return 1;
         case platform::IDHELP:
-            platform::host().showHelp(&dialog, theRadio().helpPath,
-                                      {platform::HelpRequest::Context, HelpSelectList, ""});
+            theRadio().ShowHelpTopic(dialog, HelpSelectList);
             return 1;
         case platform::IDOK:
             Place(dialog, selection);

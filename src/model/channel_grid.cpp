@@ -568,8 +568,7 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             moveBy(table, +1);
             return;
         case TableAction::Help:
-            platform::host().showHelp(&table, radio_.helpPath,
-                                      {platform::HelpRequest::Context, HelpChannelGrid, ""});
+            radio_.ShowHelpTopic(table, HelpChannelGrid);
             return;
         case TableAction::Copy: {
             const std::vector<int> rows = table.selectedRows();

@@ -35,8 +35,7 @@ std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Mess
         else if (command->id == platform::IDCANCEL)
             dialog.end(-1);
         else if (command->id == platform::IDHELP)
-            platform::host().showHelp(&dialog, theRadio().helpPath,
-                                      {platform::HelpRequest::Context, HelpSortChannels, ""});
+            theRadio().ShowHelpTopic(dialog, HelpSortChannels);
         else
             return 0;
         return 1;

@@ -164,8 +164,7 @@ void OnStore(EditMemoryState& state, platform::Dialog& dialog, int button) {
 
 void ShowEditHelp(const EditMemoryState& state, platform::Dialog& dialog) {
     const int context = state.currentIndex < 0 ? HelpEditVfo : HelpEditMemory;
-    platform::host().showHelp(&dialog, theRadio().helpPath,
-                              {platform::HelpRequest::Context, context, ""});
+    theRadio().ShowHelpTopic(dialog, context);
 }
 
 std::intptr_t OnCommand(EditMemoryState& state, platform::Dialog& dialog,

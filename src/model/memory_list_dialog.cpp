@@ -141,8 +141,7 @@ const ButtonAction kButtons[] = {
     {platform::IDCANCEL, Discard},
     {platform::IDHELP,
      [](platform::Dialog& d) {
-         platform::host().showHelp(&d, theRadio().helpPath,
-                                   {platform::HelpRequest::Context, HelpMemoryList, ""});
+         theRadio().ShowHelpTopic(d, HelpMemoryList);
      }},
 };
 

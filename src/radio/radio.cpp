@@ -37,6 +37,10 @@ CRadio::CRadio() : helpPath(HelpPathBeside(platform::host().modulePath())), data
 
 CRadio::~CRadio() = default;
 
+void CRadio::ShowHelpTopic(platform::Window& owner, int context) {
+    platform::host().showHelp(&owner, helpPath, {platform::HelpRequest::Context, context, ""});
+}
+
 void CRadio::ReadSettings() {
     auto& profile = platform::host().profile();
     file.dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);

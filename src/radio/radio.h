@@ -135,6 +135,8 @@ class CRadio {
 
     // Opens a radio file by its path, as File > Open opens the file chosen in its dialog.
     void OpenFileNamed(const std::string& path);
+    // The help file's topic of a window's Help button (a help context of resources/).
+    void ShowHelpTopic(platform::Window& owner, int context);
 
     // --- accessors of the data blocks (not virtual) ---
     std::uint8_t* SpecialRecord(std::uint8_t* buffer, int index);  // nullptr for non-special

@@ -36,11 +36,6 @@ bool RunTransferDialog(ClonePort& port, platform::Window* owner, std::uint8_t* i
     return result == 0;
 }
 
-void ShowHelp(platform::Dialog& dialog, int context) {
-    platform::host().showHelp(&dialog, theRadio().helpPath,
-                              {platform::HelpRequest::Context, context, ""});
-}
-
 // What both directions do alike: Cancel and close, Help, the bar's painting. The procedure's
 // result for one of these, nothing for any other message.
 std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialog& dialog,
@@ -59,7 +54,7 @@ std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialo
         return 1;
     }
     if (command && command->id == platform::IDHELP) {
-        ShowHelp(dialog, helpContext);
+        theRadio().ShowHelpTopic(dialog, helpContext);
         return 1;
     }
     return std::nullopt;
@@ -201,7 +196,7 @@ std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message
         return 1;
     }
     if (command->id == platform::IDHELP) {
-        ShowHelp(dialog, HelpWriteDone);
+        theRadio().ShowHelpTopic(dialog, HelpWriteDone);
         return 1;
     }
     return 0;
