@@ -87,12 +87,24 @@ bool NextImportField(ImportLineCursor& cursor, std::string_view& field) {
     const char quote = cursor.separators.text;
     const char separator = cursor.separators.field;
     const bool splits = separator != quote;
-    // Most fields hold no text separator: they are the line's own text.
+    // Most fields are the line's own text: plain, or enclosed whole in one pair of text
+    // separators.
+    const auto endsField = [&](std::size_t at) {
+        return at == text.size() || (splits && text[at] == separator);
+    };
     const std::size_t plainEnd = PlainRunEnd(text, position, separator, quote);
-    if (plainEnd == text.size() || (splits && text[plainEnd] == separator)) {
+    if (endsField(plainEnd)) {
         field = text.substr(position, plainEnd - position);
         position = std::min(plainEnd + 1, text.size());
         return true;
+    }
+    if (splits && plainEnd == position) {
+        const std::size_t closing = text.find(quote, position + 1);
+        if (closing != std::string_view::npos && endsField(closing + 1)) {
+            field = text.substr(position + 1, closing - position - 1);
+            position = std::min(closing + 2, text.size());
+            return true;
+        }
     }
     bool enclosed = !splits;
     std::string& unquoted = cursor.unquoted;

@@ -26,6 +26,8 @@ TEST(ImportSplitter, SplitsFieldsAndKeepsSeparatorsInsideEnclosedText) {
         {",a", {"", "a"}},
         {"", {}},
         {"a,\"\"b", {"a", "b"}},
+        {"\"x\"y,\"z\"", {"xy", "z"}},          // text after the closing separator
+        {"\"a\"\"b\",\"\",c", {"ab", "", "c"}},  // separators doubled, an empty pair
         {"a,\"b,c\n", {"a", "b,c"}},       // never closed: the rest of the line
         {"\"Comment\"\r\n", {"Comment"}},  // CR LF belongs to no field
         {"x,y\r", {"x", "y"}},
