@@ -57,7 +57,6 @@ void OpenImportFile(ImportSettings& s, const std::string& path) {
     s.textSeparator = '"';
     s.firstLineHeaders = true;
     s.file.open(path, false);
-    s.lineCount = s.file.countLines();
     s.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
 }
 

@@ -19,7 +19,6 @@ struct ImportSettings {
     char fieldSeparator = ',';
     char textSeparator = '"';
     bool firstLineHeaders = false;
-    std::size_t lineCount = 0;
     ImportFile file;
     ImportLayout layout = ImportLayout::Own;  // for the file being imported
     bool commonLayoutForced = false;          // the next import reads the common layout

@@ -49,7 +49,10 @@ std::string ImportFile::open(const std::string& path, bool pipesAllowed) {
                " MB, the most an import file may be.";
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     text_ = platform::ToProgramText(raw, platform::DetectTextEncoding(raw));
-    if (countLines() > kImportLineLimit) {
+    LineEnds ends;
+    for (std::size_t from = 0; from < text_.size(); from = LineAt(text_, from, ends).next)
+        ++lineCount_;
+    if (lineCount_ > kImportLineLimit) {
         close();
         return "It has more than 1,048,576 lines, the most an import file may have.";
     }
@@ -65,6 +68,7 @@ std::size_t ImportFile::NextByte::from(const std::string& text, std::size_t posi
 void ImportFile::close() {
     text_.clear();
     text_.shrink_to_fit();
+    lineCount_ = 0;
     rewind();
 }
 
@@ -73,12 +77,6 @@ void ImportFile::rewind() {
     ends_ = {};
 }
 
-std::size_t ImportFile::countLines() const {
-    std::size_t lines = 0;
-    LineEnds ends;
-    for (std::size_t from = 0; from < text_.size(); from = LineAt(text_, from, ends).next) ++lines;
-    return lines;
-}
 
 bool ImportFile::readLine(std::string_view& line) {
     if (position_ >= text_.size()) return false;

@@ -19,8 +19,8 @@ class ImportFile {
     // why it cannot be, as a sentence.
     std::string open(const std::string& path, bool pipesAllowed);
     void close();
-    // The number of lines, the header line included.
-    std::size_t countLines() const;
+    // The number of lines, the header line included, as counted when the file was opened.
+    std::size_t countLines() const { return lineCount_; }
     void rewind();
     // The next line without its line end (LF, CR LF or a CR alone), a view of the file's text
     // until it is closed or opened again; false at the end of the file.
@@ -42,6 +42,7 @@ class ImportFile {
 
   private:
     std::string text_;
+    std::size_t lineCount_ = 0;
     std::size_t position_ = 0;
     LineEnds ends_;
 };

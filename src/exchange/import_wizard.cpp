@@ -290,8 +290,6 @@ void ImportChosenFile(ImportSettings& settings) {
             "File error", platform::Icon::None, platform::Buttons::Ok);
         return;
     }
-    settings.lineCount = settings.file.countLines();
-    settings.file.rewind();
     if (RecogniseCommonLayout(settings) || RunImportListDialog(main, settings) == 1) {
         ImportSelection selection(settings);
         host.runModal(

@@ -69,7 +69,7 @@ bool ReadLines(Dialog& dialog, ImportSelection& selection) {
              "File error", platform::Icon::None);
         return false;
     }
-    selection.lines.reserve(std::min(settings.lineCount, selection.capacity));
+    selection.lines.reserve(std::min(settings.file.countLines(), selection.capacity));
     while (settings.file.readLine(line)) {
         // A blank line (a spreadsheet's empty row, the end of a file) holds no channel.
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -71,13 +71,5 @@ class ChannelGrid : public platform::TableContent {
     CRadio& radio_;
 };
 
-// Stores tab-separated channel rows with a header line (a spreadsheet's, or the grid's own
-// copy) into consecutive channels from firstRow, read as the import reads a file; lines
-// without a valid receive frequency are passed over. Returns what is wrong with the text,
-// or nullptr.
-const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRow);
-// Whether the first line of the text names a receive frequency column as the import knows it.
-bool NamesImportColumns(const std::string& text);
-
 // Memory > Grid...: the grid over the main window, until the user closes it.
 void ShowChannelGrid(CRadio& radio, platform::Window* owner);

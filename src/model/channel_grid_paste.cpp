@@ -22,29 +22,21 @@ ImportReading PastedReading(const std::string& header) {
     return reading;
 }
 
-}  // namespace
-
-bool NamesImportColumns(const std::string& text) {
-    return PastedReading(text.substr(0, text.find('\n'))).fields[DefRcvFreq] != 0;
-}
-
-const char* PasteChannelText(CRadio& radio, const std::string& text, int firstRow) {
+// Stores the rows after the header into consecutive channels from firstRow, read as the import
+// reads a file; lines without a valid receive frequency are passed over. Rows copied from the
+// grid or a spreadsheet of channels carry their names along, as the grid's own moves do: a Name
+// column stores its names.
+void PasteImportRows(CRadio& radio, const ImportReading& reading, const std::string& text,
+                     int firstRow) {
     std::istringstream lines(text);
-    std::string header;
-    std::getline(lines, header);
-    const ImportReading reading = PastedReading(header);
-    if (reading.fields[DefRcvFreq] == 0) return "The pasted text has no \"RX Frequency\" column";
+    std::string line;
+    std::getline(lines, line);  // the header, already read
     ImportRun run;
-    for (std::string line; std::getline(lines, line);) {
+    while (std::getline(lines, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        // Rows copied from the grid or a spreadsheet of channels carry their names along, as the
-        // grid's own moves do: a Name column stores its names.
         radio.StoreImportedChannel(BuildImportEntry(line, reading), firstRow, run);
     }
-    return nullptr;
 }
-
-namespace {
 
 using platform::Lower;
 using platform::Trimmed;
@@ -178,10 +170,11 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
     const int top = cells.front().row;
     const bool common = IsCommonLayoutHeader(rows.front());
     const std::vector<int> named = headerColumns(rows.front());
-    if (named.empty() && NamesImportColumns(text)) {
+    const ImportReading reading = PastedReading(text.substr(0, text.find('\n')));
+    if (named.empty() && reading.fields[DefRcvFreq] != 0) {
         change(table, [&] {
-            const char* problem = PasteChannelText(radio_, text, top);
-            return problem ? refused(table, problem) : true;
+            PasteImportRows(radio_, reading, text, top);
+            return true;
         });
         return;
     }

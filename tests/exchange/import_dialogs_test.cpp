@@ -484,7 +484,6 @@ TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
     ImportSettings& settings = exchange.import;
     settings.fileName = "list.csv";
     ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
-    settings.lineCount = settings.file.countLines();
     Map({{DefRcvFreq, 1}, {DefComment, 2}});
     ImportSelection selection(settings);
     selection.capacity = 3;

@@ -61,7 +61,6 @@ class ImportDialogsOnQt : public DialogOnQt {
         s.textSeparator = '"';
         s.firstLineHeaders = headers;
         ASSERT_TRUE(s.file.open(path, false).empty());
-        s.lineCount = s.file.countLines();
     }
 };
 
