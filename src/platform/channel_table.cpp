@@ -10,6 +10,13 @@ TableSort SortAfterHeadingClick(TableSort current, int column) {
     return {column, true};
 }
 
+std::vector<int> ChannelTable::selectedRows() const {
+    std::vector<int> rows;
+    for (const TableCell& c : selectedCells())
+        if (rows.empty() || rows.back() != c.row) rows.push_back(c.row);
+    return rows;
+}
+
 std::vector<int> WholeRows(const std::vector<TableCell>& cells, int columnCount) {
     std::vector<int> rows;
     for (std::size_t i = 0; i < cells.size();) {

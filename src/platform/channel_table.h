@@ -81,7 +81,7 @@ class ChannelTable : public Window {
     // Shows rows first..last (inclusive) again after their data changed; nothing else repaints.
     virtual void rowsChanged(int first, int last) = 0;
     // The selected rows, ascending; the row of the current cell when nothing else is selected.
-    virtual std::vector<int> selectedRows() const = 0;
+    std::vector<int> selectedRows() const;
     // The selected cells by row, then column; the current cell when nothing is selected.
     virtual std::vector<TableCell> selectedCells() const = 0;
     // Whether the view is sorted by a heading.

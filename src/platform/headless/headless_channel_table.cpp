@@ -50,13 +50,6 @@ void HeadlessChannelTable::rowsChanged(int first, int last) {
     order_ = ViewOrder(content_, sort_);
 }
 
-std::vector<int> HeadlessChannelTable::selectedRows() const {
-    std::vector<int> rows;
-    for (const TableCell& c : selected_)
-        if (rows.empty() || rows.back() != c.row) rows.push_back(c.row);
-    return rows;
-}
-
 void HeadlessChannelTable::selectRows(const std::vector<int>& rows) {
     std::vector<TableCell> cells;
     for (int row : rows)

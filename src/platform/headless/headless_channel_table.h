@@ -26,7 +26,6 @@ class HeadlessChannelTable : public ChannelTable {
 
     // ChannelTable
     void rowsChanged(int first, int last) override;
-    std::vector<int> selectedRows() const override;
     std::vector<TableCell> selectedCells() const override { return selected_; }
     bool isSorted() const override { return sort_.column >= 0; }
     void allRowsChanged() override { rowsChanged(0, content_.rowCount() - 1); }

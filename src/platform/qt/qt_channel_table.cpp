@@ -383,17 +383,6 @@ void QtChannelTable::rowsChanged(int first, int last) {
     model_->rowsChanged(first, last);
 }
 
-std::vector<int> QtChannelTable::selectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
-        rows.push_back(model_->rowAt(index.row()));
-    if (rows.empty() && view_->currentIndex().isValid())
-        rows.push_back(model_->rowAt(view_->currentIndex().row()));
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
 void QtChannelTable::selectRows(const std::vector<int>& rows) {
     QItemSelection selection;
     for (int row : rows) {

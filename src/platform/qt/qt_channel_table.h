@@ -64,7 +64,6 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
 
     // ChannelTable
     void rowsChanged(int first, int last) override;
-    std::vector<int> selectedRows() const override;
     std::vector<TableCell> selectedCells() const override;
     bool isSorted() const override;
     void allRowsChanged() override;
