@@ -601,7 +601,7 @@ void ChannelGrid::stepHistory(platform::ChannelTable& table,
         return;
     }
     CopyRadioToTransfer();
-    table.allRowsChanged();
+    table.rowsChanged(0, rowCount() - 1);
 }
 
 // What an emptied cell of a programmed channel goes back to: the value of a new channel. An

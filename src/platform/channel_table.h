@@ -84,10 +84,6 @@ class ChannelTable : public Window {
     std::vector<int> selectedRows() const;
     // The selected cells by row, then column; the current cell when nothing is selected.
     virtual std::vector<TableCell> selectedCells() const = 0;
-    // Whether the view is sorted by a heading.
-    virtual bool isSorted() const = 0;
-    // Shows every row again, after a change of many (an undo).
-    virtual void allRowsChanged() = 0;
     // Selects these rows and makes the first one current, scrolled into view.
     virtual void selectRows(const std::vector<int>& rows) = 0;
     // Sorts the view by a column, ascending or descending; column -1 shows the rows in order.

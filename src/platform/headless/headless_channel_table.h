@@ -27,8 +27,6 @@ class HeadlessChannelTable : public ChannelTable {
     // ChannelTable
     void rowsChanged(int first, int last) override;
     std::vector<TableCell> selectedCells() const override { return selected_; }
-    bool isSorted() const override { return sort_.column >= 0; }
-    void allRowsChanged() override { rowsChanged(0, content_.rowCount() - 1); }
     void selectRows(const std::vector<int>& rows) override;
     void sortView(int column, bool ascending) override;
     int rowAtPosition(int position) const override;
@@ -46,6 +44,8 @@ class HeadlessChannelTable : public ChannelTable {
     void setFocus() override {}
 
   private:
+    bool isSorted() const { return sort_.column >= 0; }
+
     Window* owner_;
     TableContent& content_;
     std::string caption_;

@@ -367,10 +367,6 @@ bool QtChannelTable::isSorted() const {
     return model_->currentSort().column >= 0;
 }
 
-void QtChannelTable::allRowsChanged() {
-    model_->rowsChanged(0, content_.rowCount() - 1);
-}
-
 void QtChannelTable::greyUnavailableActions() {
     for (const TableActionControls& a : actions_) {
         const bool available = content_.isAvailable(a.action, isSorted());

@@ -65,8 +65,6 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
     // ChannelTable
     void rowsChanged(int first, int last) override;
     std::vector<TableCell> selectedCells() const override;
-    bool isSorted() const override;
-    void allRowsChanged() override;
     void selectRows(const std::vector<int>& rows) override;
     void sortView(int column, bool ascending) override;
     int rowAtPosition(int position) const override { return model_->rowAt(position); }
@@ -92,6 +90,7 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
         QAction* shortcut;
         QPushButton* button;  // nullptr for a key without a button
     };
+    bool isSorted() const;
     void greyUnavailableActions();
 
     Window* owner_;
