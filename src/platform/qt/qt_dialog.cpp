@@ -364,17 +364,11 @@ void QtDialog::connectNotifications(const ControlTemplate& c, QWidget* w) {
         edit->installEventFilter(widget_);
     }
     if (id == IDCANCEL || id == IDHELP) w->installEventFilter(widget_);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        QObject::connect(list, &QListWidget::itemDoubleClicked, widget_,
+    if (auto* list = qobject_cast<QListView*>(w)) {
+        QObject::connect(list, &QAbstractItemView::doubleClicked, widget_,
                          [notify] { notify(Notify::DoubleClicked); });
         // The selection, not the current line: focus alone makes a line current.
-        QObject::connect(list, &QListWidget::itemSelectionChanged, widget_,
-                         [notify] { notify(Notify::SelectionChanged); });
-    }
-    if (auto* lines = dynamic_cast<LineListWidget*>(w)) {
-        QObject::connect(lines, &QAbstractItemView::doubleClicked, widget_,
-                         [notify] { notify(Notify::DoubleClicked); });
-        QObject::connect(lines->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
                          [notify] { notify(Notify::SelectionChanged); });
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
