@@ -5,14 +5,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_support.h"
 
 namespace platform::qt {
-namespace {
-QColor ToQColor(Color c) {
-    return {c.red, c.green, c.blue};
-}
-}  // namespace
 
 Rect PainterCanvas::bounds() const {
     return ToRect(bounds_);

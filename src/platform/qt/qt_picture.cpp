@@ -9,13 +9,12 @@
 #include <QSvgGenerator>
 #include <memory>
 
+#include "platform/qt/qt_color.h"
+#include "platform/qt/qt_text.h"
+
 namespace platform::qt {
 
 namespace {
-
-QColor ToQColor(Color c) {
-    return {c.red, c.green, c.blue};
-}
 
 // The fixed-pitch font whose cell the program's pictures are laid out with.
 QFont PictureFont() {
@@ -42,7 +41,7 @@ struct ShapePainter {
         p.setPen(ToQColor(s.color));
         p.drawText(QRect(s.x, s.top, TextWidth(s.text) + kPictureCharWidth, kPictureTextHeight),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QString::fromLatin1(s.text.data(), static_cast<qsizetype>(s.text.size())));
+                   ControlTextToQt(s.text));
     }
 };
 

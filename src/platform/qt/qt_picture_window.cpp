@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_text.h"
 
 namespace platform::qt {
 
@@ -89,7 +90,7 @@ class PictureView : public QWidget {
         auto* help = static_cast<QHelpEvent*>(event);
         const HotSpot* spot = window_.shown().hotSpotAt(help->pos().x(), help->pos().y());
         if (spot)
-            QToolTip::showText(help->globalPos(), QString::fromLatin1(spot->tooltip.c_str()), this,
+            QToolTip::showText(help->globalPos(), ControlTextToQt(spot->tooltip), this,
                                ToQRect(spot->rect));
         else
             QToolTip::hideText();
