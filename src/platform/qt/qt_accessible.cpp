@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/geometry.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_support.h"
 
@@ -19,22 +20,18 @@ using K = ControlKind;
 // A drop-down list's template height includes its open list; the closed field is this tall.
 constexpr int kFieldHeight = 12;
 
-struct Box {
-    int left, top, right, bottom;
-};
-
-Box BoxOf(const ControlTemplate& c) {
+Rect BoxOf(const ControlTemplate& c) {
     const int height = c.kind == K::DropDownList ? std::min(c.height, kFieldHeight) : c.height;
     return {c.x, c.y, c.x + c.width, c.y + height};
 }
 
-bool RowsOverlap(const Box& a, const Box& b) {
+bool RowsOverlap(const Rect& a, const Rect& b) {
     return a.top < b.bottom && b.top < a.bottom;
 }
-bool ColumnsOverlap(const Box& a, const Box& b) {
+bool ColumnsOverlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right;
 }
-bool Contains(const Box& outer, const Box& inner) {
+bool Contains(const Rect& outer, const Rect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
 }
@@ -83,7 +80,7 @@ class Namer {
 
     // The words of the control to the right on the same row, to tell two like-named ones apart.
     QString rightNeighbour(std::size_t i) const {
-        const auto found = nearest(i, Among::Texts, [&](const Box& me, const Box& other) {
+        const auto found = nearest(i, Among::Texts, [&](const Rect& me, const Rect& other) {
             return RowsOverlap(me, other) && other.left >= me.right ? other.left - me.right : -1;
         });
         return found ? Spoken(texts_[*found]) : QString();
@@ -94,11 +91,11 @@ class Namer {
     // column heading takes the heading too ("Number 3"). Without either, the group's caption,
     // then a label right after it (a unit such as "MHz", or the number beside a bare button).
     QString nameOf(std::size_t i, std::optional<std::size_t> group) const {
-        const auto left = label(nearest(i, Among::All, [](const Box& me, const Box& other) {
+        const auto left = label(nearest(i, Among::All, [](const Rect& me, const Rect& other) {
             return RowsOverlap(me, other) && other.right <= me.left + 2 ? me.left - other.right
                                                                         : -1;
         }));
-        const auto above = nearest(i, Among::Labels, [](const Box& me, const Box& label) {
+        const auto above = nearest(i, Among::Labels, [](const Rect& me, const Rect& label) {
             return ColumnsOverlap(me, label) && label.bottom <= me.top + 2 ? me.top - label.bottom
                                                                            : -1;
         });
@@ -106,7 +103,7 @@ class Namer {
         if (left) return Spoken(texts_[*left]);
         if (above) return Spoken(texts_[*above]);
         if (group) return Spoken(texts_[*group]);
-        const auto right = label(nearest(i, Among::All, [](const Box& me, const Box& other) {
+        const auto right = label(nearest(i, Among::All, [](const Rect& me, const Rect& other) {
             return RowsOverlap(me, other) && other.left >= me.right - 2 ? other.left - me.right
                                                                         : -1;
         }));
@@ -125,7 +122,7 @@ class Namer {
     std::optional<std::size_t> nearest(std::size_t i, Among among, Distance distance) const {
         std::optional<std::size_t> best;
         int bestDistance = 0;
-        const Box me = BoxOf(controls_[i]);
+        const Rect me = BoxOf(controls_[i]);
         const auto myGroup = groupAround(i);
         for (std::size_t j = 0; j < controls_.size(); ++j) {
             const ControlTemplate& c = controls_[j];
@@ -145,7 +142,7 @@ class Namer {
     // The smallest group box with a caption that holds the control.
     std::optional<std::size_t> groupAround(std::size_t i) const {
         std::optional<std::size_t> best;
-        const Box me = BoxOf(controls_[i]);
+        const Rect me = BoxOf(controls_[i]);
         for (std::size_t j = 0; j < controls_.size(); ++j) {
             const ControlTemplate& g = controls_[j];
             if (j == i || g.kind != K::GroupBox || Spoken(texts_[j]).isEmpty()) continue;
