@@ -104,10 +104,27 @@ bool IsTemporaryName(const std::string& name) {
            name.find_first_not_of(kLetters, prefix.size()) == std::string::npos;
 }
 
+// A new file of a save that has stood this long untouched is a leftover of a killed save: no
+// save takes that long between its first write and its rename.
+constexpr std::int64_t kLeftoverSeconds = 10 * 60;
+
+// Removes the leftovers of killed saves in the folder: files of the temporary name pattern,
+// of this user, older than the time above.
+void RemoveLeftovers(Folder& folder, unsigned user) {
+    std::error_code error;
+    for (const std::string& name : folder.names(error)) {
+        if (!IsTemporaryName(name)) continue;
+        const FileStatus s = folder.statusOf(name);
+        if (s.kind == FileKind::Regular && s.owner == user &&
+            s.secondsSinceChange >= kLeftoverSeconds)
+            folder.remove(name);
+    }
+}
+
 void RemoveLeftoversBeside(FileSystem& files, const std::string& target) {
     std::error_code error;
     if (auto folder = files.openFolder(DirectoryOf(target), error))
-        removeLeftovers(*folder, files.userId());
+        RemoveLeftovers(*folder, files.userId());
 }
 
 // Before a byte is written, so that a private file's data is never readable by others. Owner
@@ -261,7 +278,7 @@ SaveResult saveAsNewFile(Folder& folder, const std::function<std::string(int)>& 
         reason = folder.renameNew(temporaryName, savedName);
         if (!reason) {
             folder.sync();
-            removeLeftovers(folder, fileSystem().userId());
+            RemoveLeftovers(folder, fileSystem().userId());
             return SaveResult::Saved;
         }
         if (reason == std::errc::file_exists) reason.clear();
@@ -269,17 +286,6 @@ SaveResult saveAsNewFile(Folder& folder, const std::function<std::string(int)>& 
     if (!reason) reason = std::make_error_code(std::errc::file_exists);
     folder.remove(temporaryName);
     return SaveResult::WriteFailed;
-}
-
-void removeLeftovers(Folder& folder, unsigned user) {
-    std::error_code error;
-    for (const std::string& name : folder.names(error)) {
-        if (!IsTemporaryName(name)) continue;
-        const FileStatus s = folder.statusOf(name);
-        if (s.kind == FileKind::Regular && s.owner == user &&
-            s.secondsSinceChange >= kLeftoverSeconds)
-            folder.remove(name);
-    }
 }
 
 }  // namespace platform

@@ -35,12 +35,4 @@ inline constexpr const char* kStandardOutputPath = "/dev/stdout";
 // The names the new files of a save take before they replace their targets, so that a test or
 // a user can tell a leftover of a killed save.
 inline constexpr const char* kTemporaryPrefix = ".kvclone-";
-// A new file of a save that has stood this long untouched is a leftover of a killed save: no
-// save takes that long between its first write and its rename.
-inline constexpr std::int64_t kLeftoverSeconds = 10 * 60;
-
-// Removes the leftovers of killed saves in the folder: files of the temporary name pattern,
-// of this user, older than the time above.
-void removeLeftovers(Folder& folder, unsigned user);
-
 }  // namespace platform
