@@ -231,7 +231,6 @@ void HeadlessHost::runChannelTable(Window* owner, TableContent& content) {
 }
 
 void HeadlessHost::showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) {
-    shownPictures.push_back(content->caption());
     if (pictureScripts_.empty()) return;
     auto script = std::move(pictureScripts_.front());
     pictureScripts_.pop_front();

@@ -86,7 +86,6 @@ class HeadlessHost : public Host {
     std::vector<HelpCall> helpCalls;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<std::string> shownDialogs;  // resource names, in the order they opened
-    std::vector<std::string> shownPictures;  // picture window captions, in the order they opened
     // The pictures encoded, with their formats; the bytes are a line naming the size.
     std::vector<std::pair<Picture, PictureFormat>> encodedPictures;
     int beeps = 0;

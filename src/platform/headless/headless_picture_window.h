@@ -21,7 +21,6 @@ class HeadlessPictureWindow : public PictureWindow {
     // --- what the window shows ---
     const Picture& picture() const { return picture_; }
     int redraws = 0;
-    PictureContent& content() { return content_; }
 
     // PictureWindow
     void redraw() override;

@@ -31,7 +31,6 @@ struct ControlState {
     bool redraw = true;
     int redraws = 0;  // owner-drawn repaints asked for
     int flashes = 0;
-    int meter = 0;  // the percentage a Meter control was last told
 };
 
 class HeadlessDialog : public Dialog {
@@ -76,7 +75,7 @@ class HeadlessDialog : public Dialog {
         if (focused_ == id) focused_ = 0;
     }
     void redraw(int id) override { ++control(id).redraws; }
-    void setMeter(int id, int percent) override { control(id).meter = percent; }
+    void setMeter(int, int) override {}
     int addItem(int id, const std::string& text) override;
     void insertItem(int id, int index, const std::string& text) override;
     void deleteItem(int id, int index) override;

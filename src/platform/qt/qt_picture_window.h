@@ -2,7 +2,6 @@
 // The picture window on Qt: a top-level window that scrolls a view of the picture drawn for its
 // width, shows the hot spots' tooltips, turns the wheel, the keys and double clicks into the
 // program's events, and asks its content on a timer whether to draw again.
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
