@@ -110,7 +110,8 @@ void PrintTexts(const platform::HeadlessDialog& dialog) {
 // end of the start sequence that OK runs, or from the last byte that came or went.
 class OkButton {
   public:
-    explicit OkButton(platform::HeadlessDialog& dialog) : dialog_(dialog) {}
+    OkButton(platform::HeadlessDialog& dialog, const platform::qt::Moved& moved)
+        : dialog_(dialog), moved_(moved) {}
     void click() {
         clickedAt_ = platform::clock().milliseconds();
         starting_ = true;
@@ -120,15 +121,16 @@ class OkButton {
     }
     std::int64_t silentMs() const {
         return platform::clock().milliseconds() -
-               std::max(clickedAt_, platform::qt::LastByteMoved());
+               std::max(clickedAt_, moved_.any);
     }
     // While the start sequence runs: whether the line has answered at all since the click.
     bool starting() const { return starting_; }
-    bool heardSinceClick() const { return platform::qt::LastByteIn() >= clickedAt_; }
+    bool heardSinceClick() const { return moved_.in >= clickedAt_; }
     platform::HeadlessDialog& dialog() { return dialog_; }
 
   private:
     platform::HeadlessDialog& dialog_;
+    const platform::qt::Moved& moved_;
     std::int64_t clickedAt_ = 0;
     bool starting_ = false;
 };
@@ -144,6 +146,9 @@ class StartWatch {
     StartWatch(const StartWatch&) = delete;
     StartWatch& operator=(const StartWatch&) = delete;
     ~StartWatch() { platform::setEventPump({}); }  // the pump calls this watch
+
+    // What the console's ports note of the line, for the silence the watch counts.
+    platform::qt::Moved& moved() { return moved_; }
 
     void watch(OkButton* ok, std::int64_t limitMs) {
         ok_ = ok;
@@ -161,6 +166,7 @@ class StartWatch {
 
   private:
     ClonePort& port_;
+    platform::qt::Moved moved_;
     OkButton* ok_ = nullptr;
     std::int64_t limitMs_ = 0;
 };
@@ -179,7 +185,7 @@ void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence, Star
         dialog.deliver(platform::DrawItem{IdcProgressBar, &canvas});
         host.showProgress(canvas.line());
     };
-    OkButton ok(dialog);
+    OkButton ok(dialog, watch.moved());
     watch.watch(&ok, silence.limitMs);
     ok.click();
     drawBar();
@@ -229,7 +235,7 @@ void PlayTransfers(const TransferOptions& options, const char* silentText,
 
 bool Prepare(const TransferOptions& options, ClonePort& port, const char* silentText,
              const char* silentCaption, StartWatch& watch) {
-    platform::qt::StartConsoleSerial([&watch] { watch.onPause(); });
+    platform::qt::StartConsoleSerial(watch.moved(), [&watch] { watch.onPause(); });
     PlayTransfers(options, silentText, silentCaption, watch);
     Console().retries = options.retries;
     Console().whenShown("DlgWriteDone", PlayCompletion);

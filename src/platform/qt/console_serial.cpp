@@ -10,25 +10,15 @@
 namespace platform::qt {
 namespace {
 
-// What the console's watch of the line needs to know; the port notes it as bytes pass.
-struct Moved {
-    std::int64_t any = 0;
-    std::int64_t in = 0;
-};
-Moved moved;
-
-void NoteMoved(int count) {
-    if (count > 0) moved.any = clock().milliseconds();
-}
-
 // The Qt port, noting every byte that goes out or comes in.
 class WatchedPort : public SerialPort {
   public:
-    explicit WatchedPort(std::unique_ptr<SerialPort> port) : port_(std::move(port)) {}
+    WatchedPort(Moved& moved, std::unique_ptr<SerialPort> port)
+        : moved_(moved), port_(std::move(port)) {}
 
     SerialOpen open(const std::string& device, const LineSettings& settings) override {
         const SerialOpen result = port_->open(device, settings);
-        NoteMoved(1);
+        noteMoved(1);
         return result;
     }
     std::string openDetail() const override { return port_->openDetail(); }
@@ -37,13 +27,13 @@ class WatchedPort : public SerialPort {
     void close() override { port_->close(); }
     int write(const std::uint8_t* bytes, int count) override {
         const int taken = port_->write(bytes, count);
-        NoteMoved(taken);
+        noteMoved(taken);
         return taken;
     }
     int read(std::uint8_t* bytes, int count) override {
         const int taken = port_->read(bytes, count);
-        NoteMoved(taken);
-        if (taken > 0) moved.in = moved.any;
+        noteMoved(taken);
+        if (taken > 0) moved_.in = moved_.any;
         return taken;
     }
     bool waitForBytes(int milliseconds) override { return port_->waitForBytes(milliseconds); }
@@ -56,30 +46,28 @@ class WatchedPort : public SerialPort {
     }
 
   private:
+    void noteMoved(int count) {
+        if (count > 0) moved_.any = clock().milliseconds();
+    }
+
+    Moved& moved_;
     std::unique_ptr<SerialPort> port_;
 };
 
 }  // namespace
 
-void StartConsoleSerial(std::function<void()> onPause) {
+void StartConsoleSerial(Moved& moved, std::function<void()> onPause) {
     // Qt reads its own options from the arguments it is given; the program's stay untouched.
     static int argc = 1;
     static char name[] = "kvclone-cli";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    setSerialPortFactory([] { return std::make_unique<WatchedPort>(createQtSerialPort()); });
+    setSerialPortFactory(
+        [&moved] { return std::make_unique<WatchedPort>(moved, createQtSerialPort()); });
     setEventPump([onPause = std::move(onPause)] {
         QCoreApplication::processEvents();
         onPause();
     });
-}
-
-std::int64_t LastByteMoved() {
-    return moved.any;
-}
-
-std::int64_t LastByteIn() {
-    return moved.in;
 }
 
 }  // namespace platform::qt

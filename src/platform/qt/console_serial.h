@@ -8,13 +8,15 @@
 
 namespace platform::qt {
 
-// Call once, before any port opens. onPause runs in every pause of the program's waits, after
-// the port's events: the console's chance to act on Ctrl-C even in the middle of a sequence.
-void StartConsoleSerial(std::function<void()> onPause);
+// When a console port last moved bytes, in the clock's milliseconds; its ports note it.
+struct Moved {
+    std::int64_t any = 0;  // the port last took or gave a byte, or was opened
+    std::int64_t in = 0;   // the port last gave a byte (0 before the first)
+};
 
-// The clock's milliseconds when a console port last took or gave a byte, or was opened.
-std::int64_t LastByteMoved();
-// The clock's milliseconds when a console port last gave a byte (0 before the first).
-std::int64_t LastByteIn();
+// Call once, before any port opens; moved must outlive the ports. onPause runs in every pause of
+// the program's waits, after the port's events: the console's chance to act on Ctrl-C even in
+// the middle of a sequence.
+void StartConsoleSerial(Moved& moved, std::function<void()> onPause);
 
 }  // namespace platform::qt
