@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "files/backups.h"
 #include "files/new_data.h"
 #include "files/radio_file_dialog.h"
