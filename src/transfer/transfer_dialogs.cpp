@@ -107,7 +107,6 @@ bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* ow
     WriteNewDataSet(radio, TransferBuffer);
     if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(TransferBuffer), BackupKind::Read))
         return false;
-    StampReceivedHeader(TransferBuffer);
     CopyTransferToRadio();
     TakeReceivedData(radio);
     return true;
