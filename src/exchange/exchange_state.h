@@ -1,7 +1,8 @@
 #pragma once
-// What the import and the merge keep from one run to the next, for as long as the program runs:
-// the import's settings and the merge dialog's options. The program owns one and hands it to the
-// Import and Merge commands.
+// What the import and the merge work with, for as long as the program runs: the import's
+// settings for the file being imported (each import starts them afresh) and the merge dialog's
+// options, kept from one merge to the next. The program owns one and hands it to the Import and
+// Merge commands.
 #include "exchange/import_fields.h"
 #include "exchange/merge_source.h"
 

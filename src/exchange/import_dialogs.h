@@ -11,7 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/message.h"
 
-struct ImportSettings;  // the program's, kept from one import to the next (import_fields.h)
+struct ImportSettings;  // the program's, for the file being imported (import_fields.h)
 
 // The most lines "Select Frequency" lists; the lines after them are counted, not listed.
 inline constexpr std::size_t kImportListCapacity = 2'000'000;

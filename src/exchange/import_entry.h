@@ -3,11 +3,10 @@
 // listed.
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "model/image_map.h"
 #include "model/import_entry.h"
+#include "radio/radio.h"
 
 // A channel as the radio holds it: its record and its decode-tone index.
 struct StoredChannel {

@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 
@@ -99,15 +100,17 @@ char GuessedSeparator(const std::string& head, char textSeparator) {
     return total[most] > 0 ? kCandidates[most] : '\0';
 }
 
-bool StartsWithUtf16Mark(const std::string& head) {
-    return head.starts_with("\xff\xfe") || head.starts_with("\xfe\xff");
+bool IsUtf16(const std::string& head) {
+    const platform::TextEncoding encoding = platform::DetectTextEncoding(head);
+    return encoding == platform::TextEncoding::Utf16LittleEndian ||
+           encoding == platform::TextEncoding::Utf16BigEndian;
 }
 
 // What keeps the file from being imported at all, or nothing.
 std::string ContentProblem(const std::string& head, const std::string& fileName) {
     if (IsBlank(head))
         return platform::formatText("%s is empty: there are no lines to import.", {fileName});
-    if (head.find('\0') != std::string::npos && !StartsWithUtf16Mark(head))
+    if (head.find('\0') != std::string::npos && !IsUtf16(head))
         return platform::formatText(
             "%s is not a text file. Choose a file of channel lines (*.csv, *.rd, *.tpe or "
             "*.txt).",

@@ -1,6 +1,5 @@
-#include <filesystem>
-
 #include "files/backups.h"
+#include "files/new_data.h"
 #include "files/radio_file_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
@@ -17,11 +16,9 @@ void OpenBackup(CRadio& radio, platform::Window* owner) {
     if (!choice.chosen) return;
     if (!radio.ReadRadioFile(owner, TransferBuffer, choice.path)) return;
     CopyTransferToRadio();
-    radio.file.fileTitle = choice.title;
-    radio.file.filePath = (std::filesystem::path(radio.file.dataDir) / choice.title).string();
+    NameUntitledAs(radio, choice.title);
     radio.file.dialogFileTitle = choice.title;
     radio.file.modified = false;
-    radio.file.untitled = true;
     DataHistory().Reset(RadioBuffer, false);  // nothing saved under a name of the user's yet
     radio.RefreshView();
 }

@@ -100,7 +100,6 @@ void RemoveOldBackups(platform::Folder& folder, BackupKind kind, const std::stri
 std::vector<std::uint8_t> BackupBlock(CRadio& radio, const std::uint8_t* image) {
     std::vector<std::uint8_t> block(layout::kBlockSize, 0);
     WriteNewHeader(block.data());
-    StampReceivedHeader(block.data());
     std::memcpy(ImageOf(block.data()), image, layout::kImageSize);
     radio.BuildChannelSummary(block.data());
     return block;

@@ -16,14 +16,8 @@ constexpr const char* kUntitledName = "NONAME.kvf";
 // Enough for every read of a day; past it the name is offered as it is, and Save As asks.
 constexpr int kMostNamesADay = 99;
 
-}  // namespace
-
-void WriteNewDataSet(CRadio& radio, std::uint8_t* block) {
-    std::memset(block, 0, layout::kBlockSize);
-    WriteNewHeader(block);
-    radio.LoadDefaultImage(ImageOf(block));
-}
-
+// "KV-640 2026-12-25.kvf" for today, or "KV-640 2026-12-25 (2).kvf" and on when the data folder
+// holds that file already.
 std::string NewReceivedName(const CRadio& radio) {
     const std::string stem = radio.modelName + " " +
                              platform::LocalTimeText(platform::clock().calendarSeconds(), "%Y-%m-%d");
@@ -36,10 +30,22 @@ std::string NewReceivedName(const CRadio& radio) {
     return name;
 }
 
+}  // namespace
+
+void WriteNewDataSet(CRadio& radio, std::uint8_t* block) {
+    std::memset(block, 0, layout::kBlockSize);
+    WriteNewHeader(block);
+    radio.LoadDefaultImage(ImageOf(block));
+}
+
 void NameUntitled(CRadio& radio) {
-    radio.file.fileTitle = kUntitledName;
+    NameUntitledAs(radio, kUntitledName);
+}
+
+void NameUntitledAs(CRadio& radio, const std::string& title) {
+    radio.file.fileTitle = title;
     // Joined as a path, so an empty data directory gives the name alone rather than a root path.
-    radio.file.filePath = (std::filesystem::path(radio.file.dataDir) / kUntitledName).string();
+    radio.file.filePath = (std::filesystem::path(radio.file.dataDir) / title).string();
     radio.file.untitled = true;
 }
 

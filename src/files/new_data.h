@@ -12,12 +12,11 @@ void WriteNewDataSet(CRadio& radio, std::uint8_t* block);
 
 // The data has no file of its own: "NONAME.kvf" in the caption, Save asks for a name.
 void NameUntitled(CRadio& radio);
+// The same under another title (a backup's name), which Save still asks to confirm.
+void NameUntitledAs(CRadio& radio, const std::string& title);
 
 // RadioBuffer holds a complete read: it becomes the data, untitled and unsaved, with a history
 // that starts at it. Save As then offers a name of its own (NewReceivedName), never the name of
 // the file that was open before.
 void TakeReceivedData(CRadio& radio);
 
-// "KV-640 2026-12-25.kvf" for today, or "KV-640 2026-12-25 (2).kvf" and on when the data folder
-// holds that file already.
-std::string NewReceivedName(const CRadio& radio);

@@ -77,13 +77,13 @@ std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index) {
 std::string ChannelNameText(const std::uint8_t* buffer, int index) {
     const char* slot =
         reinterpret_cast<const char*>(buffer + layout::kNameOffset + layout::kNameSize * index);
-    return std::string(slot, strnlen(slot, layout::kNameSize - 1));
+    return std::string(slot, strnlen(slot, layout::kNameMaxLength));
 }
 
 void SetChannelName(std::uint8_t* buffer, int index, const std::string& text) {
     std::uint8_t* slot = buffer + layout::kNameOffset + layout::kNameSize * index;
     std::memset(slot, 0, layout::kNameSize);
-    CopyText(slot, text, std::min<std::size_t>(text.size(), layout::kNameSize - 1));
+    CopyText(slot, text, std::min<std::size_t>(text.size(), layout::kNameMaxLength));
 }
 
 void CRadio::ClearEditMark(std::uint8_t*) {}

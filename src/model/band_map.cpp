@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "model/channel_record.h"
 #include "model/frequency_rules.h"
+#include "model/frequency_text.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ struct StripSpec {
     Khz low;
     Khz high;
 };
-
-std::string MhzNumber(Khz khz) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%d.%03d", khz / 1000, khz % 1000);
-    return text;
-}
 
 bool Holds(const StripSpec& s, Khz f) {
     return s.low <= f && f <= s.high;
@@ -90,8 +84,8 @@ std::vector<MapTick> TicksOf(const Scale& scale) {
     const Khz step = TickStep(scale.high - scale.low, scale.right - scale.left);
     // A label that would run off the strip's right edge is left out.
     for (Khz f = (scale.low + step - 1) / step * step; f <= scale.high; f += step)
-        if (scale.x(f) + platform::TextWidth(MhzNumber(f)) <= scale.right + kMapMargin)
-            ticks.push_back({scale.x(f), MhzNumber(f)});
+        if (scale.x(f) + platform::TextWidth(FrequencyText(f, false)) <= scale.right + kMapMargin)
+            ticks.push_back({scale.x(f), FrequencyText(f, false)});
     return ticks;
 }
 
@@ -143,7 +137,7 @@ MapStrip LayoutStrip(const std::vector<PlanChannel>& channels, const RegionPlan&
                      const StripSpec& spec, MapView view, int width, int top) {
     const Scale scale = ScaleOf(spec, view, width);
     MapStrip strip;
-    strip.title = spec.name + "  " + MhzNumber(spec.low) + " - " + MhzNumber(spec.high) + " MHz";
+    strip.title = spec.name + "  " + FrequencyText(spec.low, false) + " - " + FrequencyText(spec.high, false) + " MHz";
     strip.low = scale.low;
     strip.high = scale.high;
     strip.marks = MarksOf(channels, scale);

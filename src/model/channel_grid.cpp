@@ -28,7 +28,6 @@ using platform::Lower;
 using platform::Trimmed;
 
 constexpr int kScanEdgeCount = 10;
-constexpr int kNameLength = layout::kNameSize - 1;  // the slot ends with a zero
 
 constexpr std::array<const char*, kGridColumnCount> kHeadings{
     "Channel",     "Receive",     "Duplex", "Offset", "Transmit", "Tone Mode",
@@ -322,9 +321,9 @@ bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
     switch (column) {
         case ColName: {
             const std::string name = Trimmed(text);
-            if (name.size() > kNameLength || name.find('\0') != std::string::npos)
+            if (name.size() > layout::kNameMaxLength || name.find('\0') != std::string::npos)
                 return refused(
-                    table, "A name holds at most " + std::to_string(kNameLength) + " characters");
+                    table, "A name holds at most " + std::to_string(layout::kNameMaxLength) + " characters");
             SetChannelName(TransferBuffer, row, name);
             return true;
         }

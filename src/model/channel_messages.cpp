@@ -6,9 +6,8 @@
 #include "platform/text.h"
 
 std::string LastChannelQuestion(int channelNumber) {
-    const std::string pattern = kLastChannelQuestion;
-    const auto mark = pattern.find("%d");
-    return pattern.substr(0, mark) + std::to_string(channelNumber) + pattern.substr(mark + 2);
+    return platform::formatText("Memory channel %s is active and will be deleted\nProceed?",
+                                {std::to_string(channelNumber)});
 }
 
 std::string ReceiveBandsText() {

@@ -27,8 +27,6 @@ struct PlanRule {
     const char* advice;
 };
 
-constexpr int kDefaultToneIndex = 8;  // 88.5 Hz, what a fresh channel carries
-
 std::string ShiftText(Khz shift) {
     return (shift < 0 ? "-" : "+") + MhzText(shift < 0 ? -shift : shift);
 }

@@ -42,20 +42,24 @@ void FillFindings(platform::Dialog& dialog, CRadio& radio) {
 }  // namespace
 
 void ShowChannelCheck(CRadio& radio, platform::Window* owner) {
-    platform::host().runModal(owner, DlgCheckChannels, DLGPROCCHECKCHANNELS,
-                              reinterpret_cast<std::intptr_t>(&radio));
+    platform::host().runModal(
+        owner, DlgCheckChannels,
+        [&radio](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCCHECKCHANNELS(radio, d, m);
+        },
+        0);
 }
 
-std::intptr_t DLGPROCCHECKCHANNELS(platform::Dialog& dialog, const platform::Message& message) {
-    if (const auto* init = std::get_if<platform::InitDialog>(&message)) {
+std::intptr_t DLGPROCCHECKCHANNELS(CRadio& radio, platform::Dialog& dialog,
+                                   const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
-        FillFindings(dialog, *reinterpret_cast<CRadio*>(init->param));
+        FillFindings(dialog, radio);
         return 1;
     }
     const auto* command = std::get_if<platform::Command>(&message);
     if (command && command->id == IdcCheckList &&
         command->notify == platform::Notify::DoubleClicked) {
-        CRadio& radio = theRadio();
         const std::vector<PlanFinding> findings = CurrentFindings(radio);
         const int line = dialog.selection(IdcCheckList);
         if (line < 0 || line >= static_cast<int>(findings.size())) return 1;

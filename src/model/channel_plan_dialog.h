@@ -10,5 +10,6 @@
 
 void ShowChannelCheck(CRadio& radio, platform::Window* owner);
 
-// The init parameter is the radio object. Ends with 0.
-std::intptr_t DLGPROCCHECKCHANNELS(platform::Dialog& dialog, const platform::Message& message);
+// The findings of the radio given. Ends with 0.
+std::intptr_t DLGPROCCHECKCHANNELS(CRadio& radio, platform::Dialog& dialog,
+                                   const platform::Message& message);

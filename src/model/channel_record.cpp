@@ -112,7 +112,6 @@ void C640::SetChannelSkip(std::uint8_t* buffer, int index, bool on) {
     SetBit(FlagsOf(*this, buffer, index), record::kSkipBit, on);
 }
 
-// Memory channel 1 is never cleared: the radio needs it programmed.
 void StoreChannelValues(CRadio& radio, std::uint8_t* rec, const ChannelValues& v) {
     radio.EncodeBcd(rec + record::kRxField, v.receive, record::kBcdDigits, 1);
     radio.EncodeOffset(rec, v.duplex == DuplexSimplex ? radio.StandardOffset(v.receive) : v.offset);
@@ -120,6 +119,7 @@ void StoreChannelValues(CRadio& radio, std::uint8_t* rec, const ChannelValues& v
     rec[record::kFlagsByte] = ChannelFlags(v.duplex, v.toneMode, v.skip, v.fm, v.halfKhz);
 }
 
+// Memory channel 1 is never cleared: the radio needs it programmed.
 void CRadio::ClearChannel(std::uint8_t* buffer, int channel) {
     if (channel < 1 || channel >= UsableChannelCount(*this, buffer)) return;
     SetChannelUsed(buffer, channel, false);

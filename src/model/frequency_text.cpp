@@ -26,6 +26,33 @@ std::int64_t LeadingNumber(const std::string& text) {
     return std::clamp(value, -kBound, kBound);
 }
 
+// A typed frequency taken apart: upper-cased and cut to its first maxLength characters; a "K"
+// marks kHz and ends the number, an "M" ends it; the digits before and after the point.
+struct FrequencyTextParts {
+    std::string whole;
+    std::string fraction;
+    bool hasFraction = false;
+    bool inKhz = false;
+};
+
+FrequencyTextParts SplitFrequencyText(const std::string& input, std::size_t maxLength) {
+    FrequencyTextParts parts;
+    std::string text = input.substr(0, maxLength);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (const auto k = text.find('K'); k != std::string::npos) {
+        text.resize(k);
+        parts.inKhz = true;
+    }
+    if (const auto m = text.find('M'); m != std::string::npos) text.resize(m);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        parts.fraction = text.substr(point + 1);
+        parts.hasFraction = true;
+        text.resize(point);
+    }
+    parts.whole = text;
+    return parts;
+}
+
 // Reads a frequency with the given number of fraction digits (3: kHz, 4: tenths of kHz).
 // A number that the text marks as kHz, or that is too large to be MHz, is returned as it is.
 std::int32_t ParseWithFraction(const std::string& input, int fractionDigits) {
@@ -53,24 +80,6 @@ std::int32_t ParseWithFraction(const std::string& input, int fractionDigits) {
 }
 
 }  // namespace
-
-FrequencyTextParts SplitFrequencyText(const std::string& input, std::size_t maxLength) {
-    FrequencyTextParts parts;
-    std::string text = input.substr(0, maxLength);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (const auto k = text.find('K'); k != std::string::npos) {
-        text.resize(k);
-        parts.inKhz = true;
-    }
-    if (const auto m = text.find('M'); m != std::string::npos) text.resize(m);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        parts.fraction = text.substr(point + 1);
-        parts.hasFraction = true;
-        text.resize(point);
-    }
-    parts.whole = text;
-    return parts;
-}
 
 Khz CRadio::ParseFrequency(const std::string& text) {
     return ParseWithFraction(text, 3);

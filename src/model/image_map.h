@@ -13,6 +13,7 @@ inline constexpr int kImageOffset = 2100;
 inline constexpr int kImageSize = 1984;
 inline constexpr int kNameOffset = 4104;
 inline constexpr int kNameSize = 7;
+inline constexpr int kNameMaxLength = 6;  // the slot ends with a zero
 inline constexpr int kCommentOffset = 5224;
 inline constexpr int kCommentSize = 32;
 inline constexpr int kCommentMaxLength = 31;

@@ -21,7 +21,7 @@ enum ImportPower : int { PowerLow = 0, PowerMid = 1, PowerHigh = 2 };
 enum ImportModulation : int { ModulationByBand = 0, ModulationFm = 1, ModulationAm = 2 };
 
 // A name is kept as the radio file's name slot holds it, so the list shows what is stored.
-inline constexpr std::size_t kImportNameLength = layout::kNameSize - 1;
+inline constexpr std::size_t kImportNameLength = layout::kNameMaxLength;
 inline constexpr std::size_t kImportCommentLength = layout::kCommentMaxLength;
 
 struct ImportEntry {

@@ -15,6 +15,8 @@
 
 namespace {
 
+using platform::TrimmedView;
+
 constexpr std::size_t kFrequencyTextLength = 17;
 constexpr std::size_t kFractionDigits = 3;        // a fraction of MHz is read to the kHz
 // Thousandths of a fraction of so many digits: "5" is 500, "25" 250, "125" 125.
@@ -33,16 +35,6 @@ bool IsDigit(char c) {
 bool IsControl(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code < 0x20 || (code >= 0x7f && code < 0xa0);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimmedView(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // The digits at the start of a text, and the text after them.

@@ -41,12 +41,17 @@ RadioFileHeader ReadHeader(const std::uint8_t* block) {
     return h;
 }
 
+namespace {
+
+// Marks a block as data read from the radio: model tag, layout revision and model name.
 void StampReceivedHeader(std::uint8_t* block) {
     std::memcpy(block + 4, kModelTag, 4);
     WriteLong(block + 8, 1);
     std::memset(block + 16, 0, kModelNameSize);
     std::memcpy(block + 16, kHeaderModelName, std::strlen(kHeaderModelName));
 }
+
+}  // namespace
 
 void WriteNewHeader(std::uint8_t* block) {
     std::memset(block, 0, layout::kHeaderSize);

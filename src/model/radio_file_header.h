@@ -27,10 +27,9 @@ inline constexpr const char* kHeaderModelName = "Kavo KV-640";
 inline constexpr int kModelNameSize = 40;
 
 RadioFileHeader ReadHeader(const std::uint8_t* block);
-// Writes the header this program gives its own data: the values above and the fixed layout.
+// Writes the header this program gives its own data: the values above and the fixed layout,
+// marked as data of the radio (model tag, layout revision and model name).
 void WriteNewHeader(std::uint8_t* block);
-// Marks a block as data read from the radio: model tag, layout revision and model name.
-void StampReceivedHeader(std::uint8_t* block);
 
 std::uint16_t ReadWord(const std::uint8_t* p);
 std::uint32_t ReadLong(const std::uint8_t* p);

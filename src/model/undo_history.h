@@ -19,7 +19,6 @@ class StepRing {
     explicit StepRing(std::size_t capacity) : capacity_(capacity) {}
 
     bool empty() const { return count_ == 0; }
-    std::size_t size() const { return count_; }
     // Adds the newest step; true when the oldest had to go to make room.
     bool push(const Block& block);
     // Takes the newest step out; the ring must not be empty.

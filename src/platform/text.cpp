@@ -16,20 +16,20 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Trimmed(std::string_view text) {
+    return std::string(TrimmedView(text));
 }
 
 std::string TrimmedRight(std::string text) {
-    TrimRight(text);
-    return text;
-}
-
-void TrimRight(std::string& text) {
     const auto end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
 }
 
 std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> texts) {

@@ -64,7 +64,7 @@ std::string SelectedDevice(const PortSetupChoice& setup, const platform::Dialog&
 
 // Opens the device as COMn with the settings and raises DTR and RTS; a device without modem
 // lines (a pseudo-terminal) refuses them, which does not make the open fail.
-platform::SerialOpen ClonePort::OpenDevice(const std::string& path, int portNumber,
+platform::SerialOpen ClonePort::OpenDevice(const std::string& path,
                                            const platform::LineSettings& settings,
                                            std::string& detail) {
     auto port = platform::createSerialPort();
@@ -78,7 +78,7 @@ platform::SerialOpen ClonePort::OpenDevice(const std::string& path, int portNumb
     port->setRts(true);
     device = std::move(port);
     deviceSettings = settings;
-    CommId = portNumber - 1;  // COM1 is identifier 0
+    CommId = PortNumber - 1;  // COM1 is identifier 0
     PortOpen = 1;
     portLost = false;
     return result;
@@ -90,7 +90,7 @@ int ClonePort::OpenPortOn(platform::Window* owner, const std::string& path,
     platform::LineSettings line;
     platform::parseLineSettings(settings, line);  // a text it cannot read leaves 9600,N,8,2
     std::string detail;
-    const auto result = OpenDevice(path, PortNumber, line, detail);
+    const auto result = OpenDevice(path, line, detail);
     if (result == platform::SerialOpen::Opened) return 1;
     std::string text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
     if (!detail.empty()) text += "\n" + detail;
@@ -168,7 +168,7 @@ int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
         // The new port would not open: go back to the old one, as it was.
         PortNumber = oldNumber;
         std::string ignored;
-        if (wasOpen) OpenDevice(PortDevice(PortNumber), PortNumber, kept, ignored);
+        if (wasOpen) OpenDevice(PortDevice(PortNumber), kept, ignored);
     }
 }
 

@@ -39,7 +39,8 @@ class ClonePort {
     platform::SerialPort* CommDevice(int commId);
 
   private:
-    platform::SerialOpen OpenDevice(const std::string& path, int portNumber,
+    // Opens the path as the device of PortNumber.
+    platform::SerialOpen OpenDevice(const std::string& path,
                                     const platform::LineSettings& settings, std::string& detail);
     int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings);
 

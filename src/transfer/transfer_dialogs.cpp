@@ -11,7 +11,6 @@
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
-#include "transfer/clone_frames.h"
 #include "transfer/safety_options.h"
 #include "transfer/transfer_sequences.h"
 
@@ -31,7 +30,6 @@ bool RunTransferDialog(ClonePort& port, platform::Window* owner, std::uint8_t* i
             return procedure(session, dialog, message);
         },
         0);
-    session.progress.ProgressRelease();
     StopSerialNotifications(session);
     return result == 0;
 }
@@ -109,7 +107,6 @@ bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* ow
     WriteNewDataSet(radio, TransferBuffer);
     if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(TransferBuffer), BackupKind::Read))
         return false;
-    StampReceivedHeader(TransferBuffer);
     CopyTransferToRadio();
     TakeReceivedData(radio);
     return true;

@@ -23,6 +23,12 @@ constexpr int kByteWaitSliceMs = 50;
 
 enum class Wait { ForByte, ForRoom };
 
+// The cable message, once a transfer.
+void ShowCableMissing(CloneSession& session, platform::Dialog& dialog) {
+    if (std::exchange(session.cableMissingShown, true)) return;
+    ShowStartMessage(dialog, kCableMissing);
+}
+
 // Repeats the step on the port until it succeeds, the deadline has passed, the dialog has
 // ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
 // Between tries it sleeps on the port until a byte comes, or pauses while the port has no room.
@@ -82,11 +88,6 @@ StartSequence::StartSequence(CloneSession& session) : session_(session) {
 
 StartSequence::~StartSequence() {
     session_.startRunning = false;
-}
-
-void ShowCableMissing(CloneSession& session, platform::Dialog& dialog) {
-    if (std::exchange(session.cableMissingShown, true)) return;
-    ShowStartMessage(dialog, kCableMissing);
 }
 
 void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t result) {

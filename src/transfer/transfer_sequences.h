@@ -57,7 +57,6 @@ class StartSequence {
   private:
     CloneSession& session_;
 };
-void ShowCableMissing(CloneSession& session, platform::Dialog& dialog);
 
 // Ends the transfer dialog, and with it a start sequence that may be running.
 void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t result);

@@ -7,6 +7,7 @@
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 
 namespace {
@@ -58,5 +59,6 @@ SettingsReport ReportSettings(const std::uint8_t* block) {
 }
 
 void PrintSettingsReport(std::ostream& out, const std::uint8_t* block) {
-    for (const auto& [label, value] : ReportSettings(block)) out << label << ": " << value << '\n';
+    for (const auto& [label, value] : ReportSettings(block))
+        out << label << ": " << platform::ProgramTextToUtf8(value) << '\n';
 }

@@ -159,8 +159,7 @@ class StartWatch {
         if (!ok_ || !ok_->starting() || ok_->heardSinceClick() || ok_->silentMs() < limitMs_)
             return;
         OkButton& ok = *std::exchange(ok_, nullptr);
-        Console().messageBox(&ok.dialog(), kCableMissing, kStartCaption, platform::Icon::None,
-                             platform::Buttons::Ok);
+        ShowStartMessage(ok.dialog(), kCableMissing);
         Console().click(ok.dialog(), platform::IDCANCEL);
     }
 
