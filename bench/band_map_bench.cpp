@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/band_map_window.h"
+#include "model/band_map.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"

@@ -2,7 +2,7 @@
 // a sort of the view by a heading, and one edited cell with its commit.
 #include <benchmark/benchmark.h>
 
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"
 #include "platform/headless/headless_host.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "exchange/common_layout.h"
-#include "exchange/import_entry.h"
-#include "exchange/import_fields.h"
+#include "exchange/stored_channel.h"
+#include "exchange/import_settings.h"
 #include "exchange/import_placement.h"
 #include "model/image_map.h"
 #include "model/import_run.h"

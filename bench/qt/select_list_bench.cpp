@@ -11,8 +11,8 @@
 #include <string>
 
 #include "exchange/import_dialogs.h"
-#include "exchange/import_entry.h"
-#include "exchange/import_fields.h"
+#include "exchange/stored_channel.h"
+#include "exchange/import_settings.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"

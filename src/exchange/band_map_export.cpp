@@ -2,7 +2,7 @@
 #include <string>
 
 #include "exchange/exchange_commands.h"
-#include "model/band_map_window.h"
+#include "model/band_map.h"
 #include "model/band_plan.h"
 #include "model/image_map.h"
 #include "platform/host.h"

@@ -8,8 +8,8 @@
 
 #include "exchange/channel_rules.h"
 #include "exchange/exchange_text.h"
-#include "exchange/import_fields.h"
-#include "model/frequency_fields.h"
+#include "exchange/import_settings.h"
+#include "model/duplex_rules.h"
 #include "platform/text.h"
 
 namespace {

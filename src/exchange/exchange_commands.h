@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "exchange/import_fields.h"
+#include "exchange/import_settings.h"
 #include "platform/picture.h"
 #include "radio/radio.h"
 

@@ -4,7 +4,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/exchange_text.h"
-#include "exchange/import_entry.h"
+#include "exchange/stored_channel.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"

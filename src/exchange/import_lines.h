@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "exchange/import_entry.h"
+#include "exchange/stored_channel.h"
 
 class ImportLines {
   public:

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "exchange/import_entry.h"
+#include "exchange/stored_channel.h"
 #include "model/channel_record.h"
-#include "model/frequency_fields.h"
+#include "model/duplex_rules.h"
 #include "model/frequency_rules.h"
 #include "model/image_map.h"
 #include "model/import_run.h"

@@ -11,7 +11,7 @@
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_dialogs.h"
-#include "exchange/import_fields.h"
+#include "exchange/import_settings.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/file_system.h"

@@ -8,7 +8,7 @@
 
 #include "exchange/channel_rules.h"
 #include "exchange/exchange_text.h"
-#include "exchange/import_entry.h"
+#include "exchange/stored_channel.h"
 #include "exchange/merge_source.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"

@@ -7,8 +7,8 @@
 
 #include "exchange/exchange_text.h"
 #include "exchange/import_dialogs.h"
-#include "exchange/import_entry.h"
-#include "exchange/import_fields.h"
+#include "exchange/stored_channel.h"
+#include "exchange/import_settings.h"
 #include "exchange/import_placement.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"

@@ -77,3 +77,9 @@ BandMapLayout LayoutBandMap(const std::vector<PlanChannel>& channels, const Regi
 
 // The layout as shapes, with a hot spot on each mark that opens its channel.
 platform::Picture DrawBandMap(const BandMapLayout& layout, int region);
+
+// The width a map is drawn at for a file.
+inline constexpr int kBandMapFileWidth = 1200;
+
+// The whole map of a block over the plan of a region, at a width.
+platform::Picture BandMapPicture(CRadio& radio, const std::uint8_t* block, int region, int width);

@@ -113,3 +113,9 @@ platform::Picture DrawBandMap(const BandMapLayout& layout, int region) {
     DrawLegend(p, layout.height, region);
     return p;
 }
+
+platform::Picture BandMapPicture(CRadio& radio, const std::uint8_t* block, int region, int width) {
+    const BandMapLayout layout =
+        LayoutBandMap(ProgrammedChannels(radio, block), PlanOfRegion(region), {}, width);
+    return DrawBandMap(layout, PlanOfRegion(region).region);
+}

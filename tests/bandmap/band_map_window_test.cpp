@@ -1,6 +1,7 @@
 // The band map window and the Check Channels dialog, played on the headless platform as a user
 // would: zoom, a double click that edits a channel, a change made elsewhere, the export.
-#include "model/band_map_window.h"
+#include "memory/band_map_window.h"
+#include "model/band_map.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include "bandmap/plan_fixture.h"
 #include "exchange/exchange_commands.h"
 #include "model/band_plan.h"
-#include "model/channel_plan_dialog.h"
+#include "memory/channel_plan_dialog.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/headless/headless_picture_window.h"

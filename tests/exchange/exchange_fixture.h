@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/import_entry.h"
-#include "exchange/import_fields.h"
+#include "exchange/stored_channel.h"
+#include "exchange/import_settings.h"
 #include "platform/headless/headless_windows.h"
 #include "support/radio_fixture.h"
 

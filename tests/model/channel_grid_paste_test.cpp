@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "memory_dialogs_fixture.h"
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"

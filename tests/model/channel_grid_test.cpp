@@ -1,4 +1,4 @@
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 
 #include <cstring>
 #include <vector>

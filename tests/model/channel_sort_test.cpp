@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/radio_file_writer.h"
-#include "model/channel_sort_dialog.h"
+#include "memory/channel_sort_dialog.h"
 #include "model/image_map.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"

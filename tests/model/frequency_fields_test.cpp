@@ -1,4 +1,4 @@
-#include "model/frequency_fields.h"
+#include "memory/frequency_fields.h"
 
 #include "memory_dialogs_fixture.h"
 #include "model/image_map.h"

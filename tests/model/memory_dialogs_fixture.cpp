@@ -3,7 +3,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "model/edit_memory.h"
+#include "memory/edit_memory.h"
 #include "model/image_map.h"
 
 MemoryDialogTest::MemoryDialogTest() {

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "exchange/import_dialogs.h"
-#include "exchange/import_fields.h"
+#include "exchange/import_settings.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"

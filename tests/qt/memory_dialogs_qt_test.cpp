@@ -18,10 +18,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/edit_memory.h"
-#include "model/frequency_fields.h"
+#include "memory/edit_memory.h"
+#include "memory/frequency_fields.h"
 #include "model/image_map.h"
-#include "model/memory_list.h"
+#include "memory/memory_list.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"
 #include "radio/c640.h"

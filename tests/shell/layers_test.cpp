@@ -32,10 +32,11 @@ const std::map<std::string, Folders> kMayInclude = {
     {"print", kBase},
     {"exchange", {"platform", "radio", "resources", "model", "files"}},
     {"transfer", {"platform", "radio", "resources", "model", "files"}},
+    {"memory", {"platform", "radio", "resources", "model", "files", "exchange"}},
     {"shell", {"platform", "radio", "resources", "model", "files", "transfer", "exchange",
-               "print", "autodial"}},
+               "print", "autodial", "memory"}},
     {"app", {"platform", "platform/headless", "platform/qt", "radio", "resources", "model",
-             "files", "transfer", "exchange", "print", "autodial", "shell"}},
+             "files", "transfer", "exchange", "print", "autodial", "memory", "shell"}},
 };
 
 // "model/x.h" -> "model"; "platform/qt/x.h" -> "platform/qt"; "platform/x.h" -> "platform".

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "exchange/exchange_commands.h"
-#include "model/band_map_window.h"
+#include "model/band_map.h"
 #include "model/band_plan.h"
 #include "model/image_map.h"
 #include "platform/host.h"

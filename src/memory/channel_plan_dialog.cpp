@@ -1,4 +1,4 @@
-#include "model/channel_plan_dialog.h"
+#include "memory/channel_plan_dialog.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 #include "model/image_map.h"
 #include "model/import_entry.h"
 #include "model/import_run.h"

@@ -1,4 +1,4 @@
-#include "model/channel_sort_dialog.h"
+#include "memory/channel_sort_dialog.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // How the edit dialog shows a record when it opens and after Next and Previous.
 
 #include "model/channel_record.h"
-#include "model/edit_memory.h"
-#include "model/frequency_fields.h"
+#include "memory/edit_memory.h"
+#include "memory/frequency_fields.h"
 #include "model/frequency_text.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"

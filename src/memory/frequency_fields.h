@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "model/channel_record.h"
-#include "model/edit_memory_state.h"
+#include "model/duplex_rules.h"
+#include "memory/edit_memory_state.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "radio/radio.h"
@@ -15,35 +16,7 @@
 // so that from 0 it visits every multiple of 5 kHz and every point of the 12.5 kHz raster.
 inline constexpr std::array<int, 6> OffsetStepTable{50, 50, 25, 25, 50, 50};
 
-enum ModulationClass : int { AmPreselected = 0, FmOnly = 1, AmOrFm = 2 };
-
 inline constexpr int kNoDuplex = -1;  // no duplex button checked
-
-// An exact frequency or offset in tenths of kHz, from the kHz value and its half-kHz flag.
-inline std::int64_t Tenths(Khz khz, bool halfStep) {
-    return 10 * std::int64_t{khz} + 5 * halfStep;
-}
-
-// The transmit frequency in kHz for a duplex code, from exact values in tenths of kHz;
-// simplex10 is what simplex (and any other code) transmits.
-std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
-                              std::int64_t simplex10);
-
-// "Standard Offset" is ticked only beside the standard offset of the channel's own band: 600 kHz
-// on a UHF channel is a chosen offset, to be shown and stepped as one.
-inline bool IsStandardOffset(CRadio& radio, Khz receive, Khz offset) {
-    return offset != 0 && offset == radio.StandardOffset(receive);
-}
-
-// What a typed transmit frequency says: a transmit above the receive frequency is plus, below
-// it minus, both by their distance; equal to it is simplex with the band's standard offset.
-// The offset may still be one the radio cannot take (CheckOffsetStep).
-struct TransmitSplit {
-    int duplex = DuplexSimplex;
-    Khz offset = 0;
-};
-TransmitSplit SplitFromTransmit(CRadio& radio, Khz receive, std::int64_t receive10,
-                                std::int64_t transmit10);
 
 // The duplex code of the checked duplex button, kNoDuplex when none is checked.
 int CheckedDuplex(const platform::Dialog& dialog);

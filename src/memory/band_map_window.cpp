@@ -1,4 +1,4 @@
-#include "model/band_map_window.h"
+#include "memory/band_map_window.h"
 
 #include <algorithm>
 #include <array>
@@ -63,12 +63,6 @@ class BandMapContent : public platform::PictureContent {
 };
 
 }  // namespace
-
-platform::Picture BandMapPicture(CRadio& radio, const std::uint8_t* block, int region, int width) {
-    const BandMapLayout layout =
-        LayoutBandMap(ProgrammedChannels(radio, block), PlanOfRegion(region), {}, width);
-    return DrawBandMap(layout, PlanOfRegion(region).region);
-}
 
 void ShowBandMap(CRadio& radio, platform::Window* owner) {
     platform::host().showPictureWindow(owner, std::make_unique<BandMapContent>(radio));

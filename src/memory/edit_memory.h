@@ -3,7 +3,7 @@
 // TransferBuffer.
 #include <cstdint>
 
-#include "model/edit_memory_state.h"
+#include "memory/edit_memory_state.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/window.h"

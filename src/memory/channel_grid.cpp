@@ -1,7 +1,7 @@
 // The channel grid's cells, its edits through the edit dialog's rules, and its row operations.
 // Unlike the memory list, a channel moved here takes its decode tone along with its record,
 // name and comment: a grid row is the whole channel.
-#include "model/channel_grid.h"
+#include "memory/channel_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 
 #include "model/channel_messages.h"
 #include "model/channel_record.h"
-#include "model/frequency_fields.h"
+#include "memory/frequency_fields.h"
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"

@@ -1,4 +1,4 @@
-#include "model/frequency_fields.h"
+#include "memory/frequency_fields.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,18 +31,13 @@ Khz FieldKhz(const platform::Dialog& dialog, int id) {
 }
 
 // Sums of typed values may leave the 32-bit range; the fields show them bounded.
-Khz Bounded(std::int64_t khz) {
-    return static_cast<Khz>(std::clamp<std::int64_t>(khz, std::numeric_limits<Khz>::min(),
-                                                     std::numeric_limits<Khz>::max()));
-}
-
 // An offset in kHz as the spinner's working value in tenths of kHz.
 std::int32_t WorkOffset(Khz offset) {
-    return Bounded(10 * std::int64_t{offset});
+    return BoundedKhz(10 * std::int64_t{offset});
 }
 
 void ShowKhz(const EditMemoryState& state, platform::Dialog& dialog, std::int64_t khz, int id) {
-    theRadio().ShowFrequency(dialog, Bounded(khz), id,
+    theRadio().ShowFrequency(dialog, BoundedKhz(khz), id,
                              id == IdcOffset ? ShowAsOffset : ShowAsFrequency, state.steps);
 }
 
@@ -187,22 +182,6 @@ bool IsDuplexButton(int id) {
 }
 
 }  // namespace
-
-TransmitSplit SplitFromTransmit(CRadio& radio, Khz receive, std::int64_t receive10,
-                                std::int64_t transmit10) {
-    if (transmit10 == receive10) return {DuplexSimplex, radio.StandardOffset(receive)};
-    const int duplex = transmit10 > receive10 ? DuplexPlus : DuplexMinus;
-    return {
-        duplex,
-        Bounded((transmit10 > receive10 ? transmit10 - receive10 : receive10 - transmit10) / 10)};
-}
-
-std::int64_t TransmitByDuplex(int duplex, std::int64_t receive10, std::int64_t offset10,
-                              std::int64_t simplex10) {
-    if (duplex == DuplexMinus) return (receive10 - offset10) / 10;
-    if (duplex == DuplexPlus) return (receive10 + offset10) / 10;
-    return simplex10 / 10;
-}
 
 int CheckedDuplex(const platform::Dialog& dialog) {
     for (const DuplexButton& b : kDuplexButtons)

@@ -6,8 +6,8 @@
 
 #include "model/channel_messages.h"
 #include "model/channel_record.h"
-#include "model/edit_memory.h"
-#include "model/frequency_fields.h"
+#include "memory/edit_memory.h"
+#include "memory/frequency_fields.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"

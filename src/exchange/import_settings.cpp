@@ -1,4 +1,4 @@
-#include "exchange/import_fields.h"
+#include "exchange/import_settings.h"
 
 ImportEntry ReadImportLine(CRadio& radio, std::string_view line, const ImportSettings& settings) {
     if (settings.layout == ImportLayout::Common)
