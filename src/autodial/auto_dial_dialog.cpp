@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/data_set.h"
 #include "model/dial_text.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
@@ -10,23 +11,22 @@
 
 namespace {
 
-void ShowMemories(const AutoDialChoices& choices, platform::Dialog& dialog) {
-    CRadio& radio = theRadio();
+void ShowMemories(CRadio& radio, const AutoDialChoices& choices, platform::Dialog& dialog) {
     for (int m = 0; m < kDialMemories; ++m) {
         std::string digits;
-        if (radio.GetDialNumber(TransferBuffer, m, digits))
+        if (radio.GetDialNumber(radio.data.TransferBuffer, m, digits))
             dialog.setText(kFirstNumberField + m, DisplayDialNumber(digits, choices.UseStarHash));
         dialog.setTextLimit(kFirstNumberField + m, kNumberFieldLimit);
     }
-    const int selected = DialSelectionIndex(radio.GetDialSelection(TransferBuffer));
+    const int selected = DialSelectionIndex(radio.GetDialSelection(radio.data.TransferBuffer));
     if (selected >= 0) dialog.setCheck(kFirstSelectButton + selected, true);
     dialog.setCheck(kUseStarHashBox, choices.UseStarHash);
     CenterDialog(dialog);
 }
 
-void StoreMemories(platform::Dialog& dialog) {
+void StoreMemories(CRadio& radio, platform::Dialog& dialog) {
     for (int m = 0; m < kDialMemories; ++m)
-        if (!theRadio().StoreDialEntry(dialog, m)) return;  // the field keeps the focus
+        if (!radio.StoreDialEntry(dialog, m)) return;  // the field keeps the focus
     dialog.end(0);
 }
 
@@ -40,11 +40,11 @@ void ConvertFields(AutoDialChoices& choices, platform::Dialog& dialog) {
     }
 }
 
-std::intptr_t OnCommand(AutoDialChoices& choices, platform::Dialog& dialog,
+std::intptr_t OnCommand(CRadio& radio, AutoDialChoices& choices, platform::Dialog& dialog,
                         const platform::Command& command) {
     switch (command.id) {
         case platform::IDOK:
-            StoreMemories(dialog);
+            StoreMemories(radio, dialog);
             return 1;
         case platform::IDCANCEL:
             dialog.end(-1);
@@ -53,7 +53,7 @@ std::intptr_t OnCommand(AutoDialChoices& choices, platform::Dialog& dialog,
             ConvertFields(choices, dialog);
             return 1;
         case platform::IDHELP:
-            theRadio().ShowHelpTopic(dialog, HelpAutoDial);
+            radio.ShowHelpTopic(dialog, HelpAutoDial);
             return 1;
         default:
             return 0;
@@ -62,15 +62,15 @@ std::intptr_t OnCommand(AutoDialChoices& choices, platform::Dialog& dialog,
 
 }  // namespace
 
-std::intptr_t DLGPROCAUTODIAL(AutoDialChoices& choices, platform::Dialog& dialog,
+std::intptr_t DLGPROCAUTODIAL(CRadio& radio, AutoDialChoices& choices, platform::Dialog& dialog,
                               const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        ShowMemories(choices, dialog);
+        ShowMemories(radio, choices, dialog);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message)) {
         if (command->notify != platform::Notify::Clicked) return 0;
-        return OnCommand(choices, dialog, *command);
+        return OnCommand(radio, choices, dialog, *command);
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
         dialog.end(-1);

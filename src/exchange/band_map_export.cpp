@@ -4,13 +4,14 @@
 #include "exchange/exchange_commands.h"
 #include "model/band_map.h"
 #include "model/band_plan.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
 int ExportBandMap(CRadio& radio, const std::string& path, platform::PictureFormat format) {
     const platform::Picture picture =
-        BandMapPicture(radio, RadioBuffer, ChosenRegion(), kBandMapFileWidth);
+        BandMapPicture(radio, radio.data.RadioBuffer, ChosenRegion(radio), kBandMapFileWidth);
     const std::vector<std::uint8_t> bytes = platform::host().encodePicture(picture, format);
     if (bytes.empty()) {
         platform::host().messageBox(radio.windows.main,

@@ -6,6 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "exchange/exchange_text.h"
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/frequency_rules.h"
 #include "model/image_map.h"
 #include "radio/c640.h"
@@ -46,26 +47,28 @@ const char* ToneModeText(int mode) {
 }
 
 std::string ChannelLine(CRadio& radio, int index) {
-    const std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
+    const std::uint8_t* rec = radio.ChannelRecord(radio.data.TransferBuffer, index);
     const DecodedChannel c = DecodeChannel(radio, rec, index);
     const bool fm = rec[record::kFlagsByte] & record::kFmBit;
-    return std::to_string(index + 1) + "," + CsvField(ChannelNameText(TransferBuffer, index)) +
-           "," + Megahertz(c.receive) + "," + DuplexText(c.duplex) + "," + Megahertz(c.offset) +
-           "," + ToneModeText(c.toneMode) + "," + Hertz(c.encodeTone) + "," + Hertz(c.decodeTone) +
-           "," + kNoDtcs + "," + (fm ? "FM" : "AM") + "," +
+    return std::to_string(index + 1) + "," +
+           CsvField(ChannelNameText(radio.data.TransferBuffer, index)) + "," +
+           Megahertz(c.receive) + "," + DuplexText(c.duplex) + "," + Megahertz(c.offset) + "," +
+           ToneModeText(c.toneMode) + "," + Hertz(c.encodeTone) + "," + Hertz(c.decodeTone) + "," +
+           kNoDtcs + "," + (fm ? "FM" : "AM") + "," +
            (IsHalfKhzPoint(c.receive) ? "12.50" : "5.00") + "," +
-           (radio.IsChannelSkipped(TransferBuffer, index) ? "S" : "") + "," +
-           CsvField(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
+           (radio.IsChannelSkipped(radio.data.TransferBuffer, index) ? "S" : "") + "," +
+           CsvField(ChannelCommentText(radio, radio.data.TransferBuffer, index)) + "\r\n";
 }
 
 }  // namespace
 
 // Like the comma-delimited export, from the working copy brought up to date.
 int ExportCommonLayout(CRadio& radio, const std::string& path) {
-    CopyRadioToTransfer();
+    radio.data.CopyRadioToTransfer();
     std::string text = kHeaderLine;
-    const int count = UsableChannelCount(radio, TransferBuffer);
+    const int count = UsableChannelCount(radio, radio.data.TransferBuffer);
     for (int index = 0; index < count; ++index)
-        if (radio.IsChannelUsed(TransferBuffer, index)) text += ChannelLine(radio, index);
+        if (radio.IsChannelUsed(radio.data.TransferBuffer, index))
+            text += ChannelLine(radio, index);
     return SaveExportText(radio, text, path);
 }

@@ -7,6 +7,7 @@
 #include "exchange/stored_channel.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "platform/atomic_save.h"
@@ -34,7 +35,7 @@ std::string Quoted(const std::string& value) {
 
 std::string ChannelLine(CRadio& radio, int index) {
     const std::uint8_t* summary =
-        TransferBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
+        radio.data.TransferBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
     const std::uint8_t flags = summary[0];
     const char* tone = (flags & kSummaryToneDecode)   ? "ED"
                        : (flags & kSummaryToneEncode) ? "E"
@@ -47,7 +48,7 @@ std::string ChannelLine(CRadio& radio, int index) {
            Quoted(kDuplexTexts[SummaryDuplex(summary)]) + "," + Quoted(tone) + "," +
            Quoted(flags & kSummarySkip ? "Skip" : "") + "," +
            Quoted(HertzText(SummaryTone(summary))) + "," + Quoted(decodeText) + "," +
-           Quoted(ChannelCommentText(radio, TransferBuffer, index)) + "\r\n";
+           Quoted(ChannelCommentText(radio, radio.data.TransferBuffer, index)) + "\r\n";
 }
 
 void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) {
@@ -72,15 +73,15 @@ int SaveExportText(CRadio& radio, const std::string& text, const std::string& pa
     return 0;
 }
 
-int C640::ExportChannels(const std::string& path) {
+int CRadio::ExportChannels(const std::string& path) {
     // The working copy first catches up with the data: channels merged or read from a DOS
     // radio file since the last edit are in RadioBuffer, and their summaries not yet built.
-    CopyRadioToTransfer();
-    BuildChannelSummary(TransferBuffer);
+    data.CopyRadioToTransfer();
+    BuildChannelSummary(data.TransferBuffer);
     std::string text = kHeaderLine;
-    const int count = UsableChannelCount(*this, TransferBuffer);
+    const int count = UsableChannelCount(*this, data.TransferBuffer);
     for (int index = 0; index < count; ++index)
-        if (IsChannelUsed(TransferBuffer, index)) text += ChannelLine(*this, index);
+        if (IsChannelUsed(data.TransferBuffer, index)) text += ChannelLine(*this, index);
     return SaveExportText(*this, text, path);
 }
 

@@ -10,6 +10,7 @@
 #include "model/import_fields.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
+#include "radio/radio.h"
 
 struct ImportSettings;  // the program's, for the file being imported (import_fields.h)
 
@@ -19,7 +20,8 @@ inline constexpr std::size_t kImportListCapacity = 2'000'000;
 // What "Select Frequency" holds while it is open; the import owns one for the dialog's life, so
 // that everything the lines took is given back when the wizard ends.
 struct ImportSelection {
-    explicit ImportSelection(ImportSettings& importing) : settings(importing) {}
+    ImportSelection(CRadio& radio, ImportSettings& importing) : radio(radio), settings(importing) {}
+    CRadio& radio;
     ImportSettings& settings;                    // the file being imported and how it is read
     ImportLines lines;                           // every line read, the header line excepted
     std::size_t capacity = kImportListCapacity;  // the most lines listed
@@ -31,7 +33,9 @@ struct ImportSelection {
 
 // The Import dialog's own state while it is open, and the settings it fills.
 struct ImportFileChoice {
-    explicit ImportFileChoice(ImportSettings& importing) : settings(importing) {}
+    ImportFileChoice(CRadio& radio, ImportSettings& importing)
+        : radio(radio), settings(importing) {}
+    CRadio& radio;
     ImportSettings& settings;
     bool separatorTyped = false;  // the user changed the field separator: no guess replaces it
 };
@@ -39,7 +43,9 @@ struct ImportFileChoice {
 // The Import File Data dialog's own state while it is open: its copy of the column map, which OK
 // commits into the settings.
 struct ImportColumnChoice {
-    explicit ImportColumnChoice(ImportSettings& importing) : settings(importing) {}
+    ImportColumnChoice(CRadio& radio, ImportSettings& importing)
+        : radio(radio), settings(importing) {}
+    CRadio& radio;
     ImportSettings& settings;
     ImportFieldMap map{};
 };
@@ -47,6 +53,6 @@ struct ImportColumnChoice {
 std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, platform::Dialog& dialog,
                             const platform::Message& message);
 std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, platform::Dialog& dialog,
-                                 const platform::Message& message);
+                                const platform::Message& message);
 std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, platform::Dialog& dialog,
                                 const platform::Message& message);

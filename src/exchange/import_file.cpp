@@ -77,7 +77,6 @@ void ImportFile::rewind() {
     ends_ = {};
 }
 
-
 bool ImportFile::readLine(std::string_view& line) {
     if (position_ >= text_.size()) return false;
     const LineSpan span = LineAt(text_, position_, ends_);

@@ -8,6 +8,7 @@
 
 #include "exchange/stored_channel.h"
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/duplex_rules.h"
 #include "model/frequency_rules.h"
 #include "model/image_map.h"
@@ -144,19 +145,20 @@ StoredChannel ChannelOfEntry(CRadio& radio, const ImportEntry& entry) {
     return stored;
 }
 
-int C640::StoreImportedChannel(const ImportEntry& entry, int firstChannel, ImportRun& run) {
+int CRadio::StoreImportedChannel(const ImportEntry& entry, int firstChannel, ImportRun& run) {
     if (!entry.refusal.empty() || !CheckFrequency(static_cast<Khz>(entry.rxFrequency))) return 0;
     const int index = run.importFirstPending ? firstChannel : run.importNextChannel + 1;
-    if (index < 0 || index >= UsableChannelCount(*this, TransferBuffer)) return 0;
+    if (index < 0 || index >= UsableChannelCount(*this, data.TransferBuffer)) return 0;
     run.importFirstPending = false;
     run.importNextChannel = index;
 
     const StoredChannel stored = ChannelOfEntry(*this, entry);
-    std::copy(stored.record.begin(), stored.record.end(), ChannelRecord(TransferBuffer, index));
+    std::copy(stored.record.begin(), stored.record.end(),
+              ChannelRecord(data.TransferBuffer, index));
     SetDecodeTone(index, stored.decodeTone);
-    SetChannelUsed(TransferBuffer, index, 1);
-    SetChannelSkip(TransferBuffer, index, entry.skip);
-    SetChannelComment(TransferBuffer, index, entry.comment);
-    if (entry.storeName) SetChannelName(TransferBuffer, index, entry.name);
+    SetChannelUsed(data.TransferBuffer, index, 1);
+    SetChannelSkip(data.TransferBuffer, index, entry.skip);
+    SetChannelComment(data.TransferBuffer, index, entry.comment);
+    if (entry.storeName) SetChannelName(data.TransferBuffer, index, entry.name);
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "exchange/exchange_commands.h"
 #include "exchange/import_dialogs.h"
 #include "exchange/import_settings.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/file_system.h"
@@ -135,7 +136,7 @@ void Browse(Dialog& dialog, ImportFileChoice& fileChoice) {
                        {"Text files (*.txt)", "*.txt"},
                        {"All files (*.*)", "*.*"}};
     request.filterIndex = 1;
-    request.initialDirectory = theRadio().file.dataDir;
+    request.initialDirectory = fileChoice.radio.file.dataDir;
     request.defaultExtension = "rd";
     request.fileMustExist = true;
     const platform::FileDialogResult choice = platform::host().chooseFile(&dialog, request);
@@ -149,11 +150,11 @@ void Browse(Dialog& dialog, ImportFileChoice& fileChoice) {
 
 // The path in the field: the one Browse put there, or one the user typed (a bare name is taken
 // from the folder the file dialogs start in).
-void TakeTypedPath(ImportSettings& settings, const std::string& typed) {
+void TakeTypedPath(const CRadio& radio, ImportSettings& settings, const std::string& typed) {
     if (typed == settings.path) return;
     std::filesystem::path path(typed);
-    if (path.is_relative() && !theRadio().file.dataDir.empty())
-        path = std::filesystem::path(theRadio().file.dataDir) / path;
+    if (path.is_relative() && !radio.file.dataDir.empty())
+        path = std::filesystem::path(radio.file.dataDir) / path;
     settings.path = path.string();
     settings.fileName = path.filename().string();
 }
@@ -166,7 +167,7 @@ void Begin(Dialog& dialog, ImportFileChoice& choice) {
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    TakeTypedPath(settings, typed);
+    TakeTypedPath(choice.radio, settings, typed);
     // A file that cannot be read is reported when the import opens it.
     if (const std::string head = HeadOf(settings.path);
         platform::fileSystem().status(settings.path).kind == platform::FileKind::Regular) {
@@ -271,10 +272,10 @@ void CommitColumns(Dialog& dialog, const ImportColumnChoice& choice) {
 }
 
 // The Import File Data dialog, with its own copy of the column map.
-std::intptr_t RunImportListDialog(platform::Window* main, ImportSettings& settings) {
-    ImportColumnChoice choice(settings);
+std::intptr_t RunImportListDialog(CRadio& radio, ImportSettings& settings) {
+    ImportColumnChoice choice(radio, settings);
     return platform::host().runModal(
-        main, DlgImportList,
+        radio.windows.main, DlgImportList,
         [&choice](Dialog& d, const platform::Message& m) {
             return DLGPROCIMPORTLIST(choice, d, m);
         },
@@ -282,9 +283,8 @@ std::intptr_t RunImportListDialog(platform::Window* main, ImportSettings& settin
 }
 
 // The columns are assigned, unless the common layout names them, and the lines chosen.
-void ImportChosenFile(ImportSettings& settings) {
+void ImportChosenFile(CRadio& radio, ImportSettings& settings) {
     auto& host = platform::host();
-    platform::Window* main = theRadio().windows.main;
     if (const std::string problem = settings.file.open(settings.path, settings.readsPipes);
         !problem.empty()) {
         host.messageBox(
@@ -293,10 +293,10 @@ void ImportChosenFile(ImportSettings& settings) {
             "File error", platform::Icon::None, platform::Buttons::Ok);
         return;
     }
-    if (RecogniseCommonLayout(settings) || RunImportListDialog(main, settings) == 1) {
-        ImportSelection selection(settings);
+    if (RecogniseCommonLayout(settings) || RunImportListDialog(radio, settings) == 1) {
+        ImportSelection selection(radio, settings);
         host.runModal(
-            main, DlgSelectList,
+            radio.windows.main, DlgSelectList,
             [&selection](Dialog& d, const platform::Message& m) {
                 return DLGPROCSELECTLIST(selection, d, m);
             },
@@ -324,7 +324,7 @@ std::intptr_t DLGPROCIMPORT(ImportFileChoice& choice, Dialog& dialog,
     else if (IsClick(*command, platform::IDCANCEL))
         dialog.end(-1);
     else if (IsClick(*command, platform::IDHELP))
-        theRadio().ShowHelpTopic(dialog, HelpImport);
+        choice.radio.ShowHelpTopic(dialog, HelpImport);
     else
         return 0;
     return 1;
@@ -349,7 +349,7 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
     } else if (command->id == platform::IDOK) {
         CommitColumns(dialog, choice);
     } else if (command->id == platform::IDHELP) {
-        theRadio().ShowHelpTopic(dialog, HelpImportList);
+        choice.radio.ShowHelpTopic(dialog, HelpImportList);
     } else if (command->id == platform::IDCANCEL) {
         dialog.end(-1);
     } else {
@@ -358,15 +358,15 @@ std::intptr_t DLGPROCIMPORTLIST(ImportColumnChoice& choice, Dialog& dialog,
     return 1;
 }
 
-void RunImport(CRadio&, ImportSettings& settings) {
-    CopyRadioToTransfer();
-    ImportFileChoice choice(settings);
+void RunImport(CRadio& radio, ImportSettings& settings) {
+    radio.data.CopyRadioToTransfer();
+    ImportFileChoice choice(radio, settings);
     const auto procedure = [&choice](Dialog& d, const platform::Message& m) {
         return DLGPROCIMPORT(choice, d, m);
     };
-    if (platform::host().runModal(theRadio().windows.main, DlgImport, procedure, 0) == 0)
-        ImportChosenFile(settings);
+    if (platform::host().runModal(radio.windows.main, DlgImport, procedure, 0) == 0)
+        ImportChosenFile(radio, settings);
     settings.layout = ImportLayout::Own;
     settings.commonLayoutForced = false;
-    CopyTransferToRadio();
+    radio.data.CopyTransferToRadio();
 }

@@ -8,8 +8,8 @@
 
 #include "exchange/channel_rules.h"
 #include "exchange/exchange_text.h"
-#include "exchange/stored_channel.h"
 #include "exchange/merge_source.h"
+#include "exchange/stored_channel.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
 #include "model/frequency_rules.h"

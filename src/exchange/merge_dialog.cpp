@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/merge_source.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -35,13 +36,12 @@ std::string RefusedLine(int sourceChannel, const std::string& reason) {
     return "Channel " + std::to_string(sourceChannel) + ": " + reason;
 }
 
-void Report(const std::string& text, platform::Icon icon) {
-    CRadio& radio = theRadio();
+void Report(const CRadio& radio, const std::string& text, platform::Icon icon) {
     platform::host().messageBox(radio.windows.main, text, radio.title, icon, platform::Buttons::Ok);
 }
 
 void ShowSource(MergeRun& run, platform::Dialog& dialog) {
-    CRadio& radio = theRadio();
+    CRadio& radio = run.radio;
     MergeOptions& o = run.options;
     CenterDialog(dialog);
     dialog.setTextLimit(IdcMergeKey, kKeyFieldLimit);
@@ -51,7 +51,7 @@ void ShowSource(MergeRun& run, platform::Dialog& dialog) {
         available += radio.IsMergeableChannel(run, n);
     radio.CountMergeSelection(run, dialog);
     int length = 0;
-    o.start = radio.FindFreeBlock(RadioBuffer, length);
+    o.start = radio.FindFreeBlock(run.radio.data.RadioBuffer, length);
 
     dialog.setText(IdcMergeRadioType,
                    platform::formatText("Radio Type: %s", {run.source->header.modelName}));
@@ -64,31 +64,32 @@ void ShowSource(MergeRun& run, platform::Dialog& dialog) {
 }
 
 void Merge(MergeRun& run, platform::Dialog& dialog) {
-    CRadio& radio = theRadio();
+    CRadio& radio = run.radio;
     MergeOptions& o = run.options;
-    const int channels = radio.ChannelCount(RadioBuffer);
+    const int channels = radio.ChannelCount(run.radio.data.RadioBuffer);
     const int start = ChannelNumber(dialog.text(IdcMergeStart));
     if (start < 1 || start >= channels) {
-        Report("Illegal Start Channel", platform::Icon::Stop);
+        Report(run.radio, "Illegal Start Channel", platform::Icon::Stop);
         dialog.focusControl(IdcMergeStart);
         return;
     }
     if (o.selected == 0) {
-        Report("No memories selected for merge", platform::Icon::Information);
+        Report(run.radio, "No memories selected for merge", platform::Icon::Information);
         dialog.end(-1);
         return;
     }
     o.overwrite = dialog.isChecked(IdcMergeOverwrite);
-    const int capacity =
-        o.overwrite ? channels - start + 1 : radio.CountFreeFrom(RadioBuffer, start, 1);
+    const int capacity = o.overwrite ? channels - start + 1
+                                     : radio.CountFreeFrom(run.radio.data.RadioBuffer, start, 1);
     if (capacity < o.selected) {
-        Report("Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.",
+        Report(run.radio,
+               "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.",
                platform::Icon::Stop);
         return;
     }
     o.start = start;
-    radio.MergeChannels(run, RadioBuffer);
-    radio.ClearEditMark(RadioBuffer);
+    radio.MergeChannels(run, run.radio.data.RadioBuffer);
+    radio.ClearEditMark(run.radio.data.RadioBuffer);
     radio.file.modified = true;
     dialog.end(0);
 }
@@ -98,7 +99,7 @@ std::intptr_t OnCommand(MergeRun& run, platform::Dialog& dialog, const platform:
     if (command.id == IdcMergeKey) {
         if (command.notify != platform::Notify::Changed) return 0;
         SetMergeKey(o, dialog.text(IdcMergeKey));
-        if (o.useKey) theRadio().CountMergeSelection(run, dialog);
+        if (o.useKey) run.radio.CountMergeSelection(run, dialog);
         return 1;
     }
     if (command.notify != platform::Notify::Clicked) return 0;
@@ -106,10 +107,10 @@ std::intptr_t OnCommand(MergeRun& run, platform::Dialog& dialog, const platform:
         case IdcMergeUseKey:
         case IdcMergeHamOnly:
             (command.id == IdcMergeUseKey ? o.useKey : o.hamOnly) = dialog.isChecked(command.id);
-            theRadio().CountMergeSelection(run, dialog);
+            run.radio.CountMergeSelection(run, dialog);
             return 1;
         case platform::IDHELP:
-            theRadio().ShowHelpTopic(dialog, HelpMerge);
+            run.radio.ShowHelpTopic(dialog, HelpMerge);
             return 1;
         case platform::IDOK:
             Merge(run, dialog);
@@ -160,7 +161,7 @@ int CRadio::CountMergeSelection(MergeRun& run, platform::Dialog& dialog) {
 
 // The source is released as the run ends.
 void CRadio::MergeFromFile(MergeOptions& options) {
-    MergeRun run(options);
+    MergeRun run(*this, options);
     if (!LoadMergeSource(run)) return;
     const std::intptr_t result = platform::host().runModal(
         windows.main, DlgMergeMem,

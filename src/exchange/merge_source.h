@@ -36,7 +36,8 @@ struct MergeSourceFile {
 // One merge, from the choice of its source to its end: the program's options, which the merge
 // changes and keeps, and the source, which goes with the run.
 struct MergeRun {
-    explicit MergeRun(MergeOptions& kept) : options(kept) {}
+    MergeRun(CRadio& radio, MergeOptions& kept) : radio(radio), options(kept) {}
+    CRadio& radio;
     MergeOptions& options;
     std::unique_ptr<MergeSourceFile> source;  // none until one is loaded
 };

@@ -7,10 +7,11 @@
 
 #include "exchange/exchange_text.h"
 #include "exchange/import_dialogs.h"
-#include "exchange/stored_channel.h"
-#include "exchange/import_settings.h"
 #include "exchange/import_placement.h"
+#include "exchange/import_settings.h"
+#include "exchange/stored_channel.h"
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/import_run.h"
 #include "platform/center_dialog.h"
@@ -60,7 +61,7 @@ void End(Dialog& dialog, std::intptr_t result) {
 
 // Reads every line after the header into the selection; false when the header cannot be read.
 bool ReadLines(Dialog& dialog, ImportSelection& selection) {
-    CRadio& radio = theRadio();
+    CRadio& radio = selection.radio;
     ImportSettings& settings = selection.settings;
     settings.file.rewind();
     std::string_view line;
@@ -139,18 +140,19 @@ std::string ShownLine(CRadio& radio, const ImportSelection& selection, int line)
     if (chosen != selection.chosen.end() && *chosen == line) {
         const int index =
             selection.plan[static_cast<std::size_t>(chosen - selection.chosen.begin())];
-        channel = index == kNoChannel ? "-" : radio.ChannelLabel(TransferBuffer, index);
+        channel = index == kNoChannel ? "-" : radio.ChannelLabel(radio.data.TransferBuffer, index);
     }
     return channel + "\t" + ImportListLine(selection.lines.entry(static_cast<std::size_t>(line)));
 }
 
 void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) dialog.show(id, false);
-    CRadio& radio = theRadio();
+    CRadio& radio = selection.radio;
     dialog.setCaption(platform::formatText("Import Data - %s", {selection.settings.fileName}));
     int length = 0;
-    dialog.setText(IdcStartingMemory, std::to_string(radio.FindFreeBlock(RadioBuffer, length)));
-    selection.usedChannels = UsedChannels(radio, TransferBuffer);
+    dialog.setText(IdcStartingMemory,
+                   std::to_string(radio.FindFreeBlock(selection.radio.data.RadioBuffer, length)));
+    selection.usedChannels = UsedChannels(radio, selection.radio.data.TransferBuffer);
     CenterDialog(dialog);
     try {
         if (!ReadLines(dialog, selection)) return;
@@ -180,8 +182,8 @@ std::string Summary(CRadio& radio, const ImportSelection& selection, std::vector
         std::size_t j = i;
         while (j + 1 < stored.size() && stored[j + 1] == stored[j] + 1) ++j;
         if (!channels.empty()) channels += ", ";
-        channels += radio.ChannelLabel(TransferBuffer, stored[i]);
-        if (j > i) channels += "-" + radio.ChannelLabel(TransferBuffer, stored[j]);
+        channels += radio.ChannelLabel(radio.data.TransferBuffer, stored[i]);
+        if (j > i) channels += "-" + radio.ChannelLabel(radio.data.TransferBuffer, stored[j]);
         i = j + 1;
     }
     std::string text = "Stored " + Plural(stored.size(), "channel", "channels");
@@ -197,7 +199,7 @@ std::string Summary(CRadio& radio, const ImportSelection& selection, std::vector
 }
 
 void Place(Dialog& dialog, ImportSelection& selection) {
-    CRadio& radio = theRadio();
+    CRadio& radio = selection.radio;
     Replan(dialog, selection);
     if (StartOf(dialog) < 1) {
         Tell(dialog, "Starting channel cannot be less than one.", "Import Error",
@@ -231,7 +233,7 @@ void Place(Dialog& dialog, ImportSelection& selection) {
         if (radio.StoreImportedChannel(entry, selection.plan[i], run))
             stored.push_back(selection.plan[i]);
     }
-    radio.BuildChannelSummary(TransferBuffer);
+    radio.BuildChannelSummary(selection.radio.data.TransferBuffer);
     radio.file.modified = true;
     Tell(dialog, Summary(radio, selection, stored), "Import", platform::Icon::Information);
     End(dialog, 1);
@@ -280,7 +282,7 @@ std::intptr_t DLGPROCSELECTLIST(ImportSelection& selection, Dialog& dialog,
             Replan(dialog, selection);
             return 1;
         case platform::IDHELP:
-            theRadio().ShowHelpTopic(dialog, HelpSelectList);
+            selection.radio.ShowHelpTopic(dialog, HelpSelectList);
             return 1;
         case platform::IDOK:
             Place(dialog, selection);

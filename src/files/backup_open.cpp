@@ -1,6 +1,7 @@
 #include "files/backups.h"
 #include "files/new_data.h"
 #include "files/radio_file_dialog.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -14,11 +15,11 @@ void OpenBackup(CRadio& radio, platform::Window* owner) {
     request.fileMustExist = true;
     const platform::FileDialogResult choice = platform::host().chooseFile(owner, request);
     if (!choice.chosen) return;
-    if (!radio.ReadRadioFile(owner, TransferBuffer, choice.path)) return;
-    CopyTransferToRadio();
+    if (!radio.ReadRadioFile(owner, radio.data.TransferBuffer, choice.path)) return;
+    radio.data.CopyTransferToRadio();
     NameUntitledAs(radio, choice.title);
     radio.file.dialogFileTitle = choice.title;
     radio.file.modified = false;
-    DataHistory().Reset(RadioBuffer, false);  // nothing saved under a name of the user's yet
+    radio.data.history.Reset(radio.data.RadioBuffer, false);  // nothing saved under a name of the user's yet
     radio.RefreshView();
 }

@@ -1,6 +1,7 @@
 #include "files/compare_dialog.h"
 
 #include "files/radio_file_dialog.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -37,7 +38,7 @@ void CompareWithFile(CRadio& radio, platform::Window* owner) {
     std::vector<std::uint8_t> other(layout::kBlockSize);
     if (!radio.ReadRadioFile(owner, other.data(), choice.path)) return;
     ComparisonView view{"Compare With " + choice.title, "",
-                        CompareBlocks(radio, RadioBuffer, other.data())};
+                        CompareBlocks(radio, radio.data.RadioBuffer, other.data())};
     if (view.differences.empty()) {
         platform::host().messageBox(
             owner, radio.file.fileTitle + " and " + choice.title + " hold the same data.",

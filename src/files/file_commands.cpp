@@ -6,6 +6,7 @@
 #include "files/new_data.h"
 #include "files/radio_file_dialog.h"
 #include "files/radio_file_writer.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/radio_file_header.h"
 #include "model/undo_history.h"
@@ -18,14 +19,10 @@ namespace {
 
 constexpr int kDosFilter = 2;
 
-platform::MainWindow* MainWindow() {
-    return theRadio().windows.main;
-}
-
 // Runs a file dialog and keeps its choice in the dialog fields; false when cancelled.
 bool ChooseRadioFile(CRadio& radio, const platform::FileDialogRequest& request,
                      platform::FileDialogResult& choice) {
-    choice = platform::host().chooseFile(MainWindow(), request);
+    choice = platform::host().chooseFile(radio.windows.main, request);
     if (!choice.chosen) return false;
     radio.file.dialogFileName = choice.path;
     radio.file.dialogFileTitle = choice.title;
@@ -56,10 +53,10 @@ void TakeChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
 
 // Reads the chosen file into the working copy; only a file read whole replaces the data.
 void OpenChosenFile(CRadio& radio, const platform::FileDialogResult& choice) {
-    if (!radio.ReadRadioFile(MainWindow(), TransferBuffer, choice.path)) return;
-    CopyTransferToRadio();
+    if (!radio.ReadRadioFile(radio.windows.main, radio.data.TransferBuffer, choice.path)) return;
+    radio.data.CopyTransferToRadio();
     TakeChosenFile(radio, choice);
-    DataHistory().Reset(RadioBuffer, true);
+    radio.data.history.Reset(radio.data.RadioBuffer, true);
 }
 
 }  // namespace
@@ -78,12 +75,12 @@ platform::FileDialogRequest RadioFileDialog(platform::FileDialogRequest::Kind ki
 }
 
 void CRadio::ResetData() {
-    WriteNewDataSet(*this, RadioBuffer);
+    WriteNewDataSet(*this, data.RadioBuffer);
     NameUntitled(*this);
     file.modified = false;
     RefreshView();
-    CopyRadioToTransfer();
-    DataHistory().Reset(RadioBuffer, true);
+    data.CopyRadioToTransfer();
+    data.history.Reset(data.RadioBuffer, true);
 }
 
 std::string DataCaption(const CRadio& radio, bool unsaved) {
@@ -92,13 +89,13 @@ std::string DataCaption(const CRadio& radio, bool unsaved) {
 }
 
 void CRadio::RefreshView() {
-    BufferToPanel(RadioBuffer);
-    if (auto* window = MainWindow()) window->setCaption(DataCaption(*this, file.modified));
-    BuildChannelSummary(RadioBuffer);
+    BufferToPanel(data.RadioBuffer);
+    if (auto* window = windows.main) window->setCaption(DataCaption(*this, file.modified));
+    BuildChannelSummary(data.RadioBuffer);
 }
 
 int CRadio::QuerySave(platform::Window* owner) {
-    PanelToBuffer(RadioBuffer);
+    PanelToBuffer(data.RadioBuffer);
     if (!file.modified) return 1;
     const auto answer = platform::host().messageBox(
         owner,
@@ -109,11 +106,11 @@ int CRadio::QuerySave(platform::Window* owner) {
 }
 
 void CRadio::NewFile() {
-    if (QuerySave(MainWindow())) ResetData();
+    if (QuerySave(windows.main)) ResetData();
 }
 
 void CRadio::OpenFile() {
-    if (!QuerySave(MainWindow())) return;
+    if (!QuerySave(windows.main)) return;
     file.dialogFileName.clear();
     auto request = RadioFileDialog(platform::FileDialogRequest::Open, *this);
     request.caption = "Open Radio File";
@@ -126,7 +123,7 @@ void CRadio::OpenFile() {
 // A file named on the command line is opened as if it had been chosen in the Open dialog: the
 // same reading and messages, and the next dialogs start in its folder.
 void CRadio::OpenFileNamed(const std::string& path) {
-    if (!QuerySave(MainWindow())) return;
+    if (!QuerySave(windows.main)) return;
     std::error_code error;
     auto full = std::filesystem::absolute(path, error).lexically_normal();
     if (error) full = std::filesystem::path(path);
@@ -139,20 +136,20 @@ void CRadio::OpenFileNamed(const std::string& path) {
 }
 
 int CRadio::SaveFile() {
-    PanelToBuffer(RadioBuffer);
+    PanelToBuffer(data.RadioBuffer);
     if (file.untitled) return SaveFileAs();
-    BuildChannelSummary(RadioBuffer);
-    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, file.filePath, RadioFileForm::Standard))
+    BuildChannelSummary(data.RadioBuffer);
+    if (!WriteRadioFile(*this, windows.main, data.RadioBuffer, file.filePath, RadioFileForm::Standard))
         return 0;
     file.modified = false;
     file.untitled = false;
-    DataHistory().MarkSaved(RadioBuffer);
+    data.history.MarkSaved(data.RadioBuffer);
     return 1;
 }
 
 int CRadio::SaveFileAs() {
-    PanelToBuffer(RadioBuffer);
-    BuildChannelSummary(RadioBuffer);
+    PanelToBuffer(data.RadioBuffer);
+    BuildChannelSummary(data.RadioBuffer);
     file.dialogFileName = file.dialogFileTitle;
     auto request = RadioFileDialog(platform::FileDialogRequest::Save, *this);
     request.caption = "Save Radio File";
@@ -163,8 +160,8 @@ int CRadio::SaveFileAs() {
     // "All files" writes the standard form like the first filter.
     const auto form =
         choice.filterIndex == kDosFilter ? RadioFileForm::Dos : RadioFileForm::Standard;
-    if (!WriteRadioFile(*this, MainWindow(), RadioBuffer, file.dialogFileName, form)) return 0;
+    if (!WriteRadioFile(*this, windows.main, data.RadioBuffer, file.dialogFileName, form)) return 0;
     TakeChosenFile(*this, choice);
-    DataHistory().MarkSaved(RadioBuffer);
+    data.history.MarkSaved(data.RadioBuffer);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "model/data_set.h"
 #include "model/radio_file_header.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
@@ -54,5 +55,5 @@ void TakeReceivedData(CRadio& radio) {
     radio.file.dialogFileTitle = NewReceivedName(radio);
     radio.file.modified = true;
     radio.RefreshView();
-    DataHistory().Reset(RadioBuffer, false);
+    radio.data.history.Reset(radio.data.RadioBuffer, false);
 }

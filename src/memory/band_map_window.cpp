@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/band_map.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/plan_channels.h"
 #include "platform/host.h"
@@ -18,17 +19,19 @@ class BandMapContent : public platform::PictureContent {
     std::string caption() const override { return "Band Map"; }
 
     platform::Picture picture(int width) override {
-        std::copy(std::begin(RadioBuffer), std::end(RadioBuffer), shown_.begin());
-        region_ = ChosenRegion();
+        std::copy(std::begin(radio_.data.RadioBuffer), std::end(radio_.data.RadioBuffer),
+                  shown_.begin());
+        region_ = ChosenRegion(radio_);
         width_ = width;
-        const BandMapLayout layout = LayoutBandMap(ProgrammedChannels(radio_, RadioBuffer),
-                                                   PlanOfRegion(region_), view_, width);
+        const BandMapLayout layout =
+            LayoutBandMap(ProgrammedChannels(radio_, radio_.data.RadioBuffer),
+                          PlanOfRegion(region_), view_, width);
         return DrawBandMap(layout, region_);
     }
 
     bool changed() override {
-        return region_ != ChosenRegion() ||
-               !std::equal(shown_.begin(), shown_.end(), std::begin(RadioBuffer));
+        return region_ != ChosenRegion(radio_) ||
+               !std::equal(shown_.begin(), shown_.end(), std::begin(radio_.data.RadioBuffer));
     }
 
     void onEvent(platform::PictureWindow& window, const platform::PictureEvent& event) override {

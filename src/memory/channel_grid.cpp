@@ -10,9 +10,11 @@
 #include <cstring>
 #include <numeric>
 
+#include "files/data_history.h"
+#include "memory/frequency_fields.h"
 #include "model/channel_messages.h"
 #include "model/channel_record.h"
-#include "memory/frequency_fields.h"
+#include "model/data_set.h"
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"
@@ -137,9 +139,9 @@ struct GridChannel {
 
 // The half-kHz flags come from the rules, as the edit dialog takes them when it opens.
 GridChannel ReadChannel(CRadio& radio, int index) {
-    const std::uint8_t* rec = radio.ChannelRecord(TransferBuffer, index);
+    const std::uint8_t* rec = radio.ChannelRecord(radio.data.TransferBuffer, index);
     GridChannel c;
-    c.used = radio.IsChannelUsed(TransferBuffer, index) != 0;
+    c.used = radio.IsChannelUsed(radio.data.TransferBuffer, index) != 0;
     c.receive = radio.DecodeBcd(rec + record::kRxField, record::kBcdDigits, 1);
     HalfStepFlags steps;
     c.receiveHalf = radio.CheckFrequency(c.receive, steps) && steps.rxHalfStep;
@@ -152,7 +154,7 @@ GridChannel ReadChannel(CRadio& radio, int index) {
     c.toneMode = ToneModeOf(rec) == 2 ? ToneOff : ToneModeOf(rec);
     c.toneByte = rec[record::kToneByte];
     c.decodeTone = radio.GetDecodeTone(index);
-    c.skip = radio.IsChannelSkipped(TransferBuffer, index) != 0;
+    c.skip = radio.IsChannelSkipped(radio.data.TransferBuffer, index) != 0;
     c.fm = (rec[record::kFlagsByte] & record::kFmBit) != 0;
     return c;
 }
@@ -163,7 +165,7 @@ GridChannel ReadChannel(CRadio& radio, int index) {
 void WriteChannel(CRadio& radio, int index, const GridChannel& c) {
     HalfStepFlags steps;
     const bool half = radio.CheckFrequency(c.receive, steps) && steps.rxHalfStep;
-    StoreChannelValues(radio, radio.ChannelRecord(TransferBuffer, index),
+    StoreChannelValues(radio, radio.ChannelRecord(radio.data.TransferBuffer, index),
                        {c.receive, c.duplex, c.offset, c.toneByte, c.toneMode, c.skip, c.fm, half});
     radio.SetDecodeTone(index, c.decodeTone);
     radio.lastEdit.encoderToneIndex = c.toneByte;
@@ -181,11 +183,11 @@ std::string TextKey(const std::string& text) {
     return Lower(text);
 }
 
-bool RowDiffers(int index) {
-    const auto differs = [index](int offset, int size) {
+bool RowDiffers(const DataSet& data, int index) {
+    const auto differs = [&data, index](int offset, int size) {
         const int at = offset + size * index;
-        return std::memcmp(RadioBuffer + at, TransferBuffer + at, static_cast<std::size_t>(size)) !=
-               0;
+        return std::memcmp(data.RadioBuffer + at, data.TransferBuffer + at,
+                           static_cast<std::size_t>(size)) != 0;
     };
     return differs(layout::kImageOffset, layout::kRecordSize) ||
            differs(layout::kImageOffset + layout::kDecodeToneTable, 1) ||
@@ -196,7 +198,7 @@ bool RowDiffers(int index) {
 }  // namespace
 
 int ChannelGrid::rowCount() const {
-    return UsableChannelCount(radio_, TransferBuffer);
+    return UsableChannelCount(radio_, radio_.data.TransferBuffer);
 }
 
 std::string ChannelGrid::heading(int column) const {
@@ -205,9 +207,9 @@ std::string ChannelGrid::heading(int column) const {
 
 std::string ChannelGrid::cell(int row, int column) const {
     if (row < 0 || row >= rowCount()) return "";
-    if (column == ColChannel) return radio_.ChannelLabel(TransferBuffer, row);
-    if (column == ColName) return NameText(TransferBuffer, row);
-    if (column == ColComment) return ChannelCommentText(radio_, TransferBuffer, row);
+    if (column == ColChannel) return radio_.ChannelLabel(radio_.data.TransferBuffer, row);
+    if (column == ColName) return NameText(radio_.data.TransferBuffer, row);
+    if (column == ColComment) return ChannelCommentText(radio_, radio_.data.TransferBuffer, row);
     const GridChannel c = ReadChannel(radio_, row);
     if (!c.used) return "";
     switch (column) {
@@ -285,19 +287,20 @@ bool ChannelGrid::refused(platform::ChannelTable& table, const std::string& mess
 }
 
 bool ChannelGrid::change(platform::ChannelTable& table, const std::function<bool()>& apply) {
-    CopyRadioToTransfer();
+    radio_.data.CopyRadioToTransfer();
     const bool applied = apply();
-    if (applied && !radio_.IsChannelUsed(TransferBuffer, 0)) refused(table, kChannelOneMessage);
-    if (!applied || !radio_.IsChannelUsed(TransferBuffer, 0)) {
-        CopyRadioToTransfer();
+    if (applied && !radio_.IsChannelUsed(radio_.data.TransferBuffer, 0))
+        refused(table, kChannelOneMessage);
+    if (!applied || !radio_.IsChannelUsed(radio_.data.TransferBuffer, 0)) {
+        radio_.data.CopyRadioToTransfer();
         return false;
     }
     std::vector<int> changed;
     for (int row = 0; row < rowCount(); ++row)
-        if (RowDiffers(row)) changed.push_back(row);
+        if (RowDiffers(radio_.data, row)) changed.push_back(row);
     if (!radio_.CommitTransferIfChanged(true)) return false;
-    radio_.BuildChannelSummary(RadioBuffer);
-    CopyRadioToTransfer();
+    radio_.BuildChannelSummary(radio_.data.RadioBuffer);
+    radio_.data.CopyRadioToTransfer();
     for (std::size_t i = 0; i < changed.size();) {
         std::size_t j = i;
         while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1) ++j;
@@ -322,9 +325,9 @@ bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
         case ColName: {
             const std::string name = Trimmed(text);
             if (name.size() > layout::kNameMaxLength || name.find('\0') != std::string::npos)
-                return refused(
-                    table, "A name holds at most " + std::to_string(layout::kNameMaxLength) + " characters");
-            SetChannelName(TransferBuffer, row, name);
+                return refused(table, "A name holds at most " +
+                                          std::to_string(layout::kNameMaxLength) + " characters");
+            SetChannelName(radio_.data.TransferBuffer, row, name);
             return true;
         }
         case ColComment:
@@ -332,14 +335,14 @@ bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
                 return refused(table, "A comment holds at most " +
                                           std::to_string(layout::kCommentMaxLength) +
                                           " characters");
-            radio_.SetChannelComment(TransferBuffer, row, text);
+            radio_.SetChannelComment(radio_.data.TransferBuffer, row, text);
             return true;
         case ColReceive: {
             const Khz receive = radio_.ParseFrequency(text);
             if (receive == 0) {
                 // An empty receive frequency blanks the channel, except channel 1.
                 if (row == 0) return refused(table, kReceiveRequiredMessage);
-                radio_.ClearChannel(TransferBuffer, row);
+                radio_.ClearChannel(radio_.data.TransferBuffer, row);
                 return true;
             }
             if (!radio_.CheckFrequency(receive))
@@ -354,7 +357,7 @@ bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
             const int modulationClass = radio_.ModulationClassOf(receive);
             if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
             c.receive = receive;
-            radio_.SetChannelUsed(TransferBuffer, row, 1);
+            radio_.SetChannelUsed(radio_.data.TransferBuffer, row, 1);
             WriteChannel(radio_, row, c);
             return true;
         }
@@ -447,7 +450,7 @@ void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>
     std::vector<int> placed(moved.size());
     std::iota(placed.begin(), placed.end(), static_cast<int>(rest));
     if (change(table, [&] {
-            ReorderChannels(radio_, TransferBuffer, order);
+            ReorderChannels(radio_, radio_.data.TransferBuffer, order);
             return true;
         }))
         table.selectRows(placed);
@@ -474,7 +477,7 @@ void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
         std::for_each(rows.rbegin(), rows.rend(), swapWithNeighbour);
     std::ranges::sort(placed);
     if (change(table, [&] {
-            ReorderChannels(radio_, TransferBuffer, order);
+            ReorderChannels(radio_, radio_.data.TransferBuffer, order);
             return true;
         }))
         table.selectRows(placed);
@@ -495,7 +498,7 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
         refused(table, kChannelOneMessage);
         return;
     }
-    if (radio_.IsChannelUsed(TransferBuffer, last)) {
+    if (radio_.IsChannelUsed(radio_.data.TransferBuffer, last)) {
         const std::string question = LastChannelQuestion(last + 1);
         if (platform::host().messageBox(&table, question, radio_.title, platform::Icon::Question,
                                         platform::Buttons::YesNo) != platform::Answer::Yes)
@@ -505,8 +508,8 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     std::iota(order.begin(), order.end(), 0);
     for (int j = last; j > place; --j) order[static_cast<std::size_t>(j)] = j - 1;
     if (change(table, [&] {
-            ReorderChannels(radio_, TransferBuffer, order);
-            radio_.ClearChannel(TransferBuffer, place);
+            ReorderChannels(radio_, radio_.data.TransferBuffer, order);
+            radio_.ClearChannel(radio_.data.TransferBuffer, place);
             return true;
         }))
         table.selectRows({place});
@@ -528,8 +531,9 @@ void ChannelGrid::deleteRows(platform::ChannelTable& table) {
     for (int row : rows) order.push_back(row);
     for (int row = last + 1; row < rowCount(); ++row) order.push_back(row);
     if (change(table, [&] {
-            ReorderChannels(radio_, TransferBuffer, order);
-            for (int row = kept; row <= last; ++row) radio_.ClearChannel(TransferBuffer, row);
+            ReorderChannels(radio_, radio_.data.TransferBuffer, order);
+            for (int row = kept; row <= last; ++row)
+                radio_.ClearChannel(radio_.data.TransferBuffer, row);
             return true;
         }))
         table.selectRows({std::min(rows.front(), last)});
@@ -549,7 +553,7 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
                 return;
             }
             change(table, [&] {
-                for (int row : rows) radio_.ClearChannel(TransferBuffer, row);
+                for (int row : rows) radio_.ClearChannel(radio_.data.TransferBuffer, row);
                 return true;
             });
             return;
@@ -599,7 +603,7 @@ void ChannelGrid::stepHistory(platform::ChannelTable& table,
         refused(table);
         return;
     }
-    CopyRadioToTransfer();
+    radio_.data.CopyRadioToTransfer();
     table.rowsChanged(0, rowCount() - 1);
 }
 
@@ -630,7 +634,7 @@ platform::TableCell ChannelGrid::blankEdit(int row, int column, std::string& tex
 bool ChannelGrid::clearCell(platform::ChannelTable& table, platform::TableCell cell) {
     const bool keepsChannel = cell.column == ColName || cell.column == ColComment;
     if (!isEditable(cell.row, cell.column) ||
-        (!keepsChannel && !radio_.IsChannelUsed(TransferBuffer, cell.row)))
+        (!keepsChannel && !radio_.IsChannelUsed(radio_.data.TransferBuffer, cell.row)))
         return true;
     std::string text;
     const platform::TableCell target = blankEdit(cell.row, cell.column, text);
@@ -652,7 +656,7 @@ void ChannelGrid::clearCells(platform::ChannelTable& table) {
                 return false;
         for (int row : rows) {
             if (row == 0) return refused(table, kChannelOneMessage);
-            radio_.ClearChannel(TransferBuffer, row);
+            radio_.ClearChannel(radio_.data.TransferBuffer, row);
         }
         return true;
     });
@@ -671,7 +675,7 @@ std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
         "Name\tComment\n";
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
-        const bool used = radio_.IsChannelUsed(TransferBuffer, row) != 0;
+        const bool used = radio_.IsChannelUsed(radio_.data.TransferBuffer, row) != 0;
         const std::string toneMode = cell(row, ColToneMode);
         const std::array<std::string, 10> values{
             cell(row, ColChannel),
@@ -695,7 +699,7 @@ std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
 }
 
 void ShowChannelGrid(CRadio& radio, platform::Window* owner) {
-    CopyRadioToTransfer();
+    radio.data.CopyRadioToTransfer();
     ChannelGrid grid(radio);
     platform::host().runChannelTable(owner, grid);
 }

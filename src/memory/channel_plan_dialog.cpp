@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/channel_plan_check.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -26,13 +27,13 @@ std::string Heading(const std::vector<PlanFinding>& findings, int region) {
 }
 
 std::vector<PlanFinding> CurrentFindings(CRadio& radio) {
-    return CheckChannelPlan(radio, RadioBuffer, PlanOfRegion(ChosenRegion()));
+    return CheckChannelPlan(radio, radio.data.RadioBuffer, PlanOfRegion(ChosenRegion(radio)));
 }
 
 // The list shows the findings of RadioBuffer as it is now, line k the k-th finding.
 void FillFindings(platform::Dialog& dialog, CRadio& radio) {
     const std::vector<PlanFinding> findings = CurrentFindings(radio);
-    dialog.setText(IdcCheckHeading, Heading(findings, PlanOfRegion(ChosenRegion()).region));
+    dialog.setText(IdcCheckHeading, Heading(findings, PlanOfRegion(ChosenRegion(radio)).region));
     dialog.setRedraw(IdcCheckList, false);
     dialog.clearItems(IdcCheckList);
     for (const PlanFinding& f : findings) dialog.addItem(IdcCheckList, FindingLine(f));

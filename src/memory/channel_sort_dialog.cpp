@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/channel_sort.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -22,7 +23,8 @@ std::intptr_t CheckedKey(const platform::Dialog& dialog) {
 
 }  // namespace
 
-std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCSORTCHANNELS(CRadio& radio, platform::Dialog& dialog,
+                                  const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
         dialog.setCheck(IdcSortFrequency, true);
@@ -35,7 +37,7 @@ std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Mess
         else if (command->id == platform::IDCANCEL)
             dialog.end(-1);
         else if (command->id == platform::IDHELP)
-            theRadio().ShowHelpTopic(dialog, HelpSortChannels);
+            radio.ShowHelpTopic(dialog, HelpSortChannels);
         else
             return 0;
         return 1;
@@ -50,10 +52,14 @@ std::intptr_t DLGPROCSORTCHANNELS(platform::Dialog& dialog, const platform::Mess
 // A sort is a channel edit like the memory list's: the edit mark is cleared and the summary
 // rebuilt, and nothing is marked when the order was already right.
 void SortChannels(CRadio& radio, platform::Window* owner) {
-    const std::intptr_t key =
-        platform::host().runModal(owner, DlgSortChannels, DLGPROCSORTCHANNELS, 0);
+    const std::intptr_t key = platform::host().runModal(
+        owner, DlgSortChannels,
+        [&radio](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCSORTCHANNELS(radio, d, m);
+        },
+        0);
     if (key < 0) return;
-    CopyRadioToTransfer();
-    SortMemoryChannels(radio, TransferBuffer, static_cast<SortKey>(key));
-    if (radio.CommitTransferIfChanged(true)) radio.BuildChannelSummary(RadioBuffer);
+    radio.data.CopyRadioToTransfer();
+    SortMemoryChannels(radio, radio.data.TransferBuffer, static_cast<SortKey>(key));
+    if (radio.CommitTransferIfChanged(true)) radio.BuildChannelSummary(radio.data.RadioBuffer);
 }

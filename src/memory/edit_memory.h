@@ -11,12 +11,12 @@
 
 // Runs "DlgEditMemory" on TransferBuffer for a channel, VFO or call channel index; returns the
 // dialog result (negative when cancelled).
-std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index);
+std::intptr_t RunEditMemoryDialog(CRadio& radio, platform::Window* owner, int index);
 
 std::intptr_t DLGPROCEDITMEMORY(EditMemoryState& state, platform::Dialog& dialog,
                                 const platform::Message& message);
 // The procedure with an edit state of its own, for one run of the dialog.
-platform::DialogProc EditMemoryProcedure();
+platform::DialogProc EditMemoryProcedure(CRadio& radio);
 
 // The record an index of the edit dialog stands for in TransferBuffer: a channel of the table,
 // a VFO or a call channel; nullptr for an index that names nothing.

@@ -4,10 +4,11 @@
 #include <cstring>
 #include <memory>
 
-#include "model/channel_messages.h"
-#include "model/channel_record.h"
 #include "memory/edit_memory.h"
 #include "memory/frequency_fields.h"
+#include "model/channel_messages.h"
+#include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
@@ -25,11 +26,11 @@ platform::Dialog* OpenMemoryList(platform::Dialog& dialog) {
 }
 
 // Rewrites the list line of a channel and selects the line of another (or the same) one.
-void ShowInMemoryList(platform::Dialog& dialog, int index, int selected) {
+void ShowInMemoryList(CRadio& radio, platform::Dialog& dialog, int index, int selected) {
     platform::Dialog* list = OpenMemoryList(dialog);
     if (!list) return;
     list->setRedraw(IdcChannelList, false);
-    theRadio().ShowChannelLine(*list, IdcChannelList, TransferBuffer, index);
+    radio.ShowChannelLine(*list, IdcChannelList, radio.data.TransferBuffer, index);
     list->setSelection(IdcChannelList, selected);
     list->setRedraw(IdcChannelList, true);
 }
@@ -72,7 +73,7 @@ bool SameAsShown(const EditMemoryState& state, Record record) {
 
 void ShowChannel(EditMemoryState& state, platform::Dialog& dialog, int index) {
     state.currentIndex = index;
-    CRadio& radio = theRadio();
+    CRadio& radio = state.radio;
     if (radio.InitEditDialog(dialog, index, state) != 0) return;
     StartFrequencyWork(state, dialog);
     state.shownRecord = RecordFromDialog(radio, dialog, EditedRecord(radio, index));
@@ -97,7 +98,7 @@ bool StoreRecord(CRadio& radio, const EditMemoryState& state, platform::Dialog& 
 // Stores the dialog into the current channel. Returns whether the channel changed, or -1 when
 // the receive frequency is refused and the dialog stays as it is.
 int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
-    CRadio& radio = theRadio();
+    CRadio& radio = state.radio;
     const int index = state.currentIndex;
     const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
     // Enter presses OK without the field losing the focus first, so the half-kHz flag is
@@ -110,8 +111,8 @@ int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
             return -1;
         }
         // An empty or out-of-band receive frequency is how the user blanks a channel.
-        if (!radio.IsChannelUsed(TransferBuffer, index)) return 0;
-        radio.ClearChannel(TransferBuffer, index);
+        if (!radio.IsChannelUsed(state.radio.data.TransferBuffer, index)) return 0;
+        radio.ClearChannel(state.radio.data.TransferBuffer, index);
         return 1;
     }
 
@@ -119,18 +120,18 @@ int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
     bool changed = false;
     if (memory) {
         const bool skip = dialog.isChecked(IdcSkip);
-        changed = !radio.IsChannelUsed(TransferBuffer, index) ||
-                  skip != (radio.IsChannelSkipped(TransferBuffer, index) != 0);
-        radio.SetChannelUsed(TransferBuffer, index, 1);
-        radio.SetChannelSkip(TransferBuffer, index, skip);
+        changed = !radio.IsChannelUsed(state.radio.data.TransferBuffer, index) ||
+                  skip != (radio.IsChannelSkipped(state.radio.data.TransferBuffer, index) != 0);
+        radio.SetChannelUsed(state.radio.data.TransferBuffer, index, 1);
+        radio.SetChannelSkip(state.radio.data.TransferBuffer, index, skip);
     }
     std::uint8_t* stored = EditedRecord(radio, index);
     changed |= StoreRecord(radio, state, dialog, stored);
     if (memory) {
         const std::string comment = dialog.text(IdcComment).substr(0, layout::kCommentMaxLength);
-        if (comment != ChannelCommentText(radio, TransferBuffer, index)) {
+        if (comment != ChannelCommentText(radio, state.radio.data.TransferBuffer, index)) {
             changed = true;
-            radio.SetChannelComment(TransferBuffer, index, comment);
+            radio.SetChannelComment(state.radio.data.TransferBuffer, index, comment);
         }
     }
     if (changed) {
@@ -144,7 +145,8 @@ int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
 void OnStore(EditMemoryState& state, platform::Dialog& dialog, int button) {
     const int step = button == IdcNext ? 1 : button == IdcPrevious ? -1 : 0;
     const int target = state.currentIndex + step;
-    if (step && (target < 0 || target >= UsableChannelCount(theRadio(), TransferBuffer))) {
+    if (step && (target < 0 ||
+                 target >= UsableChannelCount(state.radio, state.radio.data.TransferBuffer))) {
         platform::host().beep();
         return;
     }
@@ -155,7 +157,7 @@ void OnStore(EditMemoryState& state, platform::Dialog& dialog, int button) {
         dialog.end(0);  // a VFO or call channel
         return;
     }
-    ShowInMemoryList(dialog, state.currentIndex, target);
+    ShowInMemoryList(state.radio, dialog, state.currentIndex, target);
     if (step)
         ShowChannel(state, dialog, target);
     else
@@ -164,12 +166,12 @@ void OnStore(EditMemoryState& state, platform::Dialog& dialog, int button) {
 
 void ShowEditHelp(const EditMemoryState& state, platform::Dialog& dialog) {
     const int context = state.currentIndex < 0 ? HelpEditVfo : HelpEditMemory;
-    theRadio().ShowHelpTopic(dialog, context);
+    state.radio.ShowHelpTopic(dialog, context);
 }
 
 std::intptr_t OnCommand(EditMemoryState& state, platform::Dialog& dialog,
                         const platform::Command& command) {
-    if (const std::uint8_t* record = EditedRecord(theRadio(), state.currentIndex);
+    if (const std::uint8_t* record = EditedRecord(state.radio, state.currentIndex);
         record && OnFrequencyCommand(state, dialog, command, record))
         return 1;
     if (command.notify != platform::Notify::Clicked) return 0;
@@ -220,22 +222,22 @@ std::intptr_t DLGPROCEDITMEMORY(EditMemoryState& state, platform::Dialog& dialog
     return 0;
 }
 
-platform::DialogProc EditMemoryProcedure() {
-    return [state = std::make_shared<EditMemoryState>()](platform::Dialog& dialog,
-                                                         const platform::Message& message) {
+platform::DialogProc EditMemoryProcedure(CRadio& radio) {
+    return [state = std::make_shared<EditMemoryState>(radio)](platform::Dialog& dialog,
+                                                              const platform::Message& message) {
         return DLGPROCEDITMEMORY(*state, dialog, message);
     };
 }
 
-std::intptr_t RunEditMemoryDialog(platform::Window* owner, int index) {
-    return platform::host().runModal(owner, DlgEditMemory, EditMemoryProcedure(), index);
+std::intptr_t RunEditMemoryDialog(CRadio& radio, platform::Window* owner, int index) {
+    return platform::host().runModal(owner, DlgEditMemory, EditMemoryProcedure(radio), index);
 }
 
-// The one way an edit of a single channel, VFO or call channel reaches RadioBuffer: only a
-// real change is committed, so that OK without a change leaves the data unmodified.
+// The one way an edit of a single channel, VFO or call channel reaches radio.data.RadioBuffer: only
+// a real change is committed, so that OK without a change leaves the data unmodified.
 int CRadio::EditMemory(platform::Window* owner, int index) {
-    CopyRadioToTransfer();
-    const std::intptr_t result = RunEditMemoryDialog(owner, index);
+    data.CopyRadioToTransfer();
+    const std::intptr_t result = RunEditMemoryDialog(*this, owner, index);
     if (result >= 0) CommitTransferIfChanged(true);
     return static_cast<int>(result);
 }

@@ -1,8 +1,9 @@
 // How the edit dialog shows a record when it opens and after Next and Previous.
 
-#include "model/channel_record.h"
 #include "memory/edit_memory.h"
 #include "memory/frequency_fields.h"
+#include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/frequency_text.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
@@ -59,8 +60,8 @@ void ShowProgrammed(CRadio& radio, EditMemoryState& state, platform::Dialog& dia
     dialog.enable(IdcFm, choice);
     dialog.enable(IdcAm, choice);
     if (index < 0) return;
-    dialog.setCheck(IdcSkip, radio.IsChannelSkipped(TransferBuffer, index));
-    dialog.setText(IdcComment, ChannelCommentText(radio, TransferBuffer, index));
+    dialog.setCheck(IdcSkip, radio.IsChannelSkipped(radio.data.TransferBuffer, index));
+    dialog.setText(IdcComment, ChannelCommentText(radio, radio.data.TransferBuffer, index));
 }
 
 // A blank channel offers the tones of the last edit and simplex FM on the band's offset.
@@ -81,24 +82,20 @@ void ShowBlank(CRadio& radio, EditMemoryState& state, platform::Dialog& dialog, 
     dialog.setCheck(IdcAm, false);
     dialog.enable(IdcAm, false);
     dialog.enable(IdcFm, false);
-    dialog.setText(IdcComment, ChannelCommentText(radio, TransferBuffer, index));
+    dialog.setText(IdcComment, ChannelCommentText(radio, radio.data.TransferBuffer, index));
 }
 
 }  // namespace
 
 std::uint8_t* EditedRecord(CRadio& radio, int index) {
     if (index >= 0)
-        return index < UsableChannelCount(radio, TransferBuffer)
-                   ? radio.ChannelRecord(TransferBuffer, index)
+        return index < UsableChannelCount(radio, radio.data.TransferBuffer)
+                   ? radio.ChannelRecord(radio.data.TransferBuffer, index)
                    : nullptr;
-    return radio.SpecialRecord(TransferBuffer, index);
+    return radio.SpecialRecord(radio.data.TransferBuffer, index);
 }
 
-int CRadio::InitEditDialog(platform::Dialog&, int, EditMemoryState&) {
-    return -1;
-}
-
-int C640::InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& state) {
+int CRadio::InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& state) {
     state.steps = {};
     const std::uint8_t* rec = EditedRecord(*this, index);
     if (!rec) {
@@ -107,8 +104,8 @@ int C640::InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& s
     }
     const bool memory = index >= 0;
     if (memory) {
-        dialog.setCaption(
-            platform::formatText("Edit Memory Channel %s", {ChannelLabel(TransferBuffer, index)}));
+        dialog.setCaption(platform::formatText("Edit Memory Channel %s",
+                                               {ChannelLabel(data.TransferBuffer, index)}));
     } else {
         dialog.setCaption(FindSpecialChannel(index)->editTitle);
         for (int id : {IdcSkip, IdcNext, IdcPrevious}) dialog.enable(id, false);
@@ -120,7 +117,7 @@ int C640::InitEditDialog(platform::Dialog& dialog, int index, EditMemoryState& s
     dialog.setTextLimit(IdcTransmit, kFrequencyFieldLimit);
     if (memory) dialog.setTextLimit(IdcComment, layout::kCommentMaxLength);
 
-    if (!memory || IsChannelUsed(TransferBuffer, index))
+    if (!memory || IsChannelUsed(data.TransferBuffer, index))
         ShowProgrammed(*this, state, dialog, index, rec);
     else
         ShowBlank(*this, state, dialog, index);

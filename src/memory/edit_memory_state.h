@@ -32,6 +32,8 @@ struct FrequencyWork {
 };
 
 struct EditMemoryState {
+    explicit EditMemoryState(CRadio& radio) : radio(radio) {}
+    CRadio& radio;         // the radio whose TransferBuffer the dialog edits
     int currentIndex = 0;  // the channel the dialog shows
     // The record as the dialog described it when it showed the channel, the skip bit cleared.
     std::array<std::uint8_t, layout::kRecordSize> shownRecord{};

@@ -26,8 +26,8 @@ constexpr std::array<DuplexButton, 3> kDuplexButtons{{
     {IdcPlus, DuplexPlus},
 }};
 
-Khz FieldKhz(const platform::Dialog& dialog, int id) {
-    return theRadio().ParseFrequency(dialog.text(id));
+Khz FieldKhz(CRadio& radio, const platform::Dialog& dialog, int id) {
+    return radio.ParseFrequency(dialog.text(id));
 }
 
 // Sums of typed values may leave the 32-bit range; the fields show them bounded.
@@ -37,8 +37,8 @@ std::int32_t WorkOffset(Khz offset) {
 }
 
 void ShowKhz(const EditMemoryState& state, platform::Dialog& dialog, std::int64_t khz, int id) {
-    theRadio().ShowFrequency(dialog, BoundedKhz(khz), id,
-                             id == IdcOffset ? ShowAsOffset : ShowAsFrequency, state.steps);
+    state.radio.ShowFrequency(dialog, BoundedKhz(khz), id,
+                              id == IdcOffset ? ShowAsOffset : ShowAsFrequency, state.steps);
 }
 
 // Ticks "Standard Offset" and disables what it stands for: the offset field, the spinner and
@@ -57,8 +57,9 @@ std::int64_t TransmitFromFields(const EditMemoryState& state, const platform::Di
                             Tenths(offset, state.steps.offsetHalfStep), 10 * std::int64_t{receive});
 }
 
-void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz receive) {
-    const int modulationClass = theRadio().ModulationClassOf(receive);
+void ShowModulation(CRadio& radio, platform::Dialog& dialog, const std::uint8_t* record,
+                    Khz receive) {
+    const int modulationClass = radio.ModulationClassOf(receive);
     const bool fm = modulationClass == FmOnly ||
                     (modulationClass == AmOrFm && (record[record::kFlagsByte] & record::kFmBit));
     dialog.setCheck(IdcFm, fm);
@@ -68,18 +69,18 @@ void ShowModulation(platform::Dialog& dialog, const std::uint8_t* record, Khz re
 }
 
 void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::uint8_t* record) {
-    CRadio& r = theRadio();
+    CRadio& r = state.radio;
     HalfStepFlags& steps = state.steps;
     steps.rxHalfStep = false;
-    const Khz receive = FieldKhz(dialog, IdcReceive);
+    const Khz receive = FieldKhz(state.radio, dialog, IdcReceive);
     if (receive == 0) return;
     if (!r.CheckFrequency(receive, steps)) {
         ShowFieldError(state, dialog, kFrequencyMessage, IdcReceive);
         ShowKhz(state, dialog, receive - receive % 5, IdcReceive);
         return;
     }
-    ShowModulation(dialog, record, receive);
-    Khz offset = FieldKhz(dialog, IdcOffset);
+    ShowModulation(state.radio, dialog, record, receive);
+    Khz offset = FieldKhz(state.radio, dialog, IdcOffset);
     // A ticked "Standard Offset" follows the band of the receive frequency; a new channel takes
     // its band's offset even when the box was unticked.
     if (state.editNewChannel || dialog.isChecked(IdcStandardOffset)) {
@@ -92,7 +93,7 @@ void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::
     const std::int64_t receive10 = Tenths(receive, steps.rxHalfStep);
     std::int64_t transmit =
         duplex == kNoDuplex
-            ? FieldKhz(dialog, IdcTransmit)
+            ? FieldKhz(state.radio, dialog, IdcTransmit)
             : TransmitByDuplex(duplex, receive10, Tenths(offset, steps.offsetHalfStep), receive10);
     if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
     steps.txHalfStep = r.StepFlagsDiffer(steps);
@@ -108,10 +109,10 @@ void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::
 // offset into simplex.
 void OnTransmitLeft(EditMemoryState& state, platform::Dialog& dialog) {
     if (!state.work.transmitTyped) return;
-    CRadio& r = theRadio();
+    CRadio& r = state.radio;
     HalfStepFlags& steps = state.steps;
     const std::int64_t transmit10 = r.ParseFrequencyFine(dialog.text(IdcTransmit));
-    const Khz receive = FieldKhz(dialog, IdcReceive);
+    const Khz receive = FieldKhz(state.radio, dialog, IdcReceive);
     const TransmitSplit split =
         SplitFromTransmit(r, receive, Tenths(receive, steps.rxHalfStep), transmit10);
     const Khz offset = split.offset;
@@ -130,25 +131,25 @@ void OnTransmitLeft(EditMemoryState& state, platform::Dialog& dialog) {
 }
 
 void OnOffsetLeft(EditMemoryState& state, platform::Dialog& dialog) {
-    CRadio& r = theRadio();
-    const Khz offset = FieldKhz(dialog, IdcOffset);
+    CRadio& r = state.radio;
+    const Khz offset = FieldKhz(state.radio, dialog, IdcOffset);
     if (!r.CheckOffsetStep(offset, state.steps)) {
         ShowFieldError(state, dialog, kOffsetMessage, IdcOffset);
         return;
     }
     ShowKhz(state, dialog, offset, IdcOffset);
     const std::int64_t transmit =
-        TransmitFromFields(state, dialog, FieldKhz(dialog, IdcReceive), offset);
+        TransmitFromFields(state, dialog, FieldKhz(state.radio, dialog, IdcReceive), offset);
     state.steps.txHalfStep = r.StepFlagsDiffer(state.steps);
     ShowKhz(state, dialog, transmit, IdcTransmit);
     state.work.offset = WorkOffset(offset);
 }
 
 void OnStandardOffsetClicked(EditMemoryState& state, platform::Dialog& dialog) {
-    CRadio& r = theRadio();
-    const Khz receive = FieldKhz(dialog, IdcReceive);
+    CRadio& r = state.radio;
+    const Khz receive = FieldKhz(state.radio, dialog, IdcReceive);
     const bool standard = dialog.isChecked(IdcStandardOffset);
-    Khz offset = FieldKhz(dialog, IdcOffset);
+    Khz offset = FieldKhz(state.radio, dialog, IdcOffset);
     if (standard) {
         offset = r.StandardOffset(receive);
         r.lastEdit.offsetStepIndex = 0;
@@ -165,9 +166,10 @@ void OnStandardOffsetClicked(EditMemoryState& state, platform::Dialog& dialog) {
 
 // A duplex button only recalculates the transmit field; the offset stays as it is.
 void OnDuplexClicked(EditMemoryState& state, platform::Dialog& dialog) {
-    const Khz receive = FieldKhz(dialog, IdcReceive);
-    std::int64_t transmit = TransmitFromFields(state, dialog, receive, FieldKhz(dialog, IdcOffset));
-    state.steps.txHalfStep = theRadio().StepFlagsDiffer(state.steps);
+    const Khz receive = FieldKhz(state.radio, dialog, IdcReceive);
+    std::int64_t transmit =
+        TransmitFromFields(state, dialog, receive, FieldKhz(state.radio, dialog, IdcOffset));
+    state.steps.txHalfStep = state.radio.StepFlagsDiffer(state.steps);
     if (transmit < 0 || transmit > kHighestTransmit) transmit = receive;
     if (receive == 0 || transmit == 0) transmit = 0;
     ShowKhz(state, dialog, transmit, IdcTransmit);
@@ -202,7 +204,7 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled) {
 void ShowFieldError(EditMemoryState& state, platform::Dialog& dialog, const char* text, int field) {
     state.work.refusal = {field, dialog.text(field), text};
     state.work.refusing = true;
-    platform::host().messageBox(&dialog, text, theRadio().title, platform::Icon::Stop,
+    platform::host().messageBox(&dialog, text, state.radio.title, platform::Icon::Stop,
                                 platform::Buttons::Ok);
     dialog.focusControl(field);
     state.work.refusing = false;
@@ -219,8 +221,11 @@ bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog) {
 }
 
 void StartFrequencyWork(EditMemoryState& state, const platform::Dialog& dialog) {
-    state.work = {
-        FieldKhz(dialog, IdcReceive), WorkOffset(FieldKhz(dialog, IdcOffset)), false, {}, false};
+    state.work = {FieldKhz(state.radio, dialog, IdcReceive),
+                  WorkOffset(FieldKhz(state.radio, dialog, IdcOffset)),
+                  false,
+                  {},
+                  false};
 }
 
 namespace {
@@ -271,7 +276,7 @@ bool OnFrequencyCommand(EditMemoryState& state, platform::Dialog& dialog,
 }
 
 void OnOffsetSpinner(EditMemoryState& state, platform::Dialog& dialog, platform::ScrollCode code) {
-    CRadio& r = theRadio();
+    CRadio& r = state.radio;
     FrequencyWork& work = state.work;
     int& offsetStepIndex = r.lastEdit.offsetStepIndex;
     const int steps = static_cast<int>(OffsetStepTable.size());

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "memory/edit_memory_state.h"
 #include "model/channel_record.h"
 #include "model/duplex_rules.h"
-#include "memory/edit_memory_state.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "radio/radio.h"

@@ -5,5 +5,7 @@
 
 #include "platform/dialog.h"
 #include "platform/message.h"
+#include "radio/radio.h"
 
-std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCLISTMEMORY(CRadio& radio, platform::Dialog& dialog,
+                                const platform::Message& message);

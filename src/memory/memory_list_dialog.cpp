@@ -1,8 +1,9 @@
+#include "memory/edit_memory.h"
+#include "memory/memory_list.h"
 #include "model/channel_messages.h"
 #include "model/channel_record.h"
-#include "memory/edit_memory.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
-#include "memory/memory_list.h"
 #include "platform/center_dialog.h"
 #include "platform/host.h"
 #include "resources/dialogs.h"
@@ -13,11 +14,11 @@ namespace {
 // Insert Blank and Delete shift only the memory channels; the ten scan edges follow them.
 constexpr int kScanEdgeCount = 10;
 
-int ChannelTotal() {
-    return UsableChannelCount(theRadio(), TransferBuffer);
+int ChannelTotal(CRadio& radio) {
+    return UsableChannelCount(radio, radio.data.TransferBuffer);
 }
-int LastMemoryChannel() {
-    return ChannelTotal() - kScanEdgeCount - 1;
+int LastMemoryChannel(CRadio& radio) {
+    return ChannelTotal(radio) - kScanEdgeCount - 1;
 }
 int Selected(const platform::Dialog& dialog) {
     return dialog.selection(IdcChannelList);
@@ -31,129 +32,125 @@ bool Refused(platform::Dialog& dialog, bool refuse) {
     return true;
 }
 
-platform::Answer Ask(platform::Dialog& dialog, const std::string& question) {
-    return platform::host().messageBox(&dialog, question, theRadio().title,
-                                       platform::Icon::Question, platform::Buttons::YesNo);
+platform::Answer Ask(CRadio& radio, platform::Dialog& dialog, const std::string& question) {
+    return platform::host().messageBox(&dialog, question, radio.title, platform::Icon::Question,
+                                       platform::Buttons::YesNo);
 }
 
-void ShowLine(platform::Dialog& dialog, int index) {
-    theRadio().ShowChannelLine(dialog, IdcChannelList, TransferBuffer, index);
+void ShowLine(CRadio& radio, platform::Dialog& dialog, int index) {
+    radio.ShowChannelLine(dialog, IdcChannelList, radio.data.TransferBuffer, index);
 }
 
 // Refills the whole list after channels shifted, where the user was looking.
-void Refill(platform::Dialog& dialog, int selection, int topIndex) {
-    theRadio().FillChannelList(dialog, selection);
+void Refill(CRadio& radio, platform::Dialog& dialog, int selection, int topIndex) {
+    radio.FillChannelList(dialog, selection);
     dialog.setTopIndex(IdcChannelList, topIndex);
 }
 
-void EditSelected(platform::Dialog& dialog) {
+void EditSelected(CRadio& radio, platform::Dialog& dialog) {
     const int sel = Selected(dialog);
-    if (Refused(dialog, sel < 0 || sel >= ChannelTotal())) return;
-    if (RunEditMemoryDialog(&dialog, sel) != 1) return;
-    ShowLine(dialog, sel);
+    if (Refused(dialog, sel < 0 || sel >= ChannelTotal(radio))) return;
+    if (RunEditMemoryDialog(radio, &dialog, sel) != 1) return;
+    ShowLine(radio, dialog, sel);
     dialog.setSelection(IdcChannelList, sel);
 }
 
 // Swaps the selected channel with a neighbour, which then holds the selection. Scan edges
 // take part, so a channel can be parked in a scan edge position and brought back.
-void MoveSelected(platform::Dialog& dialog, int step) {
+void MoveSelected(CRadio& radio, platform::Dialog& dialog, int step) {
     const int sel = Selected(dialog);
     const int other = sel + step;
-    if (Refused(dialog, sel < 0 || other < 0 || other >= ChannelTotal())) return;
+    if (Refused(dialog, sel < 0 || other < 0 || other >= ChannelTotal(radio))) return;
     dialog.setRedraw(IdcChannelList, false);
-    theRadio().SwapChannels(TransferBuffer, sel, other);
-    ShowLine(dialog, sel);
-    ShowLine(dialog, other);
+    radio.SwapChannels(radio.data.TransferBuffer, sel, other);
+    ShowLine(radio, dialog, sel);
+    ShowLine(radio, dialog, other);
     dialog.setSelection(IdcChannelList, other);
     dialog.setRedraw(IdcChannelList, true);
 }
 
 // Channel 1 is never cleared, and says nothing about it.
-void ClearSelected(platform::Dialog& dialog) {
+void ClearSelected(CRadio& radio, platform::Dialog& dialog) {
     const int sel = Selected(dialog);
-    if (Refused(dialog, sel < 0 || sel >= ChannelTotal())) return;
-    theRadio().ClearChannel(TransferBuffer, sel);
-    ShowLine(dialog, sel);
+    if (Refused(dialog, sel < 0 || sel >= ChannelTotal(radio))) return;
+    radio.ClearChannel(radio.data.TransferBuffer, sel);
+    ShowLine(radio, dialog, sel);
 }
 
 // Puts a blank channel on the line below the selection; the last memory channel drops out.
-void InsertBlank(platform::Dialog& dialog) {
+void InsertBlank(CRadio& radio, platform::Dialog& dialog) {
     const int top = dialog.topIndex(IdcChannelList);
     const int sel = Selected(dialog);
     const int place = sel + 1;
-    const int last = LastMemoryChannel();
+    const int last = LastMemoryChannel(radio);
     if (Refused(dialog, sel < 0 || place > last)) return;
-    if (theRadio().IsChannelUsed(TransferBuffer, last)) {
-        if (Ask(dialog, LastChannelQuestion(last + 1)) != platform::Answer::Yes) return;
+    if (radio.IsChannelUsed(radio.data.TransferBuffer, last)) {
+        if (Ask(radio, dialog, LastChannelQuestion(last + 1)) != platform::Answer::Yes) return;
     }
-    for (int j = last; j > place; --j) theRadio().CopyChannel(TransferBuffer, j, j - 1);
-    theRadio().ClearChannel(TransferBuffer, place);
-    Refill(dialog, place, top);
+    for (int j = last; j > place; --j) radio.CopyChannel(radio.data.TransferBuffer, j, j - 1);
+    radio.ClearChannel(radio.data.TransferBuffer, place);
+    Refill(radio, dialog, place, top);
 }
 
 // Removes the channel on the line below the selection and closes the gap; the last memory
 // channel is left blank.
-void DeleteBelow(platform::Dialog& dialog) {
+void DeleteBelow(CRadio& radio, platform::Dialog& dialog) {
     const int top = dialog.topIndex(IdcChannelList);
     const int sel = Selected(dialog);
     const int place = sel + 1;
-    const int last = LastMemoryChannel();
+    const int last = LastMemoryChannel(radio);
     if (Refused(dialog, sel < 0 || place > last)) return;
-    for (int j = place; j < last; ++j) theRadio().CopyChannel(TransferBuffer, j, j + 1);
-    theRadio().ClearChannel(TransferBuffer, last);
-    Refill(dialog, sel, top);
+    for (int j = place; j < last; ++j) radio.CopyChannel(radio.data.TransferBuffer, j, j + 1);
+    radio.ClearChannel(radio.data.TransferBuffer, last);
+    Refill(radio, dialog, sel, top);
 }
 
 // The radio needs memory channel 1 programmed, so the list cannot close without it.
-void Commit(platform::Dialog& dialog) {
-    CRadio& radio = theRadio();
-    if (!radio.IsChannelUsed(TransferBuffer, 0)) {
+void Commit(CRadio& radio, platform::Dialog& dialog) {
+    if (!radio.IsChannelUsed(radio.data.TransferBuffer, 0)) {
         platform::host().messageBox(&dialog, kChannelOneMessage, radio.title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
         dialog.setSelection(IdcChannelList, 0);
         dialog.focusControl(IdcChannelList);
         return;
     }
-    if (radio.CommitTransferIfChanged(true)) radio.BuildChannelSummary(RadioBuffer);
+    if (radio.CommitTransferIfChanged(true)) radio.BuildChannelSummary(radio.data.RadioBuffer);
     dialog.end(0);
 }
 
-void Discard(platform::Dialog& dialog) {
-    if (TransferDiffersFromRadio() &&
-        Ask(dialog, "Cancel all changes to memory channels?") != platform::Answer::Yes)
+void Discard(CRadio& radio, platform::Dialog& dialog) {
+    if (radio.data.TransferDiffersFromRadio() &&
+        Ask(radio, dialog, "Cancel all changes to memory channels?") != platform::Answer::Yes)
         return;
     dialog.end(-1);
 }
 
-using Action = void (*)(platform::Dialog&);
+using Action = void (*)(CRadio&, platform::Dialog&);
 struct ButtonAction {
     int id;
     Action action;
 };
 const ButtonAction kButtons[] = {
     {IdcListEdit, EditSelected},
-    {IdcMoveUp, [](platform::Dialog& d) { MoveSelected(d, -1); }},
-    {IdcMoveDown, [](platform::Dialog& d) { MoveSelected(d, +1); }},
+    {IdcMoveUp, [](CRadio& r, platform::Dialog& d) { MoveSelected(r, d, -1); }},
+    {IdcMoveDown, [](CRadio& r, platform::Dialog& d) { MoveSelected(r, d, +1); }},
     {IdcClear, ClearSelected},
     {IdcInsertBlank, InsertBlank},
     {IdcDelete, DeleteBelow},
     {IdcListOk, Commit},
     {platform::IDCANCEL, Discard},
-    {platform::IDHELP,
-     [](platform::Dialog& d) {
-         theRadio().ShowHelpTopic(d, HelpMemoryList);
-     }},
+    {platform::IDHELP, [](CRadio& r, platform::Dialog& d) { r.ShowHelpTopic(d, HelpMemoryList); }},
 };
 
-std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& command) {
+std::intptr_t OnCommand(CRadio& radio, platform::Dialog& dialog, const platform::Command& command) {
     if (command.id == IdcChannelList && command.notify == platform::Notify::DoubleClicked) {
-        EditSelected(dialog);
+        EditSelected(radio, dialog);
         return 1;
     }
     if (command.notify != platform::Notify::Clicked) return 0;
     for (const ButtonAction& button : kButtons) {
         if (button.id != command.id) continue;
-        button.action(dialog);
+        button.action(radio, dialog);
         return 1;
     }
     return 0;
@@ -161,15 +158,16 @@ std::intptr_t OnCommand(platform::Dialog& dialog, const platform::Command& comma
 
 }  // namespace
 
-std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCLISTMEMORY(CRadio& radio, platform::Dialog& dialog,
+                                const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
-        CopyRadioToTransfer();
-        theRadio().FillChannelList(dialog, 0);
+        radio.data.CopyRadioToTransfer();
+        radio.FillChannelList(dialog, 0);
         return 1;
     }
     if (const auto* command = std::get_if<platform::Command>(&message))
-        return OnCommand(dialog, *command);
+        return OnCommand(radio, dialog, *command);
     if (std::holds_alternative<platform::CloseRequest>(message)) {
         dialog.end(-1);  // closing from the system menu discards without asking
         return 1;
@@ -178,5 +176,10 @@ std::intptr_t DLGPROCLISTMEMORY(platform::Dialog& dialog, const platform::Messag
 }
 
 void CRadio::ShowMemoryList(platform::Window* owner) {
-    platform::host().runModal(owner, DlgListMemory, DLGPROCLISTMEMORY, 0);
+    platform::host().runModal(
+        owner, DlgListMemory,
+        [this](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCLISTMEMORY(*this, d, m);
+        },
+        0);
 }

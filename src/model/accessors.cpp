@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "radio/c640.h"
@@ -27,11 +28,7 @@ int CRadio::ChannelCount(const std::uint8_t* buffer) {
     return buffer[56] | (buffer[57] << 8);
 }
 
-std::uint8_t* CRadio::ChannelRecord(std::uint8_t*, int) {
-    return nullptr;
-}
-
-std::uint8_t* C640::ChannelRecord(std::uint8_t* buffer, int index) {
+std::uint8_t* CRadio::ChannelRecord(std::uint8_t* buffer, int index) {
     return ImageOf(buffer) + layout::kRecordSize * index;
 }
 
@@ -41,21 +38,21 @@ std::uint8_t* CRadio::SpecialRecord(std::uint8_t* buffer, int index) {
 }
 
 namespace {
-std::uint8_t* DecodeToneByte(int index) {
+std::uint8_t* DecodeToneByte(DataSet& data, int index) {
     if (index >= 0 && index < layout::kChannelCount)
-        return ImageOf(TransferBuffer) + layout::kDecodeToneTable + index;
+        return ImageOf(data.TransferBuffer) + layout::kDecodeToneTable + index;
     const SpecialChannel* special = FindSpecialChannel(index);
-    return special ? ImageOf(TransferBuffer) + special->toneOffset : nullptr;
+    return special ? ImageOf(data.TransferBuffer) + special->toneOffset : nullptr;
 }
 }  // namespace
 
 int CRadio::GetDecodeTone(int index) {
-    const std::uint8_t* tone = DecodeToneByte(index);
+    const std::uint8_t* tone = DecodeToneByte(data, index);
     return tone ? *tone : kNoTone;
 }
 
 void CRadio::SetDecodeTone(int index, int value) {
-    if (std::uint8_t* tone = DecodeToneByte(index)) *tone = static_cast<std::uint8_t>(value);
+    if (std::uint8_t* tone = DecodeToneByte(data, index)) *tone = static_cast<std::uint8_t>(value);
 }
 
 std::uint8_t* CRadio::ChannelComment(std::uint8_t* buffer, int index) {
@@ -86,22 +83,20 @@ void SetChannelName(std::uint8_t* buffer, int index, const std::string& text) {
     CopyText(slot, text, std::min<std::size_t>(text.size(), layout::kNameMaxLength));
 }
 
-void CRadio::ClearEditMark(std::uint8_t*) {}
-
 bool CRadio::CommitTransferIfChanged(bool channelsEdited) {
-    if (!TransferDiffersFromRadio()) return false;
-    if (channelsEdited) ClearEditMark(TransferBuffer);
-    CopyTransferToRadio();
+    if (!data.TransferDiffersFromRadio()) return false;
+    if (channelsEdited) ClearEditMark(data.TransferBuffer);
+    data.CopyTransferToRadio();
     file.modified = true;
-    RecordDataChange();
+    data.RecordDataChange();
     return true;
 }
 
-void C640::ClearEditMark(std::uint8_t* buffer) {
+void CRadio::ClearEditMark(std::uint8_t* buffer) {
     ImageOf(buffer)[layout::kEditMark] = 0;
 }
 
 // This model keeps no list order of its own: every channel has the comment slot of its index.
-int C640::CommentSlot(int index) {
+int CRadio::CommentSlot(int index) {
     return index;
 }

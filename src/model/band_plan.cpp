@@ -146,15 +146,15 @@ int RegionOfCountry(const std::string& countryCode) {
     return 1;
 }
 
-int ChosenRegion() {
+int ChosenRegion(const CRadio& radio) {
     const std::string kept =
-        platform::host().profile().getString(theRadio().settingsSection, kRegionKey, "", 1);
+        platform::host().profile().getString(radio.settingsSection, kRegionKey, "", 1);
     if (kept.size() == 1 && kept[0] >= '0' + kFirstRegion && kept[0] <= '0' + kLastRegion)
         return kept[0] - '0';
     return RegionOfCountry(platform::LocaleCountry());
 }
 
-void SetChosenRegion(int region) {
-    platform::host().profile().writeString(theRadio().settingsSection, kRegionKey,
+void SetChosenRegion(const CRadio& radio, int region) {
+    platform::host().profile().writeString(radio.settingsSection, kRegionKey,
                                            std::to_string(PlanOfRegion(region).region));
 }

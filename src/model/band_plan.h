@@ -48,5 +48,5 @@ int RegionOfCountry(const std::string& countryCode);
 
 // The region chosen in the Options menu, kept as "Region" in the program's settings; until one
 // is chosen, the region of the country of the user's locale.
-int ChosenRegion();
-void SetChosenRegion(int region);
+int ChosenRegion(const CRadio& radio);
+void SetChosenRegion(const CRadio& radio, int region);

@@ -9,11 +9,7 @@ constexpr std::array<const char*, 10> kScanEdgeLabels{"1A", "1B", "2A", "2B", "3
                                                       "3B", "4A", "4B", "5A", "5B"};
 }
 
-std::string CRadio::ChannelLabel(const std::uint8_t*, int) {
-    return "";
-}
-
-std::string C640::ChannelLabel(const std::uint8_t* buffer, int index) {
+std::string CRadio::ChannelLabel(const std::uint8_t* buffer, int index) {
     const int number = index + 1;
     const int firstEdge = ChannelCount(buffer) - static_cast<int>(kScanEdgeLabels.size()) + 1;
     if (number >= firstEdge && number < firstEdge + static_cast<int>(kScanEdgeLabels.size()))

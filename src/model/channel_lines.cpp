@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/tone_table.h"
 #include "radio/c640.h"
@@ -29,9 +30,7 @@ std::string ToneText(int tenths) {
 
 }  // namespace
 
-void CRadio::ShowChannelLine(platform::Dialog&, int, std::uint8_t*, int) {}
-
-void C640::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer, int index) {
+void CRadio::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer, int index) {
     const std::string label = ChannelLabel(buffer, index);
     std::string line = label;
     if (IsChannelUsed(buffer, index)) {
@@ -49,7 +48,7 @@ void C640::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* b
     dialog.insertItem(listId, index, line);
 }
 
-int C640::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) {
+int CRadio::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) {
     char part[128];
     std::snprintf(part, sizeof part, "%3.3s", ChannelLabel(buffer, index).c_str());
     text = part;
@@ -70,9 +69,9 @@ int C640::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) 
 void CRadio::FillChannelList(platform::Dialog& dialog, int selection) {
     dialog.setRedraw(kChannelListId, false);
     dialog.clearItems(kChannelListId);
-    const int count = UsableChannelCount(*this, TransferBuffer);
+    const int count = UsableChannelCount(*this, data.TransferBuffer);
     for (int index = 0; index < count; ++index)
-        ShowChannelLine(dialog, kChannelListId, TransferBuffer, index);
+        ShowChannelLine(dialog, kChannelListId, data.TransferBuffer, index);
     if (selection) dialog.setSelection(kChannelListId, selection - 1);
     dialog.setRedraw(kChannelListId, true);
 }

@@ -85,30 +85,21 @@ void CRadio::EncodeOffset(std::uint8_t* field, Khz value) {
     EncodeBcd(field + record::kOffsetField, value, record::kBcdDigits, 0);
 }
 
-bool CRadio::IsChannelUsed(const std::uint8_t*, int) {
-    return false;
-}
-void CRadio::SetChannelUsed(std::uint8_t*, int, bool) {}
-bool CRadio::IsChannelSkipped(const std::uint8_t*, int) {
-    return false;
-}
-void CRadio::SetChannelSkip(std::uint8_t*, int, bool) {}
-
-bool C640::IsChannelUsed(const std::uint8_t* buffer, int index) {
+bool CRadio::IsChannelUsed(const std::uint8_t* buffer, int index) {
     const std::uint8_t* flags = FlagsOf(*this, buffer, index);
     return flags && !(*flags & record::kBlankBit);
 }
 
-void C640::SetChannelUsed(std::uint8_t* buffer, int index, bool used) {
+void CRadio::SetChannelUsed(std::uint8_t* buffer, int index, bool used) {
     SetBit(FlagsOf(*this, buffer, index), record::kBlankBit, !used);
 }
 
-bool C640::IsChannelSkipped(const std::uint8_t* buffer, int index) {
+bool CRadio::IsChannelSkipped(const std::uint8_t* buffer, int index) {
     const std::uint8_t* flags = FlagsOf(*this, buffer, index);
     return flags && (*flags & record::kSkipBit);
 }
 
-void C640::SetChannelSkip(std::uint8_t* buffer, int index, bool on) {
+void CRadio::SetChannelSkip(std::uint8_t* buffer, int index, bool on) {
     SetBit(FlagsOf(*this, buffer, index), record::kSkipBit, on);
 }
 

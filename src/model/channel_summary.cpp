@@ -28,11 +28,7 @@ std::uint8_t SummaryFlags(const DecodedChannel& c, bool skipped) {
 
 }  // namespace
 
-int CRadio::BuildChannelSummary(std::uint8_t*) {
-    return 0;
-}
-
-int C640::BuildChannelSummary(std::uint8_t* buffer) {
+int CRadio::BuildChannelSummary(std::uint8_t* buffer) {
     std::uint8_t* table = buffer + layout::kSummaryOffset;
     std::memset(table, 0, layout::kChannelCount * layout::kSummaryRecordSize);
     const int count = UsableChannelCount(*this, buffer);

@@ -1,10 +1,6 @@
 #include "model/image_map.h"
 
 #include <array>
-#include <cstring>
-
-std::uint8_t RadioBuffer[layout::kBlockSize];
-std::uint8_t TransferBuffer[layout::kBlockSize];
 
 namespace {
 
@@ -19,18 +15,6 @@ constexpr std::array<SpecialChannel, 7> kSpecialChannels{{
 }};
 
 }  // namespace
-
-void CopyRadioToTransfer() {
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
-}
-
-void CopyTransferToRadio() {
-    std::memcpy(RadioBuffer, TransferBuffer, sizeof RadioBuffer);
-}
-
-bool TransferDiffersFromRadio() {
-    return std::memcmp(TransferBuffer, RadioBuffer, sizeof TransferBuffer) != 0;
-}
 
 const SpecialChannel* FindSpecialChannel(int index) {
     for (const auto& s : kSpecialChannels)

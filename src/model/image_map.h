@@ -56,16 +56,6 @@ struct SpecialChannel {
 // The entry of a special index, or nullptr for any other value.
 const SpecialChannel* FindSpecialChannel(int index);
 
-// The process-wide data blocks: the current data set and its working copy.
-extern std::uint8_t RadioBuffer[layout::kBlockSize];
-extern std::uint8_t TransferBuffer[layout::kBlockSize];
-
-// Every cancellable operation works on TransferBuffer: filled from RadioBuffer first, copied
-// back only when it ends well.
-void CopyRadioToTransfer();
-void CopyTransferToRadio();
-bool TransferDiffersFromRadio();
-
 inline std::uint8_t* ImageOf(std::uint8_t* block) {
     return block + layout::kImageOffset;
 }

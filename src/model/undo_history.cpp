@@ -83,20 +83,3 @@ bool UndoHistory::Redo(std::uint8_t* block) {
 bool UndoHistory::IsSaved(const std::uint8_t* block) const {
     return saved_ && SameData(block, saved_->data());
 }
-
-UndoHistory& DataHistory() {
-    static UndoHistory history;
-    return history;
-}
-
-void RecordDataChange() {
-    DataHistory().Record(RadioBuffer);
-}
-
-bool StepDataHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*)) {
-    UndoHistory& history = DataHistory();
-    if (!(history.*step)(RadioBuffer)) return false;
-    radio.file.modified = !history.IsSaved(RadioBuffer);
-    radio.RefreshView();
-    return true;
-}

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/image_map.h"
-#include "radio/radio.h"
 
 // The last steps of a history, oldest first, in a ring of a fixed number of places: once it is
 // full a new step takes the place of the oldest, and no other step moves.
@@ -71,17 +70,3 @@ class UndoHistory {
     StepRing redo_{kMaxSteps};
     bool droppedOldest_ = false;
 };
-
-// The history of RadioBuffer.
-UndoHistory& DataHistory();
-
-// Records a change that has reached RadioBuffer. Commits through CommitTransferIfChanged and
-// the settings panel's commit record themselves, and the menu dispatcher records after every
-// command; anything else that writes RadioBuffer (a modeless window, say) calls this once after
-// its change.
-void RecordDataChange();
-
-// Undo and Redo of the data: a whole earlier or later data set into RadioBuffer, shown in the
-// panel. Back at what the file holds, the data counts as unchanged again. False when there was
-// no step to take.
-bool StepDataHistory(CRadio& radio, bool (UndoHistory::*step)(std::uint8_t*));

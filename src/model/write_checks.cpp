@@ -58,7 +58,7 @@ std::vector<std::string> CheckBeforeWrite(CRadio& radio, const std::uint8_t* blo
         const SpecialChannel* s = FindSpecialChannel(index);
         CheckChannel(radio, block, index, image + s->recordOffset, image[s->toneOffset], problems);
     }
-    for (std::string& line : PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion())))
+    for (std::string& line : PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion(radio))))
         problems.push_back(std::move(line));
     std::string id(reinterpret_cast<const char*>(image + layout::kModelId), 8);
     if (id != radio.modelCode) {

@@ -2,6 +2,7 @@
 // programmed channel, and a closing rule.
 #include <string>
 
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "print/print_lines.h"
@@ -13,7 +14,7 @@ const std::string kHeading = " #  Receive  Offset  TSql  Enc   S   Comment";
 const std::string kMemoriesRule = std::string(31, '-') + "Memories" + std::string(32, '-');
 }  // namespace
 
-std::unique_ptr<PrintLineList> C640::PrintChannels() {
+std::unique_ptr<PrintLineList> CRadio::PrintChannels() {
     PrintLineBuilder lines = BeginPrintLines();
     AppendPrintLineFormat(lines, "%s Programmer file: %s", modelName.c_str(),
                           file.fileTitle.c_str());
@@ -22,8 +23,8 @@ std::unique_ptr<PrintLineList> C640::PrintChannels() {
     AppendPrintLine(lines, kMemoriesRule);
     AppendPrintLine(lines, kRule);
     std::string line;
-    for (int index = 0; index < ChannelCount(RadioBuffer); ++index)
-        if (FormatChannelLine(RadioBuffer, index, line)) AppendPrintLine(lines, line);
+    for (int index = 0; index < ChannelCount(data.RadioBuffer); ++index)
+        if (FormatChannelLine(data.RadioBuffer, index, line)) AppendPrintLine(lines, line);
     AppendPrintLine(lines, "");
     AppendPrintLine(lines, kRule);
     auto list = EndPrintLines(lines);

@@ -72,7 +72,7 @@ void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const Prin
 
 bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
                    const PrintLineList& list) {
-    PrintRun run;
+    PrintRun run{radio.file.fileTitle};
     if (owner) owner->setEnabled(false);
     platform::Dialog* progress = platform::host().createModeless(
         owner, DlgPrinting,
@@ -112,7 +112,7 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
 std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,
                               const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        dialog.setText(IdcPrintingName, "Printing " + theRadio().file.fileTitle);
+        dialog.setText(IdcPrintingName, "Printing " + run.fileTitle);
         dialog.setFocus();
         return 0;
     }

@@ -2,6 +2,7 @@
 // The printed listing of the memory channels: File > Print..., its preview, and the page loop
 // that both and the console's PDF output share.
 #include <cstdint>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/main_window.h"
@@ -12,6 +13,7 @@
 // One run of the printer, made by PrintDocument for the run's life: printAbort is set when the
 // user cancels or printing fails, and the copy loop and the abort procedure read it.
 struct PrintRun {
+    std::string fileTitle;  // the name of the data being printed, for the progress dialog
     bool printAbort = false;
 };
 

@@ -1,6 +1,6 @@
 #include "radio/c640.h"
 
-C640::C640() {
+C640::C640(DataSet& data) : CRadio(data) {
     lastEdit.decoderToneIndex = 8;
     lastEdit.encoderToneIndex = 8;
     modelName = "KV-640";

@@ -6,7 +6,6 @@
 #include "radio/port_setting.h"
 
 namespace {
-CRadio* radioObject = nullptr;
 
 // The help file sits beside the program.
 std::string HelpPathBeside(const std::string& modulePath) {
@@ -26,14 +25,8 @@ int ConfiguredPortNumber(const std::string& settingsSection) {
     return value < 0 ? 0 : value;
 }
 
-CRadio& theRadio() {
-    return *radioObject;
-}
-void setTheRadio(CRadio* radio) {
-    radioObject = radio;
-}
-
-CRadio::CRadio() : helpPath(HelpPathBeside(platform::host().modulePath())), dataDirKey("DataDir") {}
+CRadio::CRadio(DataSet& data)
+    : data(data), helpPath(HelpPathBeside(platform::host().modulePath())), dataDirKey("DataDir") {}
 
 CRadio::~CRadio() = default;
 
@@ -44,4 +37,12 @@ void CRadio::ShowHelpTopic(platform::Window& owner, int context) {
 void CRadio::ReadSettings() {
     auto& profile = platform::host().profile();
     file.dataDir = profile.getString(settingsSection, dataDirKey, "", kDataDirLength);
+}
+
+void CRadio::PanelToBuffer(std::uint8_t* buffer) {
+    if (windows.panelOperations) windows.panelOperations->PanelToBuffer(buffer);
+}
+
+void CRadio::BufferToPanel(const std::uint8_t* buffer) {
+    if (windows.panelOperations) windows.panelOperations->BufferToPanel(buffer);
 }

@@ -16,11 +16,11 @@ Overloaded(Ts...) -> Overloaded<Ts...>;  // clang 14 does not deduce aggregates 
 
 // The panel's own thin border lies just outside the main window's client area, and the main
 // window takes the panel's size.
-void LayOutPanel(platform::Dialog& panel) {
+void LayOutPanel(const CRadio& radio, platform::Dialog& panel) {
     const platform::Rect frame = panel.frame();
     const platform::SystemMetrics m = platform::host().metrics();
     panel.move(-m.borderX, -m.borderY);
-    if (auto* window = theRadio().windows.main)
+    if (auto* window = radio.windows.main)
         window->setFixedClientSize(frame.width() - 2 * m.borderX, frame.height() - 2 * m.borderY);
 }
 
@@ -36,12 +36,12 @@ bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                           // Back from a window of its own, such as the band map, whose edits
                           // may be undone.
                           [&](const platform::WindowSetFocus&) {
-                              ShowDataState(window);
-                              if (auto* panel = theRadio().windows.panel) panel->setFocus();
+                              ShowDataState(program.radio, window);
+                              if (auto* panel = program.radio.windows.panel) panel->setFocus();
                               return true;
                           },
                           [&](const platform::WindowClose&) {
-                              CRadio& radio = theRadio();
+                              CRadio& radio = program.radio;
                               if (radio.QuerySave(&window)) {
                                   platform::host().showHelp(&window, radio.helpPath,
                                                             {platform::HelpRequest::Quit, 0, ""});
@@ -50,27 +50,29 @@ bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                               return true;
                           },
                           [&](const platform::WindowCommand& command) {
-                              return DispatchCommand(theRadio(), program, window, command.id) == 1;
+                              return DispatchCommand(program.radio, program, window, command.id) ==
+                                     1;
                           },
                       },
                       message);
 }
 
-std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCMAIN(CRadio& radio, platform::Dialog& dialog,
+                          const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
-        LayOutPanel(dialog);
+        LayOutPanel(radio, dialog);
         InitSettingsPanel(dialog);
         return 1;
     }
     // Whatever the user changes in the panel may be undone.
     if (std::holds_alternative<platform::Command>(message)) {
-        if (auto* window = theRadio().windows.main) ShowDataState(*window);
+        if (auto* window = radio.windows.main) ShowDataState(radio, *window);
         return 0;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {
-        theRadio().windows.panel = nullptr;
+        radio.windows.panel = nullptr;
         platform::host().destroyModeless(&dialog);
-        if (auto* window = theRadio().windows.main) window->postClose();
+        if (auto* window = radio.windows.main) window->postClose();
         return 1;
     }
     return 0;

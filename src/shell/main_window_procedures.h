@@ -8,4 +8,5 @@
 
 bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                  const platform::WindowMessage& message);
-std::intptr_t DLGPROCMAIN(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCMAIN(CRadio& radio, platform::Dialog& dialog,
+                          const platform::Message& message);

@@ -6,11 +6,13 @@
 #include "exchange/exchange_commands.h"
 #include "files/backups.h"
 #include "files/compare_dialog.h"
+#include "files/data_history.h"
 #include "files/radio_file_dialog.h"
 #include "memory/band_map_window.h"
 #include "memory/channel_grid.h"
 #include "memory/channel_plan_dialog.h"
 #include "memory/channel_sort_dialog.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -52,13 +54,13 @@ void EditVfoCommand(CRadio& radio, ProgramState&, platform::MainWindow& window) 
 }
 
 template <int Id>
-void RegionCommand(CRadio&, ProgramState&, platform::MainWindow& window) {
-    ChooseRegion(window, Id);
+void RegionCommand(CRadio& radio, ProgramState&, platform::MainWindow& window) {
+    ChooseRegion(radio, window, Id);
 }
 
 template <int Id>
-void ToggleSwitchCommand(CRadio&, ProgramState&, platform::MainWindow& window) {
-    ToggleSafetySwitch(window, Id);
+void ToggleSwitchCommand(CRadio& radio, ProgramState&, platform::MainWindow& window) {
+    ToggleSafetySwitch(radio, window, Id);
 }
 
 struct CommandEntry {
@@ -150,27 +152,27 @@ int DispatchCommand(CRadio& radio, ProgramState& program, platform::MainWindow& 
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
                                     [id](const CommandEntry& e) { return e.id == id; });
     if (entry == kCommands.end()) return 0;
-    if (entry->commitPanel) radio.PanelToBuffer(RadioBuffer);
+    if (entry->commitPanel) radio.PanelToBuffer(radio.data.RadioBuffer);
     entry->action(radio, program, window);
-    RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
-    ShowDataState(window);
+    radio.data.RecordDataChange();  // also what an action wrote into RadioBuffer without a commit
+    ShowDataState(radio, window);
     return 1;
 }
 
 // A setting changed in the panel and not yet committed is a step to undo, and leaves nothing
 // to redo: the commit before Redo would drop the steps ahead. It is a change not saved, too.
-void ShowDataState(platform::MainWindow& window) {
-    const bool panelChanged = PanelDiffersFrom(RadioBuffer);
-    const bool canUndo = DataHistory().CanUndo() || panelChanged;
+void ShowDataState(const CRadio& radio, platform::MainWindow& window) {
+    const UndoHistory& history = radio.data.history;
+    const bool panelChanged = PanelDiffersFrom(radio, radio.data.RadioBuffer);
+    const bool canUndo = history.CanUndo() || panelChanged;
     // Undone as far as the history reaches, but not back to where it started.
-    const bool outOfReach = !canUndo && DataHistory().DroppedOldest();
+    const bool outOfReach = !canUndo && history.DroppedOldest();
     window.setItemText(CmdUndo, outOfReach ? "&Undo (only the last " +
                                                  std::to_string(UndoHistory::kMaxSteps) +
                                                  " changes are kept)"
                                            : "&Undo");
     window.enableItem(CmdUndo, canUndo);
-    window.enableItem(CmdRedo, DataHistory().CanRedo() && !panelChanged);
-    const CRadio& radio = theRadio();
+    window.enableItem(CmdRedo, history.CanRedo() && !panelChanged);
     window.setCaption(DataCaption(radio, radio.file.modified || panelChanged));
 }
 

@@ -9,7 +9,7 @@ int DispatchCommand(CRadio& radio, ProgramState& program, platform::MainWindow& 
 
 // Greys Undo and Redo when there is nothing to undo or redo, and marks the caption while the
 // data has changes not saved.
-void ShowDataState(platform::MainWindow& window);
+void ShowDataState(const CRadio& radio, platform::MainWindow& window);
 
 // Edits one VFO (index -1..-5) in the edit dialog and commits a real change.
 void EditVfo(CRadio& radio, platform::Window* owner, int index);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/data_set.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/c640.h"
@@ -13,6 +14,7 @@
 #include "shell/program_state.h"
 #include "shell/region_commands.h"
 #include "shell/safety_commands.h"
+#include "shell/settings_panel.h"
 #include "transfer/clone_port.h"
 
 namespace {
@@ -52,17 +54,22 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
     platform::MainWindow* window = host.createMainWindow(radio.windowClassName, radio.title);
     if (!window) return StopWith("Cannot create window");
     radio.windows.main = window;
-    ShowSafetyOptions(*window);
-    ShowRegionChoice(*window);
+    ShowSafetyOptions(radio, *window);
+    ShowRegionChoice(radio, *window);
 
-    platform::Dialog* panel = host.createModeless(window, DlgMain, DLGPROCMAIN, 0);
+    const auto panelProcedure = [&radio](platform::Dialog& d, const platform::Message& m) {
+        return DLGPROCMAIN(radio, d, m);
+    };
+    platform::Dialog* panel = host.createModeless(window, DlgMain, panelProcedure, 0);
     if (!panel) return StopWith("Cannot create dialog");
+    SettingsPanel settingsPanel(radio);
     radio.windows.panel = panel;
+    radio.windows.panelOperations = &settingsPanel;
     window->show();
 
     // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
-    ShowDataState(*window);
+    ShowDataState(radio, *window);
     program.port.OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 
@@ -75,13 +82,11 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
 }  // namespace
 
 int RunProgram(const std::string& fileToOpen) {
-    const auto radio = std::make_unique<C640>();
-    setTheRadio(radio.get());
-    ClonePort port(ConfiguredPortNumber(radio->settingsSection));
+    const auto data = std::make_unique<DataSet>();
+    C640 radio(*data);
+    ClonePort port(radio.settingsSection, ConfiguredPortNumber(radio.settingsSection));
     ExchangeState exchange;
     AutoDialChoices autoDial;
-    ProgramState program{port, exchange, autoDial};
-    const int result = RunWith(*radio, program, fileToOpen);
-    setTheRadio(nullptr);
-    return result;
+    ProgramState program{radio, port, exchange, autoDial};
+    return RunWith(radio, program, fileToOpen);
 }

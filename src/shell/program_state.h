@@ -4,9 +4,11 @@
 // runs. The program's run owns each part; this only gathers them.
 #include "autodial/auto_dial_choices.h"
 #include "exchange/exchange_state.h"
+#include "radio/radio.h"
 #include "transfer/clone_port.h"
 
 struct ProgramState {
+    CRadio& radio;  // with the data set it was handed
     ClonePort& port;
     ExchangeState& exchange;
     AutoDialChoices& autoDial;

@@ -3,13 +3,13 @@
 #include "model/band_plan.h"
 #include "resources/menu.h"
 
-void ChooseRegion(platform::MainWindow& window, int commandId) {
-    SetChosenRegion(commandId - CmdRegion1 + kFirstRegion);
-    ShowRegionChoice(window);
+void ChooseRegion(const CRadio& radio, platform::MainWindow& window, int commandId) {
+    SetChosenRegion(radio, commandId - CmdRegion1 + kFirstRegion);
+    ShowRegionChoice(radio, window);
 }
 
-void ShowRegionChoice(platform::MainWindow& window) {
-    const int chosen = ChosenRegion();
+void ShowRegionChoice(const CRadio& radio, platform::MainWindow& window) {
+    const int chosen = ChosenRegion(radio);
     for (int region = kFirstRegion; region <= kLastRegion; ++region)
         window.checkMenuItem(CmdRegion1 + region - kFirstRegion, region == chosen);
 }

@@ -17,15 +17,15 @@ constexpr SafetySwitch kSwitches[] = {
 
 }  // namespace
 
-void ToggleSafetySwitch(platform::MainWindow& window, int commandId) {
+void ToggleSafetySwitch(const CRadio& radio, platform::MainWindow& window, int commandId) {
     for (const SafetySwitch& s : kSwitches) {
         if (s.commandId != commandId) continue;
-        SetSafetyEnabled(s.option, !SafetyEnabled(s.option));
-        ShowSafetyOptions(window);
+        SetSafetyEnabled(radio, s.option, !SafetyEnabled(radio, s.option));
+        ShowSafetyOptions(radio, window);
     }
 }
 
-void ShowSafetyOptions(platform::MainWindow& window) {
+void ShowSafetyOptions(const CRadio& radio, platform::MainWindow& window) {
     for (const SafetySwitch& s : kSwitches)
-        window.checkMenuItem(s.commandId, SafetyEnabled(s.option));
+        window.checkMenuItem(s.commandId, SafetyEnabled(radio, s.option));
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/settings_fields.h"
 #include "model/undo_history.h"
@@ -62,8 +63,8 @@ void InitSettingsPanel(platform::Dialog& panel) {
     panel.setTextLimit(kCommentField, kCommentLength);
 }
 
-void C640::BufferToPanel(const std::uint8_t* buffer) {
-    platform::Dialog* panel = windows.panel;
+void SettingsPanel::BufferToPanel(const std::uint8_t* buffer) {
+    platform::Dialog* panel = radio_.windows.panel;
     if (!panel) return;
     const std::uint8_t* image = ImageOf(buffer);
     for (const PanelCheckBox& box : PanelCheckBoxes())
@@ -78,17 +79,17 @@ void C640::BufferToPanel(const std::uint8_t* buffer) {
     panel->setText(kCommentField, StoredComment(image));
 }
 
-bool PanelDiffersFrom(const std::uint8_t* buffer) {
-    const platform::Dialog* panel = theRadio().windows.panel;
+bool PanelDiffersFrom(const CRadio& radio, const std::uint8_t* buffer) {
+    const platform::Dialog* panel = radio.windows.panel;
     if (!panel) return false;
     std::array<std::uint8_t, layout::kImageSize> image;
     std::copy_n(ImageOf(buffer), image.size(), image.begin());
     return StorePanel(panel, image.data());
 }
 
-void C640::PanelToBuffer(std::uint8_t* buffer) {
-    const platform::Dialog* panel = windows.panel;
+void SettingsPanel::PanelToBuffer(std::uint8_t* buffer) {
+    const platform::Dialog* panel = radio_.windows.panel;
     if (!panel || !StorePanel(panel, ImageOf(buffer))) return;
-    file.modified = true;
-    if (buffer == RadioBuffer) RecordDataChange();
+    radio_.file.modified = true;
+    if (buffer == radio_.data.RadioBuffer) radio_.data.RecordDataChange();
 }

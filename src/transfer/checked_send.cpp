@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/compare_dialog.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "platform/host.h"
@@ -30,8 +31,8 @@ void ShowVerifyDifferences(platform::Window* owner, const std::vector<ImageDiffe
 }  // namespace
 
 bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner) {
-    if (!SafetyEnabled(SafetyOption::CheckBeforeWrite)) return true;
-    const std::vector<std::string> problems = CheckBeforeWrite(radio, RadioBuffer);
+    if (!SafetyEnabled(radio, SafetyOption::CheckBeforeWrite)) return true;
+    const std::vector<std::string> problems = CheckBeforeWrite(radio, radio.data.RadioBuffer);
     if (problems.empty()) return true;
     const auto answer = platform::host().messageBox(
         owner,
@@ -57,7 +58,7 @@ namespace {
 // user to remove it.
 bool VerifyWhenAsked(CRadio& radio, ClonePort& port, platform::Window* owner,
                      const std::uint8_t* sentBlock) {
-    if (!SafetyEnabled(SafetyOption::VerifyAfterWrite)) return true;
+    if (!SafetyEnabled(radio, SafetyOption::VerifyAfterWrite)) return true;
     const auto answer = platform::host().messageBox(
         owner, kVerifyQuestion, radio.title, platform::Icon::Question, platform::Buttons::YesNo);
     if (answer != platform::Answer::Yes) return true;
@@ -76,9 +77,10 @@ bool VerifyWhenAsked(CRadio& radio, ClonePort& port, platform::Window* owner,
 
 bool SendWithSafetySteps(CRadio& radio, ClonePort& port, platform::Window* owner) {
     if (!ConfirmSendDespiteProblems(radio, owner)) return false;
-    std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    std::vector<std::uint8_t> sent(radio.data.RadioBuffer,
+                                   radio.data.RadioBuffer + layout::kBlockSize);
     if (!SendRadioBuffer(radio, port, owner)) return false;
     const bool verified = VerifyWhenAsked(radio, port, owner, sent.data());
-    ShowWriteDone(owner);
+    ShowWriteDone(radio, owner);
     return verified;
 }

@@ -159,7 +159,7 @@ int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
         if (PortNumber == 0 || OpenPortOn(owner, chosenDevice, settings)) {
             auto& profile = platform::host().profile();
             if (PortNumber != oldNumber)
-                profile.writeString(theRadio().settingsSection, "Com", std::to_string(PortNumber));
+                profile.writeString(settingsSection, "Com", std::to_string(PortNumber));
             if (PortNumber != 0 && chosenDevice != PortDevice(PortNumber))
                 profile.writeString("Ports", ComName(PortNumber), chosenDevice);
             portLost = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -16,12 +17,15 @@ inline constexpr const char* kCloneLineSettings = "9600,N,8,2";
 
 class ClonePort {
   public:
-    // portNumber: the configured port, COMn by number, 0 for none.
-    explicit ClonePort(int portNumber = 0) : PortNumber(portNumber) {}
+    // settingsSection: where the port setup keeps the chosen port ("Com"); portNumber: the
+    // configured port, COMn by number, 0 for none.
+    explicit ClonePort(std::string settingsSection, int portNumber = 0)
+        : settingsSection(std::move(settingsSection)), PortNumber(portNumber) {}
     ClonePort(const ClonePort&) = delete;
     ClonePort& operator=(const ClonePort&) = delete;
     ~ClonePort() { ClosePort(); }
 
+    const std::string settingsSection;
     // The configured serial port: COMn by number, 0 for none. The port setup changes it.
     int PortNumber;
 
@@ -40,8 +44,8 @@ class ClonePort {
 
   private:
     // Opens the path as the device of PortNumber.
-    platform::SerialOpen OpenDevice(const std::string& path,
-                                    const platform::LineSettings& settings, std::string& detail);
+    platform::SerialOpen OpenDevice(const std::string& path, const platform::LineSettings& settings,
+                                    std::string& detail);
     int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings);
 
     // The identifier of the open port (0 is valid); meaningful while PortOpen is set.

@@ -6,16 +6,18 @@
 #include <array>
 #include <cstdint>
 
+#include "radio/radio.h"
 #include "transfer/clone_frames.h"
 #include "transfer/clone_port.h"
 #include "transfer/progress_bar.h"
 
 struct CloneSession {
-    CloneSession(ClonePort& clonePort, std::uint8_t* image)
-        : port(clonePort), transferImage(image) {}
+    CloneSession(CRadio& radio, ClonePort& clonePort, std::uint8_t* image)
+        : radio(radio), port(clonePort), transferImage(image) {}
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 
+    CRadio& radio;                // the radio whose data is read or written
     ClonePort& port;              // the program's, open for the transfer
     std::uint8_t* transferImage;  // the 1984 bytes read into or written from
     std::array<std::uint8_t, frames::kStreamSize> frameStream{};

@@ -20,12 +20,11 @@ const char* KeyOf(SafetyOption option) {
 
 }  // namespace
 
-bool SafetyEnabled(SafetyOption option) {
-    return platform::host().profile().getString(theRadio().settingsSection, KeyOf(option), "1",
-                                                1) != "0";
+bool SafetyEnabled(const CRadio& radio, SafetyOption option) {
+    return platform::host().profile().getString(radio.settingsSection, KeyOf(option), "1", 1) !=
+           "0";
 }
 
-void SetSafetyEnabled(SafetyOption option, bool on) {
-    platform::host().profile().writeString(theRadio().settingsSection, KeyOf(option),
-                                           on ? "1" : "0");
+void SetSafetyEnabled(const CRadio& radio, SafetyOption option, bool on) {
+    platform::host().profile().writeString(radio.settingsSection, KeyOf(option), on ? "1" : "0");
 }

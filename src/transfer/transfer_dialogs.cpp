@@ -4,6 +4,7 @@
 
 #include "files/backups.h"
 #include "files/new_data.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/radio_file_header.h"
 #include "platform/center_dialog.h"
@@ -21,9 +22,9 @@ using SessionProcedure = std::intptr_t (*)(CloneSession&, platform::Dialog&,
 
 // Runs the transfer dialog with a session of its own, for this one transfer; afterwards
 // neither the progress bar nor the port's calls outlive it. True for a dialog ended with 0.
-bool RunTransferDialog(ClonePort& port, platform::Window* owner, std::uint8_t* image,
+bool RunTransferDialog(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image,
                        SessionProcedure procedure) {
-    CloneSession session(port, image);
+    CloneSession session(radio, port, image);
     const auto result = platform::host().runModal(
         owner, DlgWrite,
         [&session, procedure](platform::Dialog& dialog, const platform::Message& message) {
@@ -47,12 +48,12 @@ std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialo
     const bool cancel = std::holds_alternative<platform::CloseRequest>(message) ||
                         (command && command->id == platform::IDCANCEL);
     if (cancel) {
-        theRadio().DisarmTransfer(session, dialog, nullptr);
+        session.radio.DisarmTransfer(session, dialog, nullptr);
         EndTransfer(session, dialog, -1);
         return 1;
     }
     if (command && command->id == platform::IDHELP) {
-        theRadio().ShowHelpTopic(dialog, helpContext);
+        session.radio.ShowHelpTopic(dialog, helpContext);
         return 1;
     }
     return std::nullopt;
@@ -78,48 +79,55 @@ bool DuringByteWait(const CloneSession& session, const platform::Message& messag
 
 }  // namespace
 
-bool ReadFromRadio(CRadio&, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(port, owner, image, DLGPROCREAD);
+bool ReadFromRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(radio, port, owner, image, DLGPROCREAD);
 }
 
-bool WriteImage(CRadio&, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(port, owner, image, DLGPROCWRITE);
+bool WriteImage(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(radio, port, owner, image, DLGPROCWRITE);
 }
 
-void ShowWriteDone(platform::Window* owner) {
-    platform::host().runModal(owner, DlgWriteDone, DLGPROCWRITEDONE, 0);
+void ShowWriteDone(CRadio& radio, platform::Window* owner) {
+    platform::host().runModal(
+        owner, DlgWriteDone,
+        [&radio](platform::Dialog& d, const platform::Message& m) {
+            return DLGPROCWRITEDONE(radio, d, m);
+        },
+        0);
 }
 
 bool WriteToRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
     if (!WriteImage(radio, port, owner, image)) return false;
-    ShowWriteDone(owner);
+    ShowWriteDone(radio, owner);
     return true;
 }
 
 bool ReadFromRadioWithBackup(CRadio& radio, ClonePort& port, platform::Window* owner,
                              std::uint8_t* image, BackupKind kind) {
     if (!ReadFromRadio(radio, port, owner, image)) return false;
-    if (SafetyEnabled(SafetyOption::BackupReads)) BackupRadioImage(radio, owner, image, kind);
+    if (SafetyEnabled(radio, SafetyOption::BackupReads))
+        BackupRadioImage(radio, owner, image, kind);
     return true;
 }
 
 bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
-    WriteNewDataSet(radio, TransferBuffer);
-    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(TransferBuffer), BackupKind::Read))
+    WriteNewDataSet(radio, radio.data.TransferBuffer);
+    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(radio.data.TransferBuffer),
+                                 BackupKind::Read))
         return false;
-    CopyTransferToRadio();
+    radio.data.CopyTransferToRadio();
     TakeReceivedData(radio);
     return true;
 }
 
 bool SendRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
-    CopyRadioToTransfer();
-    return WriteImage(radio, port, owner, ImageOf(TransferBuffer));
+    radio.data.CopyRadioToTransfer();
+    return WriteImage(radio, port, owner, ImageOf(radio.data.TransferBuffer));
 }
 
 std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
                           const platform::Message& message) {
-    CRadio& radio = theRadio();
+    CRadio& radio = session.radio;
     if (DuringByteWait(session, message)) return 1;
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
@@ -150,7 +158,7 @@ std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
 
 std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
                            const platform::Message& message) {
-    CRadio& radio = theRadio();
+    CRadio& radio = session.radio;
     if (DuringByteWait(session, message)) return 1;
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
@@ -177,7 +185,8 @@ std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
     return 0;
 }
 
-std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message& message) {
+std::intptr_t DLGPROCWRITEDONE(CRadio& radio, platform::Dialog& dialog,
+                               const platform::Message& message) {
     if (std::holds_alternative<platform::InitDialog>(message)) {
         CenterDialog(dialog);
         return 1;
@@ -193,7 +202,7 @@ std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message
         return 1;
     }
     if (command->id == platform::IDHELP) {
-        theRadio().ShowHelpTopic(dialog, HelpWriteDone);
+        radio.ShowHelpTopic(dialog, HelpWriteDone);
         return 1;
     }
     return 0;

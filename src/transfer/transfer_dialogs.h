@@ -16,7 +16,7 @@ bool WriteToRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::
 // The two halves of WriteToRadio: the write dialog alone, and the completion dialog that tells
 // the user to remove the cable (shown after a read-back that still needs it).
 bool WriteImage(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image);
-void ShowWriteDone(platform::Window* owner);
+void ShowWriteDone(CRadio& radio, platform::Window* owner);
 // A read as ReadFromRadio makes it, whose image is then kept in the backups folder as a backup
 // of the kind when the Options menu says so, before anything changes it.
 bool ReadFromRadioWithBackup(CRadio& radio, ClonePort& port, platform::Window* owner,
@@ -35,4 +35,5 @@ std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
                           const platform::Message& message);
 std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
                            const platform::Message& message);
-std::intptr_t DLGPROCWRITEDONE(platform::Dialog& dialog, const platform::Message& message);
+std::intptr_t DLGPROCWRITEDONE(CRadio& radio, platform::Dialog& dialog,
+                               const platform::Message& message);

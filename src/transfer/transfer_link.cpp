@@ -14,7 +14,6 @@ namespace {
 // The deadline of each awaited byte: more than this many whole seconds of the calendar clock,
 // so a missing byte costs 3 to 4 seconds.
 constexpr std::int64_t kByteDeadlineSeconds = 3;
-constexpr int kCRadioReplyBytes = 29;
 constexpr int kC640ReplyBytes = 50;
 
 // A wait for a byte blocks on the port for this long at most, then lets the platform paint the
@@ -179,9 +178,5 @@ int CRadio::PingRadio(CloneSession& session, platform::Dialog& dialog) {
 }
 
 int CRadio::QueryRadioModel(CloneSession& session, platform::Dialog& dialog) {
-    return QueryModel(*this, session, dialog, kCRadioReplyBytes);
-}
-
-int C640::QueryRadioModel(CloneSession& session, platform::Dialog& dialog) {
     return QueryModel(*this, session, dialog, kC640ReplyBytes);
 }

@@ -76,7 +76,7 @@ void DrainEcho(CloneSession& session, platform::SerialPort& port) {
 
 }  // namespace
 
-void C640::StartWrite(CloneSession& session, platform::Dialog& dialog) {
+void CRadio::StartWrite(CloneSession& session, platform::Dialog& dialog) {
     StartSequence sequence(session);
     session.echoBusy = false;
     session.endFrameSent = false;
@@ -100,7 +100,7 @@ void C640::StartWrite(CloneSession& session, platform::Dialog& dialog) {
 // The stream position counts what the port has taken. A frame it takes only in part keeps the
 // rest, which goes out on the next tick before the frame after it, so the radio always gets
 // the whole stream.
-void C640::SendNextFrame(CloneSession& session) {
+void CRadio::SendNextFrame(CloneSession& session) {
     platform::SerialPort* port = TransferPort(session);
     if (!session.transferStarted || !port) return;
     const std::uint8_t* stream = session.frameStream.data();
@@ -118,7 +118,7 @@ void C640::SendNextFrame(CloneSession& session) {
     session.transferStarted = false;
 }
 
-void C640::OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
+void CRadio::OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
     platform::SerialPort* port = TransferPort(session);
     if (!port) return;
     if ((flags & kNotifyReceived) && session.endFrameSent)

@@ -25,9 +25,9 @@ void PrintBackupsJson(const std::vector<BackupEntry>& entries) {
 
 // The backups of the data read from the radio and of the read-backs of verify, oldest first,
 // each with its kind and channel count.
-int CmdBackups(bool json) {
+int CmdBackups(CRadio& radio, bool json) {
     std::string problem;
-    const std::vector<BackupEntry> entries = ListBackups(theRadio(), problem);
+    const std::vector<BackupEntry> entries = ListBackups(radio, problem);
     if (!problem.empty()) {
         std::cerr << "Cannot read the backups folder:\n"
                   << BackupFolder() << '\n'
@@ -57,7 +57,7 @@ void AddBackupsCommand(Subcommands& commands) {
     auto* backups = commands.add("backups",
                                  "list the backups of the data read from the radio and of the "
                                  "read-backs of verify, with their channel counts",
-                                 [json] { return CmdBackups(*json); });
+                                 [json](CRadio& radio) { return CmdBackups(radio, *json); });
     AddJsonFlag(backups, *json,
                 "folder and backups, oldest first, each with name, kind (\"read\" or \"verify "
                 "read-back\"), readable and programmed_channels (null when it cannot be read)");

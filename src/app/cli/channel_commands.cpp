@@ -9,6 +9,7 @@
 #include "json_output.h"
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
+#include "model/data_set.h"
 #include "model/image_compare.h"
 #include "model/image_map.h"
 #include "model/plan_channels.h"
@@ -49,9 +50,9 @@ void AddChannelFields(Json& entry, CRadio& radio, const PlanChannel& c) {
     entry["transmit"] = Mhz(c.transmit);
     entry["tone_mode"] = kToneMode[c.toneMode & 3];
     entry["tone"] = IsToneIndex(c.toneIndex) ? ToneValueText(kToneTable[c.toneIndex]) : "";
-    entry["skip"] = radio.IsChannelSkipped(RadioBuffer, c.index) != 0;
+    entry["skip"] = radio.IsChannelSkipped(radio.data.RadioBuffer, c.index) != 0;
     entry["name"] = platform::ProgramTextToUtf8(c.name);
-    entry["comment"] = platform::ProgramTextToUtf8(ChannelCommentText(radio, RadioBuffer, c.index));
+    entry["comment"] = platform::ProgramTextToUtf8(ChannelCommentText(radio, radio.data.RadioBuffer, c.index));
 }
 
 std::vector<std::string> ProgramLinesToUtf8(const std::vector<std::string>& lines) {
@@ -60,14 +61,13 @@ std::vector<std::string> ProgramLinesToUtf8(const std::vector<std::string>& line
     return utf8;
 }
 
-void PrintListJson(const std::string& file, const std::vector<std::string>& lines) {
-    CRadio& radio = theRadio();
-    const std::vector<PlanChannel> programmed = ProgrammedChannels(radio, RadioBuffer);
+void PrintListJson(CRadio& radio, const std::string& file, const std::vector<std::string>& lines) {
+    const std::vector<PlanChannel> programmed = ProgrammedChannels(radio, radio.data.RadioBuffer);
     Json channels = Json::array();
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
         const auto c = std::ranges::find(programmed, index, &PlanChannel::index);
         Json entry = {{"index", index},
-                      {"label", radio.ChannelLabel(RadioBuffer, index)},
+                      {"label", radio.ChannelLabel(radio.data.RadioBuffer, index)},
                       {"programmed", c != programmed.end()},
                       {"line", platform::ProgramTextToUtf8(lines[index])}};
         if (c != programmed.end()) AddChannelFields(entry, radio, *c);
@@ -78,15 +78,14 @@ void PrintListJson(const std::string& file, const std::vector<std::string>& line
 
 // The memory list line of every channel, or with printLines the printed listing's lines of the
 // programmed channels.
-int CmdList(const ListOptions& options) {
-    if (!LoadRadioFile(options.file)) return 1;
-    CRadio& radio = theRadio();
-    const int count = radio.ChannelCount(RadioBuffer);
+int CmdList(CRadio& radio, const ListOptions& options) {
+    if (!LoadRadioFile(radio, options.file)) return 1;
+    const int count = radio.ChannelCount(radio.data.RadioBuffer);
     std::vector<std::string> lines;
     if (options.printLines) {
         std::string line;
         for (int index = 0; index < count; ++index)
-            if (radio.FormatChannelLine(RadioBuffer, index, line)) lines.push_back(line);
+            if (radio.FormatChannelLine(radio.data.RadioBuffer, index, line)) lines.push_back(line);
     } else {
         platform::HeadlessDialog list(
             nullptr, kListTemplate,
@@ -98,18 +97,18 @@ int CmdList(const ListOptions& options) {
     if (options.json && options.printLines)
         PrintJson({{"file", options.file}, {"lines", ProgramLinesToUtf8(lines)}});
     else if (options.json)
-        PrintListJson(options.file, lines);
+        PrintListJson(radio, options.file, lines);
     else
         for (const std::string& line : lines) std::cout << platform::ProgramTextToUtf8(line) << '\n';
     return 0;
 }
 
 // The 160 channel summary records as "index flags rx tx tone".
-int CmdSummary(const std::string& file) {
-    if (!LoadRadioFile(file)) return 1;
+int CmdSummary(CRadio& radio, const std::string& file) {
+    if (!LoadRadioFile(radio, file)) return 1;
     for (int index = 0; index < layout::kChannelCount; ++index) {
         const std::uint8_t* summary =
-            RadioBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
+            radio.data.RadioBuffer + layout::kSummaryOffset + layout::kSummaryRecordSize * index;
         std::cout << index << ' ' << int{summary[0]} << ' ' << SummaryReceive(summary) << ' '
                   << SummaryTransmit(summary) << ' ' << SummaryTone(summary) << '\n';
     }
@@ -121,7 +120,7 @@ int CmdSummary(const std::string& file) {
 void AddChannelCommands(Subcommands& commands) {
     auto list = std::make_shared<ListOptions>();
     auto* listCommand = commands.add("list", "print the memory list lines of a radio file",
-                                     [list] { return CmdList(*list); });
+                                     [list](CRadio& radio) { return CmdList(radio, *list); });
     listCommand->add_flag("--print", list->printLines,
                           "the printed listing's lines of programmed channels");
     AddJsonFlag(listCommand, list->json,
@@ -132,6 +131,6 @@ void AddChannelCommands(Subcommands& commands) {
 
     auto file = std::make_shared<std::string>();
     auto* summary = commands.add("summary", "print the rebuilt channel summary records",
-                                 [file] { return CmdSummary(*file); });
+                                 [file](CRadio& radio) { return CmdSummary(radio, *file); });
     summary->add_option("FILE", *file, "radio file")->required();
 }

@@ -5,6 +5,7 @@
 #include "json_output.h"
 #include "model/band_plan.h"
 #include "model/channel_plan_check.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
 #include "subcommands.h"
@@ -40,11 +41,11 @@ Json FindingsDocument(const std::string& file, int region,
 
 // The findings, one line each: 0 when there is no problem (notes allowed), 1 when there is one
 // or the file cannot be read.
-int CmdCheck(const CheckOptions& options) {
-    if (!LoadRadioFile(options.file)) return 1;
-    const int region = options.region ? options.region : ChosenRegion();
+int CmdCheck(CRadio& radio, const CheckOptions& options) {
+    if (!LoadRadioFile(radio, options.file)) return 1;
+    const int region = options.region ? options.region : ChosenRegion(radio);
     const std::vector<PlanFinding> findings =
-        CheckChannelPlan(theRadio(), RadioBuffer, PlanOfRegion(region));
+        CheckChannelPlan(radio, radio.data.RadioBuffer, PlanOfRegion(region));
     const bool anyProblem = std::ranges::any_of(
         findings, [](const PlanFinding& f) { return f.severity == Severity::Problem; });
     if (options.json) {
@@ -68,7 +69,7 @@ void AddCheckCommand(Subcommands& commands) {
     auto* check = commands.add(
         "check",
         "check the channels of a radio file against the band plan (exit status 1 on a problem)",
-        [options] { return CmdCheck(*options); });
+        [options](CRadio& radio) { return CmdCheck(radio, *options); });
     check->add_option("FILE", options->file, "radio file")->required();
     check
         ->add_option("--region", options->region,

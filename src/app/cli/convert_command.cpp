@@ -16,8 +16,7 @@ struct ConvertOptions {
 };
 
 // Reads a radio file of either form and writes it in the standard form, or the DOS form.
-int CmdConvert(const ConvertOptions& options) {
-    CRadio& radio = theRadio();
+int CmdConvert(CRadio& radio, const ConvertOptions& options) {
     std::vector<std::uint8_t> block(layout::kBlockSize);
     if (!radio.ReadRadioFile(nullptr, block.data(), options.in)) return 1;
     radio.BuildChannelSummary(block.data());  // a DOS file brings none
@@ -30,7 +29,7 @@ int CmdConvert(const ConvertOptions& options) {
 void AddConvertCommand(Subcommands& commands) {
     auto options = std::make_shared<ConvertOptions>();
     auto* convert = commands.add("convert", "write a radio file of either form in another form",
-                                 [options] { return CmdConvert(*options); });
+                                 [options](CRadio& radio) { return CmdConvert(radio, *options); });
     convert->add_option("IN", options->in, "radio file to read")->required();
     convert->add_option("OUT", options->out, "radio file to write")->required();
     convert->add_flag("--dos", options->dos, "write the DOS form instead of the standard form");

@@ -31,8 +31,7 @@ void PrintDiffJson(const DiffOptions& options, const std::vector<ImageDifference
 
 // Every difference between two radio files of either form, one line each: 0 when there is none,
 // 1 when they differ, 2 when a file cannot be read.
-int CmdDiff(const DiffOptions& options) {
-    CRadio& radio = theRadio();
+int CmdDiff(CRadio& radio, const DiffOptions& options) {
     std::vector<std::uint8_t> a(layout::kBlockSize), b(layout::kBlockSize);
     // The reader has said why on standard error.
     if (!radio.ReadRadioFile(nullptr, a.data(), options.first)) return 2;
@@ -56,7 +55,7 @@ int CmdDiff(const DiffOptions& options) {
 void AddDiffCommand(Subcommands& commands) {
     auto options = std::make_shared<DiffOptions>();
     auto* diff = commands.add("diff", "list every difference between two radio files",
-                              [options] { return CmdDiff(*options); });
+                              [options](CRadio& radio) { return CmdDiff(radio, *options); });
     diff->add_option("A", options->first, "first radio file")->required();
     diff->add_option("B", options->second, "second radio file")->required();
     AddJsonFlag(diff, options->json,

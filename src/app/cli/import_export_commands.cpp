@@ -13,6 +13,7 @@
 #include "exchange/exchange_commands.h"
 #include "exchange/import_settings.h"
 #include "json_output.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -144,8 +145,8 @@ void PrintListedLines(const std::vector<std::string>& lines) {
 
 // Prints the Select Frequency lines and writes the radio file with the chosen lines placed. 1
 // where the dialogs refuse, no line is imported, or a file cannot be read or written.
-int CmdImport(const ImportOptions& options) {
-    if (!LoadRadioFile(options.radioFile)) return 1;
+int CmdImport(CRadio& radio, const ImportOptions& options) {
+    if (!LoadRadioFile(radio, options.radioFile)) return 1;
     auto& ui = Ui();
     const std::filesystem::path path(options.importFile);
     const std::string name = path.filename().string();
@@ -205,11 +206,11 @@ int CmdImport(const ImportOptions& options) {
     ImportSettings settings;
     settings.commonLayoutForced = options.layout == "common";
     settings.readsPipes = true;
-    RunImport(theRadio(), settings);
+    RunImport(radio, settings);
     // The lines were listed without the columns being assigned: the common layout named them.
     if (listed && !assigned && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
-    const int status = !placed || refused ? 1 : SaveRadioFile(RadioBuffer, options.out);
+    const int status = !placed || refused ? 1 : SaveRadioFile(radio, radio.data.RadioBuffer, options.out);
     if (options.json)
         PrintJson({{"file", options.importFile},
                    {"lines", listedLines},
@@ -220,18 +221,18 @@ int CmdImport(const ImportOptions& options) {
 
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
 // program's own columns ("own") or the common channel-list layout ("common").
-int CmdExport(const ExportOptions& options) {
-    if (!LoadRadioFile(options.file)) return 1;
+int CmdExport(CRadio& radio, const ExportOptions& options) {
+    if (!LoadRadioFile(radio, options.file)) return 1;
     const std::string out = OutputPath(options.out);
-    const int written = options.layout == "common" ? ExportCommonLayout(theRadio(), out)
-                                                   : theRadio().ExportChannels(out);
+    const int written = options.layout == "common" ? ExportCommonLayout(radio, out)
+                                                   : radio.ExportChannels(out);
     return written ? 0 : 1;
 }
 
 void AddExportCommand(Subcommands& commands) {
     auto options = std::make_shared<ExportOptions>();
     auto* exportCmd = commands.add("export", "write the programmed memory channels as CSV",
-                                   [options] { return CmdExport(*options); });
+                                   [options](CRadio& radio) { return CmdExport(radio, *options); });
     exportCmd->add_option("FILE", options->file, "radio file")->required();
     exportCmd
         ->add_option("OUT", options->out, "comma-delimited file to write (- for standard output)")
@@ -246,7 +247,7 @@ void AddExportCommand(Subcommands& commands) {
 void AddImportCommand(Subcommands& commands) {
     auto import = std::make_shared<ImportOptions>();
     auto* importCmd = commands.add("import", "import the lines of a delimited text file",
-                                   [import] { return CmdImport(*import); });
+                                   [import](CRadio& radio) { return CmdImport(radio, *import); });
     importCmd->add_option("FILE", import->radioFile, "radio file to import into")->required();
     importCmd->add_option("IN", import->importFile, "text file to import")->required();
     importCmd->add_option("--out", import->out, "radio file to write")->required();

@@ -50,28 +50,27 @@ int ProgrammedChannels(CRadio& radio, const std::uint8_t* block) {
     return used;
 }
 
-void PrintInfoJson(const std::string& file, const std::uint8_t* block, const char* form) {
+void PrintInfoJson(CRadio& radio, const std::string& file, const std::uint8_t* block, const char* form) {
     Json header = Json::object();
     for (const auto& [label, value] : HeaderFields(ReadHeader(block)))
         header[JsonKey(label)] = value;
     Json settings = Json::array();
-    for (const auto& [label, value] : ReportSettings(block))
+    for (const auto& [label, value] : ReportSettings(radio, block))
         settings.push_back({{"label", label}, {"value", platform::ProgramTextToUtf8(value)}});
     PrintJson({{"file", file},
                {"header", header},
                {"form", form},
-               {"programmed_channels", ProgrammedChannels(theRadio(), block)},
+               {"programmed_channels", ProgrammedChannels(radio, block)},
                {"settings", settings}});
 }
 
-int CmdInfo(const InfoOptions& options) {
-    CRadio& radio = theRadio();
+int CmdInfo(CRadio& radio, const InfoOptions& options) {
     std::vector<std::uint8_t> block(layout::kBlockSize);
     RadioFileForm form;
     if (!ReadRadioFileOfForm(radio, nullptr, block.data(), options.file, form)) return 1;
     const char* formName = form == RadioFileForm::Dos ? "DOS" : "standard";
     if (options.json) {
-        PrintInfoJson(options.file, block.data(), formName);
+        PrintInfoJson(radio, options.file, block.data(), formName);
         return 0;
     }
     for (const auto& [label, value] : HeaderFields(ReadHeader(block.data())))
@@ -79,7 +78,7 @@ int CmdInfo(const InfoOptions& options) {
                   << '\n';
     std::cout << "form: " << formName << '\n';
     std::cout << "programmed channels: " << ProgrammedChannels(radio, block.data()) << '\n';
-    PrintSettingsReport(std::cout, block.data());
+    PrintSettingsReport(radio, std::cout, block.data());
     return 0;
 }
 
@@ -89,7 +88,7 @@ void AddInfoCommand(Subcommands& commands) {
     auto options = std::make_shared<InfoOptions>();
     auto* info = commands.add(
         "info", "print the header, form, channel count, settings and auto dial of a radio file",
-        [options] { return CmdInfo(*options); });
+        [options](CRadio& radio) { return CmdInfo(radio, *options); });
     info->add_option("FILE", options->file, "radio file")->required();
     AddJsonFlag(info, options->json,
                 "file, header (its fields by name), form, programmed_channels, and settings (a "

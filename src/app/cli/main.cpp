@@ -1,8 +1,10 @@
 // kvclone-cli: the program's core from a terminal.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "cli_host.h"
+#include "model/data_set.h"
 #include "platform/console.h"
 #include "platform/host.h"
 #include "radio/c640.h"
@@ -24,9 +26,10 @@ constexpr void (*kCommandFiles[])(Subcommands&) = {
 int main(int argc, char** argv) {
     CliHost host;
     platform::setHost(&host);
-    C640 radio;
-    setTheRadio(&radio);
-    ClonePort port;  // read and write name theirs with --port
+    // The one command of this run owns the data set, through the radio object it is handed to.
+    const auto data = std::make_unique<DataSet>();
+    C640 radio(*data);
+    ClonePort port(radio.settingsSection);  // read and write name theirs with --port
 
     CLI::App app{"KV-640 Programmer on the command line"};
     app.set_version_flag("--version", VersionLine("kvclone-cli"));
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
         const int status = app.exit(e);
         return status == 0 ? 0 : 2;  // bad usage
     }
-    const int status = commands.runChosen();
+    const int status = commands.runChosen(radio);
     if (const std::error_code lost = platform::CloseStandardOutput()) {
         std::cerr << "kvclone-cli: standard output could not be written: " << lost.message()
                   << '\n';

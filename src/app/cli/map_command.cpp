@@ -5,6 +5,7 @@
 #include "exchange/exchange_commands.h"
 #include "model/band_map.h"
 #include "model/band_plan.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "radio/radio.h"
@@ -19,15 +20,14 @@ struct MapOptions {
     int region = 0;  // 0: the region chosen in the program's settings
 };
 
-int CmdMap(const MapOptions& options) {
+int CmdMap(CRadio& radio, const MapOptions& options) {
     if (options.svg.empty() && options.png.empty()) {
         std::cerr << "map: name the picture to write with --svg OUT.svg or --png OUT.png\n";
         return 2;
     }
-    if (!LoadRadioFile(options.file)) return 1;
-    CRadio& radio = theRadio();
-    const int region = options.region ? options.region : ChosenRegion();
-    const platform::Picture picture = BandMapPicture(radio, RadioBuffer, region, kBandMapFileWidth);
+    if (!LoadRadioFile(radio, options.file)) return 1;
+    const int region = options.region ? options.region : ChosenRegion(radio);
+    const platform::Picture picture = BandMapPicture(radio, radio.data.RadioBuffer, region, kBandMapFileWidth);
     const bool svg = !options.svg.empty();
     const std::vector<std::uint8_t> bytes = platform::host().encodePicture(
         picture, svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png);
@@ -44,7 +44,7 @@ int CmdMap(const MapOptions& options) {
 void AddMapCommand(Subcommands& commands) {
     auto options = std::make_shared<MapOptions>();
     auto* map = commands.add("map", "draw the band map of a radio file as SVG or PNG",
-                             [options] { return CmdMap(*options); });
+                             [options](CRadio& radio) { return CmdMap(radio, *options); });
     map->add_option("FILE", options->file, "radio file")->required();
     auto* svg = map->add_option("--svg", options->svg, "write the map to this SVG file");
     auto* png = map->add_option("--png", options->png, "write the map to this PNG file");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/merge_source.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
@@ -37,8 +38,8 @@ void SetBox(HeadlessDialog& d, int id, bool on) {
 }
 
 // 0 merged and written, 1 refused or failed.
-int CmdMerge(const MergeCommandOptions& options) {
-    if (!ReadIntoRadioBuffer(options.file)) return 1;
+int CmdMerge(CRadio& radio, const MergeCommandOptions& options) {
+    if (!ReadIntoRadioBuffer(radio, options.file)) return 1;
 
     auto& ui = Ui();
     const std::string& source = options.source;
@@ -64,9 +65,9 @@ int CmdMerge(const MergeCommandOptions& options) {
         if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open
     });
     MergeOptions dialogOptions;  // as a program that has not merged yet starts with them
-    theRadio().MergeFromFile(dialogOptions);
+    radio.MergeFromFile(dialogOptions);
     if (!merged) return 1;
-    return SaveRadioFile(RadioBuffer, options.out);
+    return SaveRadioFile(radio, radio.data.RadioBuffer, options.out);
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ int CmdMerge(const MergeCommandOptions& options) {
 void AddMergeCommand(Subcommands& commands) {
     auto options = std::make_shared<MergeCommandOptions>();
     auto* merge = commands.add("merge", "merge the channels of another radio file",
-                               [options] { return CmdMerge(*options); });
+                               [options](CRadio& radio) { return CmdMerge(radio, *options); });
     merge->add_option("FILE", options->file, "radio file to merge into")->required();
     merge->add_option("SOURCE", options->source, "radio file (*.kvf, *.rdf) to take channels from")
         ->required();

@@ -1,14 +1,15 @@
 #include <memory>
 
+#include "model/data_set.h"
 #include "subcommands.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
 
 namespace {
 
-int CmdNew(const std::string& file) {
-    theRadio().ResetData();
-    return SaveRadioFile(RadioBuffer, file);
+int CmdNew(CRadio& radio, const std::string& file) {
+    radio.ResetData();
+    return SaveRadioFile(radio, radio.data.RadioBuffer, file);
 }
 
 }  // namespace
@@ -16,6 +17,6 @@ int CmdNew(const std::string& file) {
 void AddNewCommand(Subcommands& commands) {
     auto file = std::make_shared<std::string>();
     auto* create = commands.add("new", "write a new data set to a radio file",
-                                [file] { return CmdNew(*file); });
+                                [file](CRadio& radio) { return CmdNew(radio, *file); });
     create->add_option("FILE", *file, "radio file to write")->required();
 }

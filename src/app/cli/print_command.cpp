@@ -21,9 +21,8 @@ struct PrintOptions {
     int copies = 1;
 };
 
-int CmdPrint(const PrintOptions& options) {
-    if (!LoadRadioFile(options.file)) return 1;
-    CRadio& radio = theRadio();
+int CmdPrint(CRadio& radio, const PrintOptions& options) {
+    if (!LoadRadioFile(radio, options.file)) return 1;
     radio.file.fileTitle = std::filesystem::path(options.file).filename().string();
     const auto list = radio.PrintChannels();
     if (!list) return 1;
@@ -42,7 +41,7 @@ int CmdPrint(const PrintOptions& options) {
 void AddPrintCommand(Subcommands& commands) {
     auto options = std::make_shared<PrintOptions>();
     auto* print = commands.add("print", "print the listing of a radio file, as text or PDF",
-                               [options] { return CmdPrint(*options); });
+                               [options](CRadio& radio) { return CmdPrint(radio, *options); });
     print->add_option("FILE", options->file, "radio file")->required();
     auto* asText = print->add_flag("--text", options->text,
                                    "the listing as text on standard output (the default)");

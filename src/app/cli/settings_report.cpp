@@ -37,8 +37,7 @@ void ReportPanelSettings(SettingsReport& out, const std::uint8_t* image) {
                      Trimmed(std::string(comment, strnlen(comment, kCommentLength))));
 }
 
-void ReportAutoDial(SettingsReport& out, const std::uint8_t* block) {
-    CRadio& radio = theRadio();
+void ReportAutoDial(CRadio& radio, SettingsReport& out, const std::uint8_t* block) {
     const int selected = DialSelectionIndex(radio.GetDialSelection(block));
     out.emplace_back("Auto dial selected",
                      selected >= 0 ? std::to_string(selected + 1) : std::string("none"));
@@ -51,14 +50,14 @@ void ReportAutoDial(SettingsReport& out, const std::uint8_t* block) {
 
 }  // namespace
 
-SettingsReport ReportSettings(const std::uint8_t* block) {
+SettingsReport ReportSettings(CRadio& radio, const std::uint8_t* block) {
     SettingsReport report;
     ReportPanelSettings(report, ImageOf(block));
-    ReportAutoDial(report, block);
+    ReportAutoDial(radio, report, block);
     return report;
 }
 
-void PrintSettingsReport(std::ostream& out, const std::uint8_t* block) {
-    for (const auto& [label, value] : ReportSettings(block))
+void PrintSettingsReport(CRadio& radio, std::ostream& out, const std::uint8_t* block) {
+    for (const auto& [label, value] : ReportSettings(radio, block))
         out << label << ": " << platform::ProgramTextToUtf8(value) << '\n';
 }

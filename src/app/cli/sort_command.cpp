@@ -18,15 +18,14 @@ struct SortOptions {
 };
 
 // The memory channels of a radio file in the order of the key, written in the standard form.
-int CmdSort(const SortOptions& options) {
-    CRadio& radio = theRadio();
+int CmdSort(CRadio& radio, const SortOptions& options) {
     std::vector<std::uint8_t> block(layout::kBlockSize);
     if (!radio.ReadRadioFile(nullptr, block.data(), options.in)) return 1;
     const std::vector<std::uint8_t> before = block;
     SortMemoryChannels(radio, block.data(), *SortKeyNamed(options.key));
     if (block != before) radio.ClearEditMark(block.data());  // a channel edit, as in the program
     radio.BuildChannelSummary(block.data());
-    return SaveRadioFile(block.data(), options.out);
+    return SaveRadioFile(radio, block.data(), options.out);
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ void AddSortCommand(Subcommands& commands) {
     auto options = std::make_shared<SortOptions>();
     auto* sort = commands.add(
         "sort", "reorder the memory channels of a radio file and write them to another file",
-        [options] { return CmdSort(*options); });
+        [options](CRadio& radio) { return CmdSort(radio, *options); });
     sort->add_option("FILE", options->in, "radio file to read")->required();
     sort->add_option("--by", options->key, "the key: frequency, name or comment")
         ->required()

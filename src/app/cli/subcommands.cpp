@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/radio_file_writer.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
 #include "radio/radio.h"
@@ -13,21 +14,21 @@ CLI::App* Subcommands::add(const std::string& name, const std::string& descripti
     return command;
 }
 
-int Subcommands::runChosen() const {
+int Subcommands::runChosen(CRadio& radio) const {
     for (const Entry& entry : entries_)
-        if (entry.command->parsed()) return entry.run();
+        if (entry.command->parsed()) return entry.run(radio);
     return 2;  // bad usage: no subcommand
 }
 
-bool ReadIntoRadioBuffer(const std::string& file) {
-    if (!theRadio().ReadRadioFile(nullptr, TransferBuffer, file)) return false;
-    CopyTransferToRadio();
+bool ReadIntoRadioBuffer(CRadio& radio, const std::string& file) {
+    if (!radio.ReadRadioFile(nullptr, radio.data.TransferBuffer, file)) return false;
+    radio.data.CopyTransferToRadio();
     return true;
 }
 
-bool LoadRadioFile(const std::string& file) {
-    if (!ReadIntoRadioBuffer(file)) return false;
-    theRadio().BuildChannelSummary(RadioBuffer);
+bool LoadRadioFile(CRadio& radio, const std::string& file) {
+    if (!ReadIntoRadioBuffer(radio, file)) return false;
+    radio.BuildChannelSummary(radio.data.RadioBuffer);
     return true;
 }
 
@@ -35,6 +36,6 @@ std::string OutputPath(const std::string& argument) {
     return argument == "-" ? platform::kStandardOutputPath : argument;
 }
 
-int SaveRadioFile(const std::uint8_t* block, const std::string& file) {
-    return WriteRadioFile(theRadio(), nullptr, block, file, RadioFileForm::Standard) ? 0 : 1;
+int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file) {
+    return WriteRadioFile(radio, nullptr, block, file, RadioFileForm::Standard) ? 0 : 1;
 }

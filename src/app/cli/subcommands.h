@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "radio/radio.h"
 #include "transfer/clone_port.h"
 
 class Subcommands {
   public:
-    using Run = std::function<int()>;
+    // A run works on the radio object and data set that the program made for its one command.
+    using Run = std::function<int(CRadio&)>;
 
     // port: the program's clone port, for the subcommands that clone.
     Subcommands(CLI::App& app, ClonePort& port) : app_(app), port_(port) {}
@@ -20,7 +22,7 @@ class Subcommands {
     // is the one chosen on the command line.
     CLI::App* add(const std::string& name, const std::string& description, Run run);
     // The exit status of the subcommand chosen on the command line.
-    int runChosen() const;
+    int runChosen(CRadio& radio) const;
     ClonePort& clonePort() const { return port_; }
 
   private:
@@ -33,14 +35,14 @@ class Subcommands {
     std::vector<Entry> entries_;
 };
 
-// Reads a radio file of either form into RadioBuffer, its summary as the file holds it.
-bool ReadIntoRadioBuffer(const std::string& file);
-// Reads a radio file of either form into RadioBuffer, as Open does, and rebuilds its summary.
-bool LoadRadioFile(const std::string& file);
+// Reads a radio file of either form into radio.data.RadioBuffer, its summary as the file holds it.
+bool ReadIntoRadioBuffer(CRadio& radio, const std::string& file);
+// Reads a radio file of either form into radio.data.RadioBuffer, as Open does, and rebuilds its summary.
+bool LoadRadioFile(CRadio& radio, const std::string& file);
 // The path an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
 // Writes block as a radio file of the standard form: the exit status, 0 written, 1 failed.
-int SaveRadioFile(const std::uint8_t* block, const std::string& file);
+int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file);
 
 void AddInfoCommand(Subcommands& commands);
 void AddNewCommand(Subcommands& commands);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "cli_host.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
 #include "platform/canvas.h"
@@ -243,8 +244,8 @@ bool Prepare(const TransferOptions& options, ClonePort& port, const char* silent
 
 // The checks before a write, printed; a problem refuses the write unless it is forced.
 bool ChecksAllowWrite(CRadio& radio, bool force) {
-    if (!SafetyEnabled(SafetyOption::CheckBeforeWrite)) return true;
-    const std::vector<std::string> problems = CheckBeforeWrite(radio, RadioBuffer);
+    if (!SafetyEnabled(radio, SafetyOption::CheckBeforeWrite)) return true;
+    const std::vector<std::string> problems = CheckBeforeWrite(radio, radio.data.RadioBuffer);
     for (const std::string& problem : problems) std::cerr << "Problem: " << problem << '\n';
     if (problems.empty() || force) return true;
     std::cerr << "Not sent: the data has problems (--force sends it anyway)\n";
@@ -256,7 +257,7 @@ bool ChecksAllowWrite(CRadio& radio, bool force) {
 bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, StartWatch& watch) {
     std::cerr << "Verify: reading the radio back\n";
     PlayTransfers(options, "Receive Timeout", kQuestionCaption, watch);
-    const std::vector<std::uint8_t> sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const std::vector<std::uint8_t> sent(radio.data.RadioBuffer, radio.data.RadioBuffer + layout::kBlockSize);
     const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
     if (!found) return false;
     for (const ImageDifference& d : *found)
@@ -272,34 +273,32 @@ bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, Star
 }
 
 // Reads the radio into a new radio file.
-int CmdRead(const TransferOptions& options, ClonePort& port) {
+int CmdRead(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
-    CRadio& radio = theRadio();
     StartWatch watch(port);
     if (!Prepare(options, port, "Receive Timeout", kQuestionCaption, watch)) return 1;
     const bool read = ReceiveIntoRadioBuffer(radio, port, nullptr);
     port.ClosePort();
     if (!read) return 1;
     EndIfInterrupted(port);
-    radio.BuildChannelSummary(RadioBuffer);
-    const int status = SaveRadioFile(RadioBuffer, options.file);
+    radio.BuildChannelSummary(radio.data.RadioBuffer);
+    const int status = SaveRadioFile(radio, radio.data.RadioBuffer, options.file);
     EndIfInterrupted(port);  // pressed while the file was saved: the save is whole, but it counts
     return status;
 }
 
 // Writes a radio file into the radio: refused (1) when the checks find a problem, unless forced;
 // with verify, a read-back that differs from the file fails (1) too.
-int CmdWrite(const TransferOptions& options, ClonePort& port) {
+int CmdWrite(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
-    CRadio& radio = theRadio();
-    if (!ReadIntoRadioBuffer(options.file)) return 1;
+    if (!ReadIntoRadioBuffer(radio, options.file)) return 1;
     if (!ChecksAllowWrite(radio, options.force)) return 1;
     StartWatch watch(port);
     if (!Prepare(options, port, kNoRadioResponse, kStartCaption, watch)) return 1;
     const bool written = SendRadioBuffer(radio, port, nullptr);
     EndIfInterrupted(port);
     const bool verified = !written || !options.verify || Verify(radio, port, options, watch);
-    if (written) ShowWriteDone(nullptr);  // after the read-back, which needs the cable
+    if (written) ShowWriteDone(radio, nullptr);  // after the read-back, which needs the cable
     port.ClosePort();
     EndIfInterrupted(port);
     return written && verified ? 0 : 1;
@@ -324,9 +323,9 @@ void AddTransferCommands(Subcommands& commands) {
     ClonePort& port = commands.clonePort();
     auto options = std::make_shared<TransferOptions>();
     auto* read = commands.add("read", "read the radio into a new radio file",
-                              [options, &port] { return CmdRead(*options, port); });
+                              [options, &port](CRadio& radio) { return CmdRead(radio, *options, port); });
     auto* write = commands.add("write", "write a radio file into the radio",
-                               [options, &port] { return CmdWrite(*options, port); });
+                               [options, &port](CRadio& radio) { return CmdWrite(radio, *options, port); });
     for (auto* transfer : {read, write}) AddLineOptions(*transfer, *options);
     read->add_option("OUT", options->file, "radio file to write")->required();
     write->add_option("IN", options->file, "radio file to send")->required();

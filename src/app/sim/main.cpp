@@ -3,8 +3,10 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <vector>
 
+#include "model/data_set.h"
 #include "model/radio_file_header.h"
 #include "image_file.h"
 #include "model/image_map.h"
@@ -69,10 +71,10 @@ int main(int argc, char** argv) {
     platform::HeadlessHost host;
     host.onMessage = [](const platform::ShownMessage& m) { std::cerr << m.text << '\n'; };
     platform::setHost(&host);
-    C640 radio;
-    setTheRadio(&radio);
+    const auto data = std::make_unique<DataSet>();
+    C640 radio(*data);
 
-    static std::uint8_t block[layout::kBlockSize];
+    std::uint8_t* block = data->RadioBuffer;  // the radio's data, with its image
     if (imagePath.empty()) {
         WriteNewHeader(block);
         radio.LoadDefaultImage(ImageOf(block));
