@@ -36,14 +36,14 @@ struct MapSetup : GuiInPlace {
         setTheRadio(&radio);
         radio.ResetData();
         for (int i = 0; i < layout::kChannelCount; ++i) {
-            std::uint8_t* rec = radio.ChannelRecord(RadioBuffer, i);
+            std::uint8_t* rec = radio.ChannelRecord(data.RadioBuffer, i);
             const bool uhf = i % 3 == 0;
             const Khz receive = uhf ? 430000 + 25 * (i * 37 % 400) : 144000 + 25 * (i * 53 % 80);
             radio.EncodeBcd(rec, receive, record::kBcdDigits, 1);
             radio.EncodeOffset(rec, uhf ? 1600 : 600);
             rec[record::kFlagsByte] =
                 ChannelFlags(i % 2 ? DuplexMinus : DuplexSimplex, ToneOff, false, true, false);
-            SetChannelName(RadioBuffer, i, "CH" + std::to_string(i));
+            SetChannelName(data.RadioBuffer, i, "CH" + std::to_string(i));
         }
     }
     ~MapSetup() {
@@ -57,7 +57,7 @@ void BM_BandMapOf160ChannelsDrawn(benchmark::State& state) {
     MapSetup s;
     QImage image(1200, 800, QImage::Format_RGB32);
     for (auto _ : state) {
-        const platform::Picture picture = BandMapPicture(s.radio, RadioBuffer, 1, image.width());
+        const platform::Picture picture = BandMapPicture(s.radio, data.RadioBuffer, 1, image.width());
         QPainter painter(&image);
         platform::qt::PaintPicture(painter, picture);
     }

@@ -21,10 +21,10 @@ struct GridSetup : HostInPlace {
         setTheRadio(&radio);
         radio.ResetData();
         for (int i = 2; i < 150; ++i) {
-            radio.EncodeBcd(radio.ChannelRecord(RadioBuffer, i), 146000 + 5 * (i * 37 % 149), 6, 1);
-            radio.SetChannelUsed(RadioBuffer, i, 1);
+            radio.EncodeBcd(radio.ChannelRecord(data.RadioBuffer, i), 146000 + 5 * (i * 37 % 149), 6, 1);
+            radio.SetChannelUsed(data.RadioBuffer, i, 1);
         }
-        CopyRadioToTransfer();
+        data.CopyRadioToTransfer();
     }
     ~GridSetup() {
         setTheRadio(nullptr);

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.commonColumns = CommonLayoutInOrder();
     const std::string text(reinterpret_cast<const char*>(data) + kChoiceBytes, size - kChoiceBytes);
 
-    CopyRadioToTransfer();
+    data.CopyRadioToTransfer();
     ImportRun run;
     int channel = data[2] % layout::kChannelCount;
     std::size_t from = 0;
@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (stored) ++channel;
         std::vector<bool> used(layout::kChannelCount);
         for (int index = 0; index < layout::kChannelCount; ++index)
-            used[index] = radio.IsChannelUsed(TransferBuffer, index) != 0;
+            used[index] = radio.IsChannelUsed(data.TransferBuffer, index) != 0;
         const auto plan = PlanImportChannels({entry.channel}, 1 + data[3] % 200, used, data[3] & 1);
         FuzzCheck(plan.size() == 1 && plan.front() >= kNoChannel &&
                       plan.front() < layout::kChannelCount &&
                       (plan.front() == kNoChannel || (data[3] & 1) || !used[plan.front()]),
                   "a plan places the one entry on a free channel or on none");
     }
-    radio.BuildChannelSummary(TransferBuffer);
+    radio.BuildChannelSummary(data.TransferBuffer);
     return 0;
 }

@@ -110,7 +110,7 @@ void BM_ReadMillionLines(benchmark::State& state) {
         state.ResumeTiming();
         std::string_view line;
         s.file.readLine(line);
-        while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine(theRadio(), line, s));
+        while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine((*radio), line, s));
         s.file.close();
     }
     std::filesystem::remove(path);
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     C640 radio;
     setTheRadio(&radio);
     radio.ResetData();
-    CopyRadioToTransfer();
+    data.CopyRadioToTransfer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -56,8 +56,8 @@ class AutoDialEntryTest : public AutoDialTest, public ::testing::WithParamInterf
 TEST_P(AutoDialEntryTest, IsStoredTwoDigitsToAByteAndShownGrouped) {
     const EntryCase& c = GetParam();
     Enter(4, c.entry);
-    EXPECT_EQ(Count(RadioBuffer, 4), c.count);
-    EXPECT_EQ(Digits(RadioBuffer, 4), c.bytes);
+    EXPECT_EQ(Count(data.RadioBuffer, 4), c.count);
+    EXPECT_EQ(Digits(data.RadioBuffer, 4), c.bytes);
     EXPECT_TRUE(radio->file.modified);
     EXPECT_EQ(Shown(4), c.shown);
 }
@@ -93,8 +93,8 @@ TEST_F(AutoDialTest, TickingTheBoxConvertsEveryFieldAtOnce) {
     });
     EXPECT_EQ(unticked, "E1F F9E");
     EXPECT_EQ(ticked, "*1# #9*");
-    EXPECT_EQ(Digits(RadioBuffer, 0), "e1 f0 00 00 00 00 00 00");  // the same either way
-    EXPECT_EQ(Digits(RadioBuffer, 9), "f9 e0 00 00 00 00 00 00");
+    EXPECT_EQ(Digits(data.RadioBuffer, 0), "e1 f0 00 00 00 00 00 00");  // the same either way
+    EXPECT_EQ(Digits(data.RadioBuffer, 9), "f9 e0 00 00 00 00 00 00");
     EXPECT_FALSE(autoDial.UseStarHash);  // kept for the rest of the run
 }
 
@@ -144,8 +144,8 @@ TEST_P(AutoDialRejectTest, KeepsTheDialogOpenOnTheBadField) {
     EXPECT_EQ(ui.messages[0].caption, "Input Error");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
     // The fields before the bad one were stored in the working copy only.
-    EXPECT_EQ(Count(TransferBuffer, 0), 7);
-    EXPECT_EQ(Count(RadioBuffer, 0), 0);
+    EXPECT_EQ(Count(data.TransferBuffer, 0), 7);
+    EXPECT_EQ(Count(data.RadioBuffer, 0), 0);
     EXPECT_FALSE(radio->file.modified);
 }
 
@@ -164,17 +164,17 @@ TEST_F(AutoDialTest, ClearingAFieldEmptiesOnlyThatMemory) {
         ui.click(d, platform::IDOK);
     });
     Enter(0, "");
-    EXPECT_EQ(Count(RadioBuffer, 0), 0);
-    EXPECT_EQ(Digits(RadioBuffer, 0), "00 00 00 00 00 00 00 00");
-    EXPECT_EQ(Count(RadioBuffer, 1), 11);
-    EXPECT_EQ(Digits(RadioBuffer, 1), "18 00 55 51 23 40 00 00");
+    EXPECT_EQ(Count(data.RadioBuffer, 0), 0);
+    EXPECT_EQ(Digits(data.RadioBuffer, 0), "00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Count(data.RadioBuffer, 1), 11);
+    EXPECT_EQ(Digits(data.RadioBuffer, 1), "18 00 55 51 23 40 00 00");
 }
 
 TEST_F(AutoDialTest, CancelAndAnUnchangedOkLeaveTheDataAlone) {
     Enter(2, "555-1234");
     radio->file.modified = false;
     std::uint8_t before[layout::kBlockSize];
-    std::memcpy(before, RadioBuffer, sizeof before);
+    std::memcpy(before, data.RadioBuffer, sizeof before);
 
     RunDialog([&](HeadlessDialog& d) {
         ui.type(d, 303, "999");
@@ -185,7 +185,7 @@ TEST_F(AutoDialTest, CancelAndAnUnchangedOkLeaveTheDataAlone) {
         ui.type(d, 303, "555 1234");  // the same digits, written differently
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(std::memcmp(before, RadioBuffer, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(before, data.RadioBuffer, sizeof before), 0);
     EXPECT_FALSE(radio->file.modified);
 }
 
@@ -201,7 +201,7 @@ TEST_F(AutoDialTest, EveryMemoryCanBeSelectedAndReadsBack) {
             ui.click(d, kFirstSelectButton + m);
             ui.click(d, platform::IDOK);
         });
-        EXPECT_EQ(radio->GetDialSelection(RadioBuffer), m + 1);
+        EXPECT_EQ(radio->GetDialSelection(data.RadioBuffer), m + 1);
         RunDialog([&](HeadlessDialog& d) {
             for (int b = 0; b < kDialMemories; ++b)
                 EXPECT_EQ(d.isChecked(kFirstSelectButton + b), b == m) << m << " " << b;
@@ -211,13 +211,13 @@ TEST_F(AutoDialTest, EveryMemoryCanBeSelectedAndReadsBack) {
 
 TEST_F(AutoDialTest, ASelectionByteNamingNoMemoryTurnsOnNoButton) {
     for (int value : {0, 15, 255}) {
-        ImageOf(RadioBuffer)[layout::kAutoDialSelection] = static_cast<std::uint8_t>(value);
+        ImageOf(data.RadioBuffer)[layout::kAutoDialSelection] = static_cast<std::uint8_t>(value);
         RunDialog([&](HeadlessDialog& d) {
             for (int m = 0; m < kDialMemories; ++m)
                 EXPECT_FALSE(d.isChecked(kFirstSelectButton + m)) << value;
             ui.click(d, platform::IDOK);
         });
-        EXPECT_EQ(radio->GetDialSelection(RadioBuffer), value);
+        EXPECT_EQ(radio->GetDialSelection(data.RadioBuffer), value);
     }
 }
 
@@ -245,17 +245,17 @@ TEST_F(AutoDialTest, TheDialogHasTwoColumnsOfSeven) {
 }
 
 TEST_F(AutoDialTest, DamagedCountsAndLongTextsStayInsideTheirMemory) {
-    ImageOf(TransferBuffer)[layout::kAutoDialCounts + 3] = 200;
-    std::memset(ImageOf(TransferBuffer) + layout::kAutoDialDigits + 8 * 3, 0x11, 8);
+    ImageOf(data.TransferBuffer)[layout::kAutoDialCounts + 3] = 200;
+    std::memset(ImageOf(data.TransferBuffer) + layout::kAutoDialDigits + 8 * 3, 0x11, 8);
     std::string text;
-    EXPECT_EQ(radio->GetDialNumber(TransferBuffer, 3, text), 1);
+    EXPECT_EQ(radio->GetDialNumber(data.TransferBuffer, 3, text), 1);
     EXPECT_EQ(text, std::string(16, '1'));
 
-    radio->SetDialNumber(TransferBuffer, 5, std::string(20, '9'));
-    EXPECT_EQ(Count(TransferBuffer, 5), 16);
-    EXPECT_EQ(Digits(TransferBuffer, 6), "00 00 00 00 00 00 00 00");
+    radio->SetDialNumber(data.TransferBuffer, 5, std::string(20, '9'));
+    EXPECT_EQ(Count(data.TransferBuffer, 5), 16);
+    EXPECT_EQ(Digits(data.TransferBuffer, 6), "00 00 00 00 00 00 00 00");
 
-    EXPECT_EQ(radio->GetDialNumber(TransferBuffer, 14, text), 0);
+    EXPECT_EQ(radio->GetDialNumber(data.TransferBuffer, 14, text), 0);
     EXPECT_EQ(text, "");
 }
 

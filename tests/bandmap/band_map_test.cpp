@@ -16,7 +16,7 @@ constexpr int kWidth = 900;  // the axis runs from 12 to 888
 class BandMapTest : public PlanTest {
   protected:
     BandMapLayout Layout(int region = 1, MapView view = {}) {
-        return LayoutBandMap(ProgrammedChannels(*radio, RadioBuffer), PlanOfRegion(region), view,
+        return LayoutBandMap(ProgrammedChannels(*radio, data.RadioBuffer), PlanOfRegion(region), view,
                              kWidth);
     }
     static const MapMark& MarkOf(const MapStrip& strip, int index) {

@@ -70,7 +70,7 @@ TEST_F(BandMapWindowTest, ADoubleClickEditsTheChannelAndTheMapFollowsEveryChange
     ShowBandMap(*radio, nullptr);
     EXPECT_TRUE(played);
     EXPECT_EQ(ui.shownDialogs.back(), "DlgEditMemory");
-    EXPECT_EQ(radio->DecodeBcd(ImageOf(RadioBuffer) + 8 * 4, 6, 1), 145550);
+    EXPECT_EQ(radio->DecodeBcd(ImageOf(data.RadioBuffer) + 8 * 4, 6, 1), 145550);
 }
 
 // The map stays open beside the main window, so its edits reach the data outside any menu
@@ -78,7 +78,7 @@ TEST_F(BandMapWindowTest, ADoubleClickEditsTheChannelAndTheMapFollowsEveryChange
 TEST_F(BandMapWindowTest, AnEditFromTheMapCanBeUndoneFromTheMainWindow) {
     auto* window = static_cast<platform::HeadlessMainWindow*>(OpenMainWindow());
     Program(4, {145500});
-    DataHistory().Reset(RadioBuffer, true);
+    data.history.Reset(data.RadioBuffer, true);
     ShowDataState(*window);
     ui.whenShown("DlgEditMemory", [&](HeadlessDialog& e) {
         ui.type(e, IdcReceive, "145.55");

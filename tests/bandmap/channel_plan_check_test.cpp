@@ -20,7 +20,7 @@ class ChannelPlanCheckTest : public PlanTest {
   protected:
     std::vector<Finding> Found(int region = 1) {
         std::vector<Finding> found;
-        for (const PlanFinding& f : CheckChannelPlan(*radio, RadioBuffer, PlanOfRegion(region)))
+        for (const PlanFinding& f : CheckChannelPlan(*radio, data.RadioBuffer, PlanOfRegion(region)))
             found.emplace_back(f.place, f.rule);
         return found;
     }
@@ -86,7 +86,7 @@ TEST_F(ChannelPlanCheckTest, EachRuleFindsItsChannelAndLetsTheSoundOneBe) {
 TEST_F(ChannelPlanCheckTest, AFindingSaysWhatIsWrongAndWhatToDo) {
     Program(11, {147060, DuplexMinus, 600, ToneOff, 8, "RPT1"});
     const std::vector<PlanFinding> findings =
-        CheckChannelPlan(*radio, RadioBuffer, PlanOfRegion(2));
+        CheckChannelPlan(*radio, data.RadioBuffer, PlanOfRegion(2));
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].index, 11);
     EXPECT_EQ(findings[0].severity, Severity::Problem);
@@ -99,7 +99,7 @@ TEST_F(ChannelPlanCheckTest, TheCheckBeforeAWriteOffersTheProblemsButNotTheNotes
     Program(0, {145500, DuplexPlus, 600});  // a problem: transmits into the satellites
     Program(1, {145700});                   // a note: simplex on an output
     SetChosenRegion(1);
-    EXPECT_EQ(CheckBeforeWrite(*radio, RadioBuffer),
+    EXPECT_EQ(CheckBeforeWrite(*radio, data.RadioBuffer),
               (std::vector<std::string>{"Channel 1: transmits on 146.100 MHz, outside the amateur "
                                         "bands"}));
 }

@@ -26,7 +26,7 @@ class CliJsonTest : public PlanTest {
 
     std::string Save(const std::string& name) {
         const std::string path = (dir / name).string();
-        EXPECT_TRUE(WriteRadioFile(*radio, nullptr, RadioBuffer, path, RadioFileForm::Standard));
+        EXPECT_TRUE(WriteRadioFile(*radio, nullptr, data.RadioBuffer, path, RadioFileForm::Standard));
         return path;
     }
     // The command's standard output as one JSON document.
@@ -109,7 +109,7 @@ TEST_F(CliJsonTest, InfoAndListCarryWhatTheTextSays) {
 // A comment holds the radio's own Latin-1 bytes, one a character: the document carries it in
 // UTF-8.
 TEST_F(CliJsonTest, TheRadiosTextsAreWrittenInUtf8) {
-    radio->SetChannelComment(RadioBuffer, 0, "Caf\xe9");
+    radio->SetChannelComment(data.RadioBuffer, 0, "Caf\xe9");
     const json list = Run("list --json " + Save("latin.kvf"));
     EXPECT_EQ(list["channels"][0]["comment"], "Caf\xc3\xa9");
 }

@@ -30,7 +30,7 @@ TEST_F(CliTest, NewWritesTheNewDataSetAndInfoShowsItsHeader) {
     const Bytes bytes = ReadFileBytes(file);
     ASSERT_EQ(bytes.size(), 10344u);
     radio->ResetData();
-    EXPECT_EQ(bytes, Bytes(RadioBuffer, RadioBuffer + sizeof RadioBuffer));
+    EXPECT_EQ(bytes, Bytes(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer));
 
     const CliResult info = RunCli("info " + file);
     EXPECT_EQ(info.status, 0);

@@ -16,19 +16,19 @@ namespace {
 
 TEST_F(RadioTest, InfoPrintsTheSettingsByTheirLabelsAndTheAutoDialMemories) {
     radio->ResetData();
-    std::uint8_t* image = ImageOf(RadioBuffer);
+    std::uint8_t* image = ImageOf(data.RadioBuffer);
     image[1856] = 7;     // no dimmer entry
     image[1861] = 0x81;  // auto repeater R1, beep off
     image[1967] = 0x40;  // low power
     std::memcpy(image + 1872, "HOME            ", 16);
-    radio->SetDialNumber(RadioBuffer, 2, "5551234");
-    radio->SetDialNumber(RadioBuffer, 13, "E1F");
-    radio->SetDialSelection(RadioBuffer, 3);
+    radio->SetDialNumber(data.RadioBuffer, 2, "5551234");
+    radio->SetDialNumber(data.RadioBuffer, 13, "E1F");
+    radio->SetDialSelection(data.RadioBuffer, 3);
 
     const auto file = std::filesystem::temp_directory_path() /
                       ("kvclone-report-" + std::to_string(::getpid()) + ".kvf");
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(RadioBuffer), sizeof RadioBuffer);
+        .write(reinterpret_cast<const char*>(data.RadioBuffer), sizeof data.RadioBuffer);
     ::setenv("KVCLONE_INI", (file.string() + ".ini").c_str(), 1);  // never the user's settings
     const std::string out = RunCli("info " + file.string()).out;
     std::filesystem::remove(file);

@@ -27,7 +27,7 @@ class CompareCommandsTest : public RadioTest {
     // Saves the data set as it is now, and chooses it in the next file dialog.
     void ChooseSaved(const std::string& name, const std::string& folder) {
         const std::string path = folder + "/" + name;
-        ASSERT_TRUE(WriteRadioFile(*radio, nullptr, RadioBuffer, path, RadioFileForm::Standard));
+        ASSERT_TRUE(WriteRadioFile(*radio, nullptr, data.RadioBuffer, path, RadioFileForm::Standard));
         ui.chooseFileAs({true, path, name, 1, static_cast<int>(folder.size() + 1)});
     }
     fs::path dir;
@@ -39,7 +39,7 @@ TEST_F(CompareCommandsTest, CompareWithListsEachDifferenceOrSaysTheyAreTheSame) 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "NONAME.kvf and same.kvf hold the same data.");
 
-    ImageOf(RadioBuffer)[1856] = 0;  // the dimmer in the file differs from the data shown
+    ImageOf(data.RadioBuffer)[1856] = 0;  // the dimmer in the file differs from the data shown
     std::vector<std::string> lines;
     ui.whenShown("DlgCompare", [&](platform::HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Compare With same.kvf");
@@ -56,14 +56,14 @@ TEST_F(CompareCommandsTest, CompareWithListsEachDifferenceOrSaysTheyAreTheSame) 
 
 TEST_F(CompareCommandsTest, ABackupOpensUntitledSoThatSavingNeverChangesIt) {
     MakeBackupFolder();
-    ImageOf(RadioBuffer)[1856] = 1;
+    ImageOf(data.RadioBuffer)[1856] = 1;
     ChooseSaved("2026-01-02_030405.kvf", BackupFolder());
-    const std::vector<std::uint8_t> backup(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const std::vector<std::uint8_t> backup(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     radio->ResetData();
     OpenBackup(*radio, nullptr);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     EXPECT_EQ(ui.fileDialogs[0].initialDirectory, BackupFolder());
-    EXPECT_EQ(std::vector<std::uint8_t>(RadioBuffer, RadioBuffer + layout::kBlockSize), backup);
+    EXPECT_EQ(std::vector<std::uint8_t>(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize), backup);
     EXPECT_TRUE(radio->file.untitled);
     EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(radio->file.fileTitle, "2026-01-02_030405.kvf");

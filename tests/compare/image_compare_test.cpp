@@ -16,7 +16,7 @@ class CompareTest : public RadioTest {
   protected:
     CompareTest() : a(layout::kBlockSize), b(layout::kBlockSize) {
         radio->ResetData();
-        std::memcpy(a.data(), RadioBuffer, layout::kBlockSize);
+        std::memcpy(a.data(), data.RadioBuffer, layout::kBlockSize);
         b = a;
     }
     std::uint8_t* imageB() { return b.data() + layout::kImageOffset; }

@@ -13,11 +13,11 @@ namespace {
 class WriteChecksTest : public RadioTest {
   protected:
     WriteChecksTest() { radio->ResetData(); }
-    std::uint8_t* image() { return ImageOf(RadioBuffer); }
+    std::uint8_t* image() { return ImageOf(data.RadioBuffer); }
 };
 
 TEST_F(WriteChecksTest, ANewDataSetHasNoProblem) {
-    EXPECT_TRUE(CheckBeforeWrite(*radio, RadioBuffer).empty());
+    EXPECT_TRUE(CheckBeforeWrite(*radio, data.RadioBuffer).empty());
 }
 
 TEST_F(WriteChecksTest, EachProblemNamesItsChannel) {
@@ -59,11 +59,11 @@ TEST_F(WriteChecksTest, EachProblemNamesItsChannel) {
           "data from the radio (Radio > Get Data From) or open a file of this radio"}},
         {"a blank channel is not checked", [](std::uint8_t* im) { im[8 * 5 + 6] = 99; }, {}},
     };
-    const std::vector<std::uint8_t> fresh(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const std::vector<std::uint8_t> fresh(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     for (const auto& c : cases) {
-        std::copy(fresh.begin(), fresh.end(), RadioBuffer);
+        std::copy(fresh.begin(), fresh.end(), data.RadioBuffer);
         c.change(image());
-        EXPECT_EQ(CheckBeforeWrite(*radio, RadioBuffer), c.expected) << c.name;
+        EXPECT_EQ(CheckBeforeWrite(*radio, data.RadioBuffer), c.expected) << c.name;
     }
 }
 

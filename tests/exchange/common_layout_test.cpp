@@ -21,7 +21,7 @@ class CommonLayoutTest : public ExchangeTest {
   protected:
     CommonLayoutTest() {
         for (int index = 0; index < layout::kChannelCount; ++index)
-            for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+            for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
                 radio->SetChannelUsed(block, index, 0);
     }
     // The whole Import command on a file, the header box left as it is: every listed line is
@@ -41,7 +41,7 @@ class CommonLayoutTest : public ExchangeTest {
         });
         RunImport(*radio, exchange.import);
     }
-    std::string Stored(int index) { return Hex(radio->ChannelRecord(RadioBuffer, index), 8); }
+    std::string Stored(int index) { return Hex(radio->ChannelRecord(data.RadioBuffer, index), 8); }
     std::vector<std::string> listed;
 };
 
@@ -142,36 +142,36 @@ TEST_F(CommonLayoutTest, ImportPlacesTheLinesByLocationWithoutAssigningColumns) 
     EXPECT_EQ(listed[5].substr(0, 9), "2\t146.012");
 
     EXPECT_EQ(Stored(4), "14 70 00 00 06 00 0c 66");  // plus, encode, skipped, FM
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Repeater");
-    EXPECT_EQ(ChannelNameText(RadioBuffer, 4), "W1AW");
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 4), "Repeater");
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 4), "W1AW");
     EXPECT_EQ(Stored(6), "44 60 00 00 50 00 12 4f");  // minus, tone squelch 123.0
     EXPECT_EQ(radio->GetDecodeTone(6), 18);
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 6), "Hartford, CT");
-    EXPECT_EQ(ChannelNameText(RadioBuffer, 6), "K1ABCD");  // a name slot holds six characters
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 7));
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 6), "Hartford, CT");
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 6), "K1ABCD");  // a name slot holds six characters
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 7));
     EXPECT_EQ(Stored(19), "12 15 00 00 06 00 08 00");  // no Location: the Starting Memory; AM
     EXPECT_EQ(Stored(1), "14 60 15 00 06 00 08 c2");   // split 146.6125: plus 600, half kHz
-    EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, 8) + radio->IsChannelUsed(RadioBuffer, 20), 0);
+    EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, 8) + radio->IsChannelUsed(data.RadioBuffer, 20), 0);
 }
 
 class CommonExportTest : public CommonLayoutTest {
   protected:
     CommonExportTest() {
         Program(0, "14 65 20 00 06 00 08 40", "Home, the shack");
-        SetChannelName(RadioBuffer, 0, "HOME");
+        SetChannelName(data.RadioBuffer, 0, "HOME");
         Program(4, "14 60 15 00 06 00 0c e6");  // half kHz, plus, encode, skipped
-        SetChannelName(RadioBuffer, 4, "A,B");
+        SetChannelName(data.RadioBuffer, 4, "A,B");
         Program(6, "44 60 00 00 50 00 12 4f");  // minus, tone squelch
         Program(40, "12 15 00 00 06 00 08 00", "air band");
         Program(155, "44 00 00 00 50 00 08 40");  // scan edge 3B
         radio->SetDecodeTone(6, 18);
-        std::memcpy(ImageOf(RadioBuffer) + layout::kDecodeToneTable,
-                    ImageOf(TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
+        std::memcpy(ImageOf(data.RadioBuffer) + layout::kDecodeToneTable,
+                    ImageOf(data.TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
     }
 };
 
 TEST_F(CommonExportTest, ChannelsAreWrittenWithTheirLocationAndEveryColumn) {
-    radio->SetChannelComment(RadioBuffer, 6, "say \"hi\"");
+    radio->SetChannelComment(data.RadioBuffer, 6, "say \"hi\"");
     ui.chooseFileAs(platform::ChosenFile(PathOf("list.csv"), 2));
     ChooseExportFile(*radio);
     EXPECT_EQ(ReadFile(PathOf("list.csv")),
@@ -192,34 +192,34 @@ TEST_F(CommonExportTest, AFileThatCannotBeCreatedIsReported) {
 // Every record byte, decode tone, name and comment comes back to the same channel.
 TEST_F(CommonExportTest, ARoundTripKeepsEveryChannelWhereItWas) {
     Program(9, "14 65 20 00 12 00 1c 40", "simplex, own offset");  // tones kept while off
-    SetChannelName(RadioBuffer, 9, "SIX CH");
+    SetChannelName(data.RadioBuffer, 9, "SIX CH");
     Program(12, "86 10 2a 00 00 00 08 40", "31 characters long, and a comm");
     Program(149, "36 00 00 00 00 00 08 00");  // AM at 360 MHz
-    ImageOf(RadioBuffer)[layout::kDecodeToneTable + 9] = 40;
-    CopyRadioToTransfer();
+    ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + 9] = 40;
+    data.CopyRadioToTransfer();
     std::vector<int> used;
     for (int index = 0; index < layout::kChannelCount; ++index)
-        if (radio->IsChannelUsed(RadioBuffer, index)) used.push_back(index);
+        if (radio->IsChannelUsed(data.RadioBuffer, index)) used.push_back(index);
     std::uint8_t before[layout::kBlockSize];
-    std::memcpy(before, RadioBuffer, sizeof before);
+    std::memcpy(before, data.RadioBuffer, sizeof before);
     ASSERT_EQ(ExportCommonLayout(*radio, PathOf("round.csv")), 1);
 
     radio->ResetData();
     for (int index = 0; index < layout::kChannelCount; ++index)
-        radio->SetChannelUsed(RadioBuffer, index, 0);
+        radio->SetChannelUsed(data.RadioBuffer, index, 0);
     ImportCommon("round.csv", 1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Stored 8 channels: 1, 5, 7, 10, 13, 41, 150, 3B.");
     for (int index = 0; index < layout::kChannelCount; ++index) {
         const bool wasUsed = std::ranges::find(used, index) != used.end();
-        EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, index) != 0, wasUsed) << index;
+        EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, index) != 0, wasUsed) << index;
         if (!wasUsed) continue;
         EXPECT_EQ(Stored(index), Hex(radio->ChannelRecord(before, index), 8)) << index;
-        EXPECT_EQ(ImageOf(RadioBuffer)[layout::kDecodeToneTable + index],
+        EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index],
                   ImageOf(before)[layout::kDecodeToneTable + index])
             << index;
-        EXPECT_EQ(ChannelNameText(RadioBuffer, index), ChannelNameText(before, index)) << index;
-        EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, index),
+        EXPECT_EQ(ChannelNameText(data.RadioBuffer, index), ChannelNameText(before, index)) << index;
+        EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, index),
                   ChannelCommentText(*radio, before, index))
             << index;
     }

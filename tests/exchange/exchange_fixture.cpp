@@ -12,7 +12,7 @@
 
 ExchangeTest::ExchangeTest() {
     radio->ResetData();
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
     dir = NewTestFolder("importexport-");
 }
 
@@ -42,25 +42,25 @@ void ExchangeTest::Map(const std::vector<std::pair<int, int>>& columns) {
 }
 
 std::string ExchangeTest::RecordOf(int index) {
-    return Hex(radio->ChannelRecord(TransferBuffer, index), 8);
+    return Hex(radio->ChannelRecord(data.TransferBuffer, index), 8);
 }
 
 void ExchangeTest::Use(int first, int last) {
     for (int n = first; n <= last; ++n)
-        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+        for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             radio->SetChannelUsed(block, n - 1, 1);
 }
 
 void ExchangeTest::Program(int index, const std::string& bytes, const std::string& comment) {
     std::istringstream in(bytes);
-    std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, index);
+    std::uint8_t* rec = radio->ChannelRecord(data.RadioBuffer, index);
     for (int i = 0; i < 8; ++i) {
         unsigned value = 0;
         in >> std::hex >> value;
         rec[i] = static_cast<std::uint8_t>(value);
     }
-    radio->SetChannelUsed(RadioBuffer, index, 1);
-    radio->SetChannelComment(RadioBuffer, index, comment);
+    radio->SetChannelUsed(data.RadioBuffer, index, 1);
+    radio->SetChannelComment(data.RadioBuffer, index, comment);
 }
 
 void ExchangeTest::Import(const std::string& name, bool headers, const Script& play) {

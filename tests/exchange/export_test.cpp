@@ -16,7 +16,7 @@ class ExportTest : public ExchangeTest {
   protected:
     ExportTest() {
         for (int index = 0; index < layout::kChannelCount; ++index)
-            radio->SetChannelUsed(RadioBuffer, index, 0);
+            radio->SetChannelUsed(data.RadioBuffer, index, 0);
     }
     std::string Export() {
         const std::string path = PathOf("out.csv");
@@ -38,9 +38,9 @@ TEST_F(ExportTest, ChannelLinesInChannelOrderWithCrLf) {
     Program(5, "14 70 00 00 06 00 0c 4c");                         // encode and decode
     Program(155, "44 00 00 00 50 00 08 40");                       // scan edge 3B
     radio->SetDecodeTone(5, 12);
-    std::memcpy(ImageOf(RadioBuffer) + layout::kDecodeToneTable,
-                ImageOf(TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
-    ImageOf(RadioBuffer)[layout::kDecodeToneTable + 3] = 200;  // no tone of the table
+    std::memcpy(ImageOf(data.RadioBuffer) + layout::kDecodeToneTable,
+                ImageOf(data.TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
+    ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + 3] = 200;  // no tone of the table
     EXPECT_EQ(Export(), std::string(kHeader) +
                             "\"146.520\",\"146.520\",\"\",\"\",\"\",\"88.5\",\"88.5\",\"Home\"\r\n"
                             "\"446.000\",\"441.000\",\"-\",\"\",\"\",\"88.5\",\"\",\"\"\r\n"
@@ -108,29 +108,29 @@ TEST_F(ExportTest, ExportedChannelsImportAsTheyWere) {
     Program(13, "86 00 00 00 00 00 08 40", "cellular");
     Program(40, "12 00 00 00 06 00 08 00", "air band");  // AM
     for (int index : {0, 2, 9, 10, 11, 12, 13, 40}) radio->SetDecodeTone(index, index % 50);
-    std::memcpy(ImageOf(RadioBuffer) + layout::kDecodeToneTable,
-                ImageOf(TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
-    radio->SetChannelSkip(RadioBuffer, 9, 1);
+    std::memcpy(ImageOf(data.RadioBuffer) + layout::kDecodeToneTable,
+                ImageOf(data.TransferBuffer) + layout::kDecodeToneTable, layout::kChannelCount);
+    radio->SetChannelSkip(data.RadioBuffer, 9, 1);
     std::vector<Kept> before;
-    CopyRadioToTransfer();
+    data.CopyRadioToTransfer();
     for (int index = 0; index < layout::kChannelCount; ++index)
-        if (radio->IsChannelUsed(TransferBuffer, index))
+        if (radio->IsChannelUsed(data.TransferBuffer, index))
             before.push_back(
-                {DecodeChannel(*radio, radio->ChannelRecord(TransferBuffer, index), index),
-                 radio->IsChannelSkipped(TransferBuffer, index) != 0,
-                 ChannelCommentText(*radio, TransferBuffer, index)});
+                {DecodeChannel(*radio, radio->ChannelRecord(data.TransferBuffer, index), index),
+                 radio->IsChannelSkipped(data.TransferBuffer, index) != 0,
+                 ChannelCommentText(*radio, data.TransferBuffer, index)});
     ASSERT_EQ(radio->ExportChannels(PathOf("round.csv")), 1);
 
     radio->ResetData();
     for (int index = 0; index < layout::kChannelCount; ++index)
-        radio->SetChannelUsed(RadioBuffer, index, 0);
+        radio->SetChannelUsed(data.RadioBuffer, index, 0);
     Import("round.csv", true, TakeAllFrom(1));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Stored 8 channels: 1-8.");
     for (std::size_t k = 0; k < before.size(); ++k) {
         const int index = static_cast<int>(k);
         const DecodedChannel c =
-            DecodeChannel(*radio, radio->ChannelRecord(TransferBuffer, index), index);
+            DecodeChannel(*radio, radio->ChannelRecord(data.TransferBuffer, index), index);
         const Kept& b = before[k];
         EXPECT_EQ(c.receive, b.c.receive) << k;
         EXPECT_EQ(c.duplex, b.c.duplex) << k;
@@ -138,10 +138,10 @@ TEST_F(ExportTest, ExportedChannelsImportAsTheyWere) {
         EXPECT_EQ(c.encodeTone, b.c.encodeTone) << k;
         EXPECT_EQ(c.decodeTone, b.c.decodeTone) << k;
         EXPECT_EQ(c.toneMode, b.c.toneMode) << k;
-        EXPECT_EQ(radio->IsChannelSkipped(RadioBuffer, index) != 0, b.skip) << k;
-        EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, index), b.comment) << k;
+        EXPECT_EQ(radio->IsChannelSkipped(data.RadioBuffer, index) != 0, b.skip) << k;
+        EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, index), b.comment) << k;
     }
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, static_cast<int>(before.size())));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, static_cast<int>(before.size())));
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ class ImportDialogsTest : public ExchangeTest {
   protected:
     ImportDialogsTest() {
         for (int index = 0; index < layout::kChannelCount; ++index)
-            for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+            for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
                 radio->SetChannelUsed(block, index, 0);
-        std::memcpy(before, RadioBuffer, sizeof before);
+        std::memcpy(before, data.RadioBuffer, sizeof before);
     }
-    bool RadioUnchanged() const { return std::memcmp(before, RadioBuffer, sizeof before) == 0; }
+    bool RadioUnchanged() const { return std::memcmp(before, data.RadioBuffer, sizeof before) == 0; }
     // Runs the import of a file with the column assignment played by the script.
     void ImportWithColumns(const std::string& name, bool headers, const Script& columns,
                            const Script& select = {}) {
@@ -296,14 +296,14 @@ class SelectFrequencyTest : public ImportDialogsTest {
         return text;
     }
     std::string CommentOf(int channel) {
-        return ChannelCommentText(*radio, RadioBuffer, channel - 1);
+        return ChannelCommentText(*radio, data.RadioBuffer, channel - 1);
     }
 };
 
 TEST_F(SelectFrequencyTest, ListsEveryLineAndThoseTheRadioCannotHoldCannotBeSelected) {
     Use(1, 10);
     Use(51, 150);
-    std::memcpy(before, RadioBuffer, sizeof before);
+    std::memcpy(before, data.RadioBuffer, sizeof before);
     Select("146.520,Home\n175.000,out of band\n446.0125 MHz,UHF\n", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Import Data - list.csv");
         EXPECT_EQ(Items(d, IdcImportLines),
@@ -372,10 +372,10 @@ TEST_F(SelectFrequencyTest, TheSelectedLinesFillChannelsFromTheStartInListOrder)
     EXPECT_EQ(CommentOf(20), "n2");
     EXPECT_EQ(CommentOf(21), "n5");
     EXPECT_EQ(CommentOf(22), "n9");
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 22));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 22));
     EXPECT_TRUE(radio->file.modified);
     // the summary of the new channels is rebuilt: 146.410 MHz in units of 10 Hz
-    const std::uint8_t* summary = RadioBuffer + layout::kSummaryOffset + 12 * 19;
+    const std::uint8_t* summary = data.RadioBuffer + layout::kSummaryOffset + 12 * 19;
     EXPECT_EQ(summary[0] & 1, 1);
     EXPECT_EQ(summary[2] | summary[3] << 8 | summary[4] << 16 | summary[5] << 24, 14641000);
 }
@@ -414,8 +414,8 @@ TEST_F(SelectFrequencyTest, ElevenFromChannel150FillTheScanEdgesAndFrom151DoNotF
 // the start, as in the merge. Ticked, they replace what is there.
 TEST_F(SelectFrequencyTest, ProgrammedChannelsAreKeptUnlessOverwriteIsTicked) {
     Use(13, 13);
-    radio->SetChannelComment(RadioBuffer, 12, "keep me");
-    radio->SetChannelComment(TransferBuffer, 12, "keep me");
+    radio->SetChannelComment(data.RadioBuffer, 12, "keep me");
+    radio->SetChannelComment(data.TransferBuffer, 12, "keep me");
     Select(Numbered(4), [&](HeadlessDialog& d) {
         ui.type(d, IdcStartingMemory, "10");
         EXPECT_EQ(d.text(IdcAvailableCount), "3");

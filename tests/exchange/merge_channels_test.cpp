@@ -14,10 +14,10 @@ class MergeChannelsTest : public MergeTest {
     // Merges into RadioBuffer from channel start on and checks that nothing but the record,
     // name and comment of the given channel indexes changed.
     void MergeInto(int start, const std::set<int>& changed) {
-        const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        const Bytes before(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
         run.options.start = start;
-        radio->MergeChannels(run, RadioBuffer);
-        Bytes after(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        radio->MergeChannels(run, data.RadioBuffer);
+        Bytes after(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
         for (int index : changed) {
             const auto restore = [&](std::size_t offset, std::size_t length) {
                 std::memcpy(after.data() + offset, before.data() + offset, length);
@@ -30,10 +30,10 @@ class MergeChannelsTest : public MergeTest {
         EXPECT_TRUE(after == before) << "bytes outside the merged channels changed";
     }
     std::string Comment(int index) {
-        return reinterpret_cast<const char*>(radio->ChannelComment(RadioBuffer, index));
+        return reinterpret_cast<const char*>(radio->ChannelComment(data.RadioBuffer, index));
     }
     static int DecodeTone(int index) {
-        return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index];
+        return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index];
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(MergeChannelsTest, AnotherModelsChannelsAreRebuiltFromTheirSummaries) {
     ASSERT_EQ(Load(OtherModelFile(channels)), 1);
     MergeInto(30, changed);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
-        EXPECT_EQ(Record(RadioBuffer, 29 + i), cases[i].record) << cases[i].what;
+        EXPECT_EQ(Record(data.RadioBuffer, 29 + i), cases[i].record) << cases[i].what;
 }
 
 TEST_F(MergeChannelsTest, ChannelsTheRadioCannotHoldAreNotMergedAndSayWhy) {
@@ -106,8 +106,8 @@ TEST_F(MergeChannelsTest, ChannelsTheRadioCannotHoldAreNotMergedAndSayWhy) {
         EXPECT_EQ(radio->IsMergeCandidate(run, i + 2), 0) << i;
     }
     MergeInto(30, {29, 30});
-    EXPECT_EQ(Name(RadioBuffer, 29), "FIRST");
-    EXPECT_EQ(Name(RadioBuffer, 30), "LAST");
+    EXPECT_EQ(Name(data.RadioBuffer, 29), "FIRST");
+    EXPECT_EQ(Name(data.RadioBuffer, 30), "LAST");
 }
 
 TEST_F(MergeChannelsTest, ThisModelsRecordsAreCheckedAsBeforeAWrite) {
@@ -123,10 +123,10 @@ TEST_F(MergeChannelsTest, ThisModelsRecordsAreCheckedAsBeforeAWrite) {
     EXPECT_EQ(MergeRefusal(*radio, run, 2), "encode tone index 60 is outside the tone table");
     EXPECT_EQ(MergeRefusal(*radio, run, 3), "decode tone index 60 is outside the tone table");
     EXPECT_EQ(MergeRefusal(*radio, run, 4), "its record is empty");
-    const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const Bytes before(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     run.options.start = 1;
-    radio->MergeChannels(run, RadioBuffer);
-    EXPECT_TRUE(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == before);
+    radio->MergeChannels(run, data.RadioBuffer);
+    EXPECT_TRUE(Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize) == before);
 }
 
 TEST_F(MergeChannelsTest, EachChannelTakesItsDecodeToneAlong) {
@@ -151,7 +151,7 @@ TEST_F(MergeChannelsTest, ControlCharactersOfNamesAndCommentsBecomeBlanks) {
     ASSERT_EQ(
         Load(OtherModelFile({{14652000, 14652000, 0x01, 885, "AB\nC\tD", "Club\r\nnet\x7f"}})), 1);
     MergeInto(5, {4});
-    EXPECT_EQ(Name(RadioBuffer, 4), "AB C D");
+    EXPECT_EQ(Name(data.RadioBuffer, 4), "AB C D");
     EXPECT_EQ(Comment(4), "Club  net ");
 }
 
@@ -161,9 +161,9 @@ TEST_F(MergeChannelsTest, NamesAndCommentsAreCutToTheSlotLessOne) {
                                    {14652000, 14652000, 0x01, 885, "SHORT", "Club net"}})),
               1);
     MergeInto(5, {4, 5});
-    EXPECT_EQ(Name(RadioBuffer, 4), "ABCDEF");
+    EXPECT_EQ(Name(data.RadioBuffer, 4), "ABCDEF");
     EXPECT_EQ(Comment(4), std::string(31, 'c'));
-    EXPECT_EQ(Name(RadioBuffer, 5), "SHORT");
+    EXPECT_EQ(Name(data.RadioBuffer, 5), "SHORT");
     EXPECT_EQ(Comment(5), "Club net");
 }
 
@@ -175,11 +175,11 @@ TEST_F(MergeChannelsTest, ThisModelsRecordsAreCopiedUnchanged) {
     std::memcpy(file.data() + layout::kCommentOffset + layout::kCommentSize, "Club", 5);
     ASSERT_EQ(Load(file), 1);
     MergeInto(10, {9, 10, 11, 12});
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Record(RadioBuffer, 9 + i), records[i]) << i;
-    EXPECT_EQ(radio->IsChannelSkipped(RadioBuffer, 10), 1);
-    EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, 12), 1);
-    EXPECT_EQ(Name(RadioBuffer, 9), "ABCDEF");
-    EXPECT_EQ(Name(RadioBuffer, 12), "XY");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Record(data.RadioBuffer, 9 + i), records[i]) << i;
+    EXPECT_EQ(radio->IsChannelSkipped(data.RadioBuffer, 10), 1);
+    EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, 12), 1);
+    EXPECT_EQ(Name(data.RadioBuffer, 9), "ABCDEF");
+    EXPECT_EQ(Name(data.RadioBuffer, 12), "XY");
     EXPECT_EQ(Comment(10), "Club");
 }
 
@@ -190,8 +190,8 @@ TEST_F(MergeChannelsTest, OnlyCandidatesArePlacedAndNothingPastTheLastChannel) {
                                    {14652000, 14652000, 0x01, 885, "THREE"}})),
               1);
     MergeInto(159, {158, 159});
-    EXPECT_EQ(Name(RadioBuffer, 158), "ONE");
-    EXPECT_EQ(Name(RadioBuffer, 159), "TWO");
+    EXPECT_EQ(Name(data.RadioBuffer, 158), "ONE");
+    EXPECT_EQ(Name(data.RadioBuffer, 159), "TWO");
 }
 
 }  // namespace

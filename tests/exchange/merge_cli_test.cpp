@@ -13,8 +13,8 @@ class MergeCliTest : public MergeTest {
   protected:
     MergeCliTest() {
         setenv("KVCLONE_INI", PathOf("kvclone.ini").c_str(), 1);
-        radio->SetChannelUsed(RadioBuffer, 23, 1);  // channel 24
-        file = WriteFile("mine.kvf", Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize));
+        radio->SetChannelUsed(data.RadioBuffer, 23, 1);  // channel 24
+        file = WriteFile("mine.kvf", Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize));
         source = WriteFile("other.rdf",
                            OtherModelFile({{14694000, 14634000, 0x11, 885, "CLUBRPT", "Club"},
                                            {14652000, 14652000, 0x01, 885, "SIMPLEX", "Calling"},

@@ -44,14 +44,14 @@ class MergeDialogTest : public MergeTest {
         DispatchCommand(*radio, program, *radio->windows.main, CmdMerge);
     }
     bool Unchanged() const {
-        return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == original;
+        return Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize) == original;
     }
 
     std::string source;
     static constexpr std::intptr_t kNotShown = -100;
     static constexpr std::intptr_t kStillOpen = -99;
     std::intptr_t result = kNotShown;
-    const Bytes original = Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const Bytes original = Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
 };
 
 TEST_F(MergeDialogTest, ShowsTheSourceAndTheLastChoices) {
@@ -66,7 +66,7 @@ TEST_F(MergeDialogTest, ShowsTheSourceAndTheLastChoices) {
         EXPECT_FALSE(d.isChecked(IdcMergeHamOnly));
         EXPECT_FALSE(d.isChecked(IdcMergeOverwrite));
         int length = 0;
-        EXPECT_EQ(d.text(IdcMergeStart), std::to_string(radio->FindFreeBlock(RadioBuffer, length)));
+        EXPECT_EQ(d.text(IdcMergeStart), std::to_string(radio->FindFreeBlock(data.RadioBuffer, length)));
 
         ui.type(d, IdcMergeKey, "club");
         ui.click(d, IdcMergeUseKey);
@@ -136,8 +136,8 @@ TEST_F(MergeDialogTest, ListsTheChannelsTheRadioCannotHoldAndMergesTheOthers) {
         ui.click(d, platform::IDOK);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Name(RadioBuffer, 29), "GOOD");
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 30));
+    EXPECT_EQ(Name(data.RadioBuffer, 29), "GOOD");
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 30));
 }
 
 TEST_F(MergeDialogTest, AStartOutsideTheChannelsIsRefused) {
@@ -176,9 +176,9 @@ TEST_F(MergeDialogTest, NothingSelectedEndsTheMerge) {
 }
 
 TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
-    radio->SetChannelUsed(RadioBuffer, 23, 1);  // channel 24; 20 to 23 are empty
-    ImageOf(RadioBuffer)[layout::kEditMark] = 1;
-    const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    radio->SetChannelUsed(data.RadioBuffer, 23, 1);  // channel 24; 20 to 23 are empty
+    ImageOf(data.RadioBuffer)[layout::kEditMark] = 1;
+    const Bytes before(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     RunMerge([&](HeadlessDialog& d) {
         ui.click(d, IdcMergeHamOnly);
         EXPECT_EQ(d.text(IdcMergeSelected), "5");
@@ -188,7 +188,7 @@ TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
         EXPECT_EQ(ui.messages[0].text, kCannotFit);
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
         EXPECT_FALSE(d.ended());
-        EXPECT_TRUE(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize) == before);
+        EXPECT_TRUE(Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize) == before);
 
         ui.click(d, IdcMergeOverwrite);
         ui.click(d, platform::IDOK);
@@ -196,18 +196,18 @@ TEST_F(MergeDialogTest, SelectedChannelsThatDoNotFitNeedOverwrite) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ui.messages.size(), 1u);
     for (int index = 19; index < 24; ++index) {
-        EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, index), 1) << index;
-        EXPECT_EQ(Name(RadioBuffer, index), "NAME") << index;
+        EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, index), 1) << index;
+        EXPECT_EQ(Name(data.RadioBuffer, index), "NAME") << index;
     }
-    EXPECT_EQ(Record(RadioBuffer, 20), "14 69 40 00 06 00 08 40");
-    EXPECT_EQ(Record(RadioBuffer, 24), Record(before.data(), 24));
-    EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
+    EXPECT_EQ(Record(data.RadioBuffer, 20), "14 69 40 00 06 00 08 40");
+    EXPECT_EQ(Record(data.RadioBuffer, 24), Record(before.data(), 24));
+    EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
     EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(MergeDialogTest, TheOfferedStartTakesTheChannelsWithoutOverwrite) {
     int length = 0;
-    const int start = radio->FindFreeBlock(RadioBuffer, length);  // a channel number
+    const int start = radio->FindFreeBlock(data.RadioBuffer, length);  // a channel number
     ASSERT_GE(length, 6);
     RunMerge([&](HeadlessDialog& d) {
         EXPECT_EQ(d.text(IdcMergeStart), std::to_string(start));
@@ -216,8 +216,8 @@ TEST_F(MergeDialogTest, TheOfferedStartTakesTheChannelsWithoutOverwrite) {
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(ui.messages.empty());
     for (int index = start - 1; index < start + 5; ++index)
-        EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, index), 1) << index;
-    EXPECT_EQ(radio->IsChannelUsed(RadioBuffer, start + 5), 0);
+        EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, index), 1) << index;
+    EXPECT_EQ(radio->IsChannelUsed(data.RadioBuffer, start + 5), 0);
 }
 
 TEST_F(MergeDialogTest, HelpOpensTheMergeTopic) {

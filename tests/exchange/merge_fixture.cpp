@@ -64,7 +64,7 @@ Bytes MergeTest::OtherModelFile(const std::vector<OtherChannel>& channels, const
 
 Bytes MergeTest::SameModelFile(const std::vector<std::pair<int, std::string>>& records,
                                const std::vector<std::pair<int, std::string>>& names) const {
-    Bytes block(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    Bytes block(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     for (int index = 0; index < layout::kChannelCount; ++index)
         radio->SetChannelUsed(block.data(), index, 0);
     for (const auto& [index, bytes] : records) SetRecord(block.data(), index, bytes);

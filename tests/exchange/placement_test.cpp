@@ -10,7 +10,7 @@ class PlacementTest : public ExchangeTest {
   protected:
     PlacementTest() {
         for (int index = 0; index < layout::kChannelCount; ++index)
-            for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+            for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
                 radio->SetChannelUsed(block, index, 0);
     }
     ImportEntry Entry(std::uint32_t rx, std::uint32_t second, int duplex = ImportSimplex) {
@@ -27,7 +27,7 @@ class PlacementTest : public ExchangeTest {
     }
     int FreeBlock(int* length = nullptr) {
         int run = -1;
-        const int first = radio->FindFreeBlock(RadioBuffer, run);
+        const int first = radio->FindFreeBlock(data.RadioBuffer, run);
         if (length) *length = run;
         return first;
     }
@@ -50,10 +50,10 @@ TEST_F(PlacementTest, EqualRunsGoToTheEarlierAndScanEdgesCountOnlyWhenAsked) {
     Use(6, 6);
     Use(12, 150);
     EXPECT_EQ(FreeBlock(), 1);  // 1-5 and 7-11
-    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 151, 0), 0);
-    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 151, 1), 10);
-    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 7, 0), 5);
-    EXPECT_EQ(radio->CountFreeFrom(RadioBuffer, 6, 1), 0);
+    EXPECT_EQ(radio->CountFreeFrom(data.RadioBuffer, 151, 0), 0);
+    EXPECT_EQ(radio->CountFreeFrom(data.RadioBuffer, 151, 1), 10);
+    EXPECT_EQ(radio->CountFreeFrom(data.RadioBuffer, 7, 0), 5);
+    EXPECT_EQ(radio->CountFreeFrom(data.RadioBuffer, 6, 1), 0);
 }
 
 TEST_F(PlacementTest, ARecordIsBuiltFromTheEntry) {
@@ -91,7 +91,7 @@ TEST_F(PlacementTest, ARecordIsBuiltFromTheEntry) {
         ASSERT_EQ(Store(c.entry, 4), 1);
         EXPECT_EQ(RecordOf(4), c.record) << c.entry.rxFrequency << " " << c.entry.duplex;
     }
-    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 4));
+    EXPECT_TRUE(radio->IsChannelUsed(data.TransferBuffer, 4));
 }
 
 TEST_F(PlacementTest, DecodeToneSkipAndCommentGoWithTheChannel) {
@@ -102,8 +102,8 @@ TEST_F(PlacementTest, DecodeToneSkipAndCommentGoWithTheChannel) {
     e.name = "W1AW";
     Store(e, 7);
     EXPECT_EQ(radio->GetDecodeTone(7), 12);
-    EXPECT_TRUE(radio->IsChannelSkipped(TransferBuffer, 7));
-    EXPECT_EQ(ChannelCommentText(*radio, TransferBuffer, 7), "Newington");
+    EXPECT_TRUE(radio->IsChannelSkipped(data.TransferBuffer, 7));
+    EXPECT_EQ(ChannelCommentText(*radio, data.TransferBuffer, 7), "Newington");
     e.decodeTone = 0;
     Store(e, 7);
     EXPECT_EQ(radio->GetDecodeTone(7), 8);
@@ -118,9 +118,9 @@ TEST_F(PlacementTest, ARefusedFrequencyTakesNoChannel) {
     EXPECT_EQ(radio->StoreImportedChannel(Entry(146550, 600), 21, run), 1);
     EXPECT_FALSE(run.importFirstPending);
     EXPECT_EQ(run.importNextChannel, 21);
-    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 20));
-    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 21));
-    EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 22));
+    EXPECT_TRUE(radio->IsChannelUsed(data.TransferBuffer, 20));
+    EXPECT_TRUE(radio->IsChannelUsed(data.TransferBuffer, 21));
+    EXPECT_FALSE(radio->IsChannelUsed(data.TransferBuffer, 22));
     EXPECT_EQ(RecordOf(21).substr(0, 8), "14 65 50");
 }
 

@@ -19,7 +19,7 @@ class SaveRadioFileTest : public FilesTest {
         radio->ResetData();
     }
     int Save(RadioFileForm form = RadioFileForm::Standard) {
-        return WriteRadioFile(*radio, radio->windows.main, RadioBuffer, path, form);
+        return WriteRadioFile(*radio, radio->windows.main, data.RadioBuffer, path, form);
     }
     // The old file as it was, and nothing beside it.
     void ExpectOldFileWholeAndNoLeftovers() {
@@ -33,7 +33,7 @@ class SaveRadioFileTest : public FilesTest {
 
 TEST_F(SaveRadioFileTest, ReplacesTheFileOnlyWhenItIsWrittenWhole) {
     EXPECT_EQ(Save(), 1);
-    EXPECT_EQ(ReadFileBytes(path), Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize));
+    EXPECT_EQ(ReadFileBytes(path), Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     ASSERT_EQ(disk.created.size(), 1u);
     EXPECT_EQ(std::filesystem::path(disk.created[0]).parent_path(), dir);

@@ -16,7 +16,7 @@ class FileCommandsTest : public FilesTest {
         radio->file.dataDir = dir.string();
         radio->ResetData();
     }
-    Bytes Radio() const { return Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize); }
+    Bytes Radio() const { return Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize); }
     // Opens a file of the test's directory holding the bytes given.
     void Open(const std::string& name, const Bytes& file, int filterIndex = 1) {
         WriteFile(name, file);
@@ -35,7 +35,7 @@ TEST_F(FileCommandsTest, ANewDataSetIsUntitledAndClean) {
     EXPECT_EQ(Caption(), "KV-640 Programmer - NONAME.kvf");
     EXPECT_EQ(radio->file.filePath, PathOf("NONAME.kvf"));
     ExpectState(1, 0);
-    EXPECT_EQ(Bytes(TransferBuffer, TransferBuffer + layout::kBlockSize), Radio());
+    EXPECT_EQ(Bytes(data.TransferBuffer, data.TransferBuffer + layout::kBlockSize), Radio());
 }
 
 TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) {
@@ -64,7 +64,7 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameWithTheRadioFileFilters) 
     EXPECT_EQ(ReadFileBytes(PathOf("first.kvf")), Radio());
 
     // From now on Save writes the file without asking.
-    RadioBuffer[layout::kNameOffset] = 'X';
+    data.RadioBuffer[layout::kNameOffset] = 'X';
     radio->file.modified = true;
     EXPECT_EQ(radio->SaveFile(), 1);
     ExpectState(0, 0);
@@ -117,7 +117,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOrStopsAsAnswered) {
         bool saved;
     } cases[] = {{Answer::Yes, 1, true}, {Answer::No, 1, false}, {Answer::Cancel, 0, false}};
     for (const auto& c : cases) {
-        RadioBuffer[layout::kNameOffset]++;
+        data.RadioBuffer[layout::kNameOffset]++;
         radio->file.modified = true;
         ui.answer(c.answer);
         EXPECT_EQ(radio->QuerySave(radio->windows.main), c.result);
@@ -167,15 +167,15 @@ TEST_F(FileCommandsTest, OpenReadsEitherFormWhateverFilterWasChosen) {
     std::string dos = "18930001" + std::string(21, ' ');
     dos.resize(kDosFileLength, 'F');
     Open("dos.kvf", Bytes(dos.begin(), dos.end()), 1);
-    EXPECT_EQ(RadioBuffer[layout::kImageOffset + 1983], 0xff);
-    EXPECT_EQ(RadioBuffer[layout::kCommentOffset], 0);
+    EXPECT_EQ(data.RadioBuffer[layout::kImageOffset + 1983], 0xff);
+    EXPECT_EQ(data.RadioBuffer[layout::kCommentOffset], 0);
     EXPECT_EQ(radio->file.fileTitle, "dos.kvf");
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FileCommandsTest, ARejectedFileKeepsTheDataTitleAndFlags) {
     Open("good.kvf", StandardFile());
-    RadioBuffer[layout::kNameOffset] = 'X';
+    data.RadioBuffer[layout::kNameOffset] = 'X';
     radio->file.modified = true;
     const Bytes before = Radio();
     ui.answer(Answer::No);

@@ -22,7 +22,7 @@ class ChannelGridPasteTest : public MemoryDialogTest {
         });
         ShowChannelGrid(*radio, nullptr);
     }
-    int DecodeTone(int index) { return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index]; }
+    int DecodeTone(int index) { return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index]; }
 };
 
 // Columns in a spreadsheet's own order, one the import does not know, a quoted field with the
@@ -35,20 +35,20 @@ TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
         "Hill\t446.0125\t446.0125\t\t\t\t\r\n"
         "Nowhere\t175.000\t\t\t\t\t\r\n",
         4);
-    EXPECT_EQ(Record(RadioBuffer, 4), "14 69 40 00 06 00 0c 4f");
+    EXPECT_EQ(Record(data.RadioBuffer, 4), "14 69 40 00 06 00 0c 4f");
     EXPECT_EQ(DecodeTone(4), 2);
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Town, hall");
-    EXPECT_EQ(Record(RadioBuffer, 5), "44 60 15 00 50 00 08 c0");
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 6));  // 175 MHz is passed over
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 4), "Town, hall");
+    EXPECT_EQ(Record(data.RadioBuffer, 5), "44 60 15 00 50 00 08 c0");
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 6));  // 175 MHz is passed over
     EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     Program(0, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
-    ImageOf(RadioBuffer)[layout::kDecodeToneTable] = 12;
-    radio->SetChannelComment(RadioBuffer, 0, "Repeater");
-    SetChannelName(RadioBuffer, 0, "W1AW");
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    ImageOf(data.RadioBuffer)[layout::kDecodeToneTable] = 12;
+    radio->SetChannelComment(data.RadioBuffer, 0, "Repeater");
+    SetChannelName(data.RadioBuffer, 0, "W1AW");
+    std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
     ui.whenTableShown([&](HeadlessChannelTable& t) {
         t.selectRows({0, 1});
         t.press(TableAction::Copy);
@@ -56,11 +56,11 @@ TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
         t.press(TableAction::Paste);
     });
     ShowChannelGrid(*radio, nullptr);
-    EXPECT_EQ(Record(RadioBuffer, 20), Record(RadioBuffer, 0));
-    EXPECT_EQ(Record(RadioBuffer, 21), Record(RadioBuffer, 1));
+    EXPECT_EQ(Record(data.RadioBuffer, 20), Record(data.RadioBuffer, 0));
+    EXPECT_EQ(Record(data.RadioBuffer, 21), Record(data.RadioBuffer, 1));
     EXPECT_EQ(DecodeTone(20), 12);
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 20), "Repeater");
-    EXPECT_EQ(ChannelNameText(RadioBuffer, 20), "W1AW");
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 20), "Repeater");
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 20), "W1AW");
 }
 
 // Text without a header goes into the grid's columns from the first selected cell on: one
@@ -75,10 +75,10 @@ TEST_F(ChannelGridPasteTest, RowsWithoutAHeaderFillTheGridsColumnsFromTheFirstSe
         t.press(TableAction::Paste);
     });
     ShowChannelGrid(*radio, nullptr);
-    EXPECT_EQ(Record(RadioBuffer, 4), "14 69 40 00 06 00 08 43");
-    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 5));
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 4), "Club");
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 5), "Club");
+    EXPECT_EQ(Record(data.RadioBuffer, 4), "14 69 40 00 06 00 08 43");
+    EXPECT_TRUE(radio->IsChannelUsed(data.RadioBuffer, 5));
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 4), "Club");
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 5), "Club");
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -86,8 +86,8 @@ TEST_F(ChannelGridPasteTest, RowsWithoutAHeaderFillTheGridsColumnsFromTheFirstSe
 // takes its offset from the transmit frequency beside it.
 TEST_F(ChannelGridPasteTest, RowsHeadedWithTheGridsColumnNamesGoToTheirColumns) {
     Paste("Name,Receive,Duplex,Transmit,Encode Tone\nHILL,146.520,split,147.120,100.0\n", 6);
-    EXPECT_EQ(Record(RadioBuffer, 6), "14 65 20 00 06 00 0c 42");
-    EXPECT_EQ(ChannelNameText(RadioBuffer, 6), "HILL");
+    EXPECT_EQ(Record(data.RadioBuffer, 6), "14 65 20 00 06 00 0c 42");
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 6), "HILL");
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(ChannelGridPasteTest, CommonLayoutLinesTheRadioCannotHoldAreRefused) {
     EXPECT_EQ(ui.messages[0].text, "DTCS and Cross tones are not held by the radio");
     EXPECT_EQ(ui.messages[1].text,
               "A channel that never transmits (Duplex \"off\") is not held by the radio");
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
 }
 
 // A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
@@ -156,7 +156,7 @@ TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
         Paste(c.text, 4);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
-        EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
+        EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
         EXPECT_FALSE(radio->file.modified);
     }
 }

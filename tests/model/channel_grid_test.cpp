@@ -25,16 +25,16 @@ class ChannelGridTest : public MemoryDialogTest {
         ui.whenTableShown(play);
         ShowChannelGrid(*radio, nullptr);
     }
-    int DecodeTone(int index) { return ImageOf(RadioBuffer)[layout::kDecodeToneTable + index]; }
+    int DecodeTone(int index) { return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index]; }
     void SetDecodeTone(int index, int tone) {
-        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+        for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             ImageOf(block)[layout::kDecodeToneTable + index] = static_cast<std::uint8_t>(tone);
     }
     std::string Comment(int index) {
-        return reinterpret_cast<const char*>(RadioBuffer + layout::kCommentOffset + 32 * index);
+        return reinterpret_cast<const char*>(data.RadioBuffer + layout::kCommentOffset + 32 * index);
     }
     void SetComment(int index, const char* text) {
-        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+        for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             radio->SetChannelComment(block, index, text);
     }
     std::vector<std::string> Messages() {
@@ -120,7 +120,7 @@ TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
         Program(3, kMinus146940);
         ui.messages.clear();
         RunGrid([&](HeadlessChannelTable& t) { t.edit(e.row, e.column, e.text); });
-        EXPECT_EQ(Record(RadioBuffer, e.row), e.record);
+        EXPECT_EQ(Record(data.RadioBuffer, e.row), e.record);
         // A message names what was wrong on its first line, then what the radio takes.
         std::vector<std::string> firstLines;
         for (const std::string& m : Messages()) firstLines.push_back(m.substr(0, m.find('\n')));
@@ -134,7 +134,7 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         t.edit(1, ColComment, "Net on Tuesdays");
         EXPECT_EQ(Comment(1), "Net on Tuesdays");
         EXPECT_TRUE(radio->file.modified);
-        EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
+        EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
         t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
         EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
         t.edit(5, ColName, "W1AWXY");
@@ -146,7 +146,7 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_EQ(t.content().cell(5, ColName), "W1AWXY");
     });
     EXPECT_EQ(DecodeTone(0), 2);
-    EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
+    EXPECT_EQ(std::memcmp(data.RadioBuffer, data.TransferBuffer, sizeof data.RadioBuffer), 0);
 }
 
 TEST_F(ChannelGridTest, DraggedChannelsTakeTheirDecodeTonesNamesAndComments) {
@@ -159,9 +159,9 @@ TEST_F(ChannelGridTest, DraggedChannelsTakeTheirDecodeTonesNamesAndComments) {
         EXPECT_EQ(t.selectedRows(), (std::vector<int>{0, 1}));
         EXPECT_EQ(t.repaints, (std::vector<std::pair<int, int>>{{0, 3}}));
     });
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel2);
-    EXPECT_EQ(Record(RadioBuffer, 1), kMinus146940);
-    EXPECT_EQ(Record(RadioBuffer, 2), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kMinus146940);
+    EXPECT_EQ(Record(data.RadioBuffer, 2), kChannel1);
     EXPECT_EQ(DecodeTone(0), 5);
     EXPECT_EQ(DecodeTone(1), 12);
     EXPECT_EQ(DecodeTone(2), 8);
@@ -183,7 +183,7 @@ TEST_F(ChannelGridTest, MovesKeepChannelOneProgrammed) {
                                                     "Memory channel 1 must always be programmed"}));
     EXPECT_EQ(ui.beeps, 2);
     EXPECT_FALSE(radio->file.modified);
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
     ASSERT_EQ(ui.helpCalls.size(), 1u);  // the window's Help opens the grid's topic
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpChannelGrid);
 }
@@ -195,7 +195,7 @@ TEST_F(ChannelGridTest, MoveDownTakesTheDecodeToneAlong) {
         t.press(TableAction::MoveDown);
         EXPECT_EQ(t.selectedRows(), std::vector<int>{1});
     });
-    EXPECT_EQ(Record(RadioBuffer, 1), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel1);
     EXPECT_EQ(DecodeTone(1), 3);
     EXPECT_EQ(DecodeTone(0), 8);
 }
@@ -207,11 +207,11 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
     RunGrid([&](HeadlessChannelTable& t) {
         t.selectRows({1});
         t.press(TableAction::InsertBlank);  // channel 150 would go: asked, and refused
-        EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+        EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
         t.press(TableAction::InsertBlank);  // answered Yes
         t.selectRows({0, 2});
         t.press(TableAction::Clear);  // channel 1 stays, and the whole change is refused
-        EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 2));
+        EXPECT_TRUE(radio->IsChannelUsed(data.RadioBuffer, 2));
         t.selectRows({2});
         t.press(TableAction::Clear);
         t.selectRows({150});
@@ -221,12 +221,12 @@ TEST_F(ChannelGridTest, ClearInsertBlankAndDeleteShiftOnlyMemoryChannels) {
     EXPECT_EQ(Messages()[0], "Memory channel 150 is active and will be deleted\nProceed?");
     EXPECT_EQ(Messages()[2], "Memory channel 1 must always be programmed");
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 1));
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 2));
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 1));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 2));
     EXPECT_EQ(DecodeTone(2), 5);
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
-    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 150));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 149));
+    EXPECT_TRUE(radio->IsChannelUsed(data.RadioBuffer, 150));
 }
 
 // Delete and Backspace empty the selected cells: an emptied receive frequency blanks its channel,
@@ -248,18 +248,18 @@ TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChanne
         t.selectRows({0});
         t.press(TableAction::ClearCells);
     });
-    EXPECT_EQ(Record(RadioBuffer, 3), "14 69 40 00 06 00 08 40");  // simplex, standard offset
+    EXPECT_EQ(Record(data.RadioBuffer, 3), "14 69 40 00 06 00 08 40");  // simplex, standard offset
     EXPECT_EQ(Comment(3), "");
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 4));
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 5));
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 5));
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"A valid receive frequency is required",
                                                     "Memory channel 1 must always be programmed"}));
 }
 
 // Undo and Redo inside the grid take back one change each, a paste of many cells included.
 TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
-    DataHistory().Reset(RadioBuffer, true);
+    data.history.Reset(data.RadioBuffer, true);
     RunGrid([&](HeadlessChannelTable& t) {
         t.edit(3, ColReceive, "146.52");
         t.setClipboardText("W1AW\tClub\n");
@@ -275,7 +275,7 @@ TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
         t.press(TableAction::Redo);
         EXPECT_EQ(t.content().cell(3, ColReceive), "146.520");
     });
-    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 3));
+    EXPECT_TRUE(radio->IsChannelUsed(data.RadioBuffer, 3));
     EXPECT_EQ(Comment(3), "");
 }
 
@@ -291,8 +291,8 @@ TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForAnUnsorte
         t.clickHeading(ColChannel);
         EXPECT_TRUE(t.content().isAvailable(TableAction::MoveDown, false));
     });
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Memory channel 1 must always be programmed"});
 }
 
@@ -305,11 +305,11 @@ TEST_F(ChannelGridTest, DeleteRemovesTheSelectedChannelsAndClosesTheGap) {
         t.press(TableAction::Delete);
         EXPECT_EQ(t.selectedRows(), std::vector<int>{1});
     });
-    EXPECT_EQ(Record(RadioBuffer, 1), kMinus146940);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kMinus146940);
     EXPECT_EQ(DecodeTone(1), 12);
-    EXPECT_EQ(Record(RadioBuffer, 147), kMinus146940);
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 148));
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 149));
+    EXPECT_EQ(Record(data.RadioBuffer, 147), kMinus146940);
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 148));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 149));
 }
 
 TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
@@ -333,7 +333,7 @@ TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
         EXPECT_EQ(t.rowAtPosition(2), 0);
     });
     EXPECT_FALSE(radio->file.modified);
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
 }
 
 TEST_F(ChannelGridTest, CopiesRowsAsTabSeparatedTextWithAHeaderLine) {

@@ -18,18 +18,18 @@ class ChannelLinesTest : public RadioTest {
     }
 
     void Put(int index, std::initializer_list<std::uint8_t> bytes, const char* comment = "") {
-        std::memcpy(radio->ChannelRecord(TransferBuffer, index), bytes.begin(), 8);
-        radio->SetChannelComment(TransferBuffer, index, comment);
+        std::memcpy(radio->ChannelRecord(data.TransferBuffer, index), bytes.begin(), 8);
+        radio->SetChannelComment(data.TransferBuffer, index, comment);
     }
 
     std::string ListLine(int index) {
-        radio->ShowChannelLine(list, 100, TransferBuffer, index);
+        radio->ShowChannelLine(list, 100, data.TransferBuffer, index);
         return list.itemText(100, index);
     }
 
     std::string PrintLine(int index, int expectedResult) {
         std::string text = "old";
-        EXPECT_EQ(radio->FormatChannelLine(TransferBuffer, index, text), expectedResult) << index;
+        EXPECT_EQ(radio->FormatChannelLine(data.TransferBuffer, index, text), expectedResult) << index;
         return text;
     }
 };
@@ -40,7 +40,7 @@ TEST_F(ChannelLinesTest, LabelsMemoryChannelsByNumberAndScanEdgesByName) {
         const char* label;
     } cases[] = {{0, "1"},    {99, "100"}, {149, "150"}, {150, "1A"},
                  {151, "1B"}, {154, "3A"}, {158, "5A"},  {159, "5B"}};
-    for (const auto& c : cases) EXPECT_EQ(radio->ChannelLabel(TransferBuffer, c.index), c.label);
+    for (const auto& c : cases) EXPECT_EQ(radio->ChannelLabel(data.TransferBuffer, c.index), c.label);
 }
 
 // Channel 1 on 146.010 MHz, minus, 88.5 Hz encode tone, comment "Club".
@@ -85,7 +85,7 @@ TEST_F(ChannelLinesTest, BlankChannelsShowTheirLabelAlone) {
 
 TEST_F(ChannelLinesTest, ShowChannelLineReplacesItsOwnLine) {
     Put(4, kClub, "Club");
-    radio->ShowChannelLine(list, 100, TransferBuffer, 4);
+    radio->ShowChannelLine(list, 100, data.TransferBuffer, 4);
     EXPECT_EQ(list.itemCount(100), 160);
     EXPECT_EQ(list.itemText(100, 3), "4");
     EXPECT_EQ(list.itemText(100, 4), "5  146.010-  88.5T      Club");
@@ -117,8 +117,8 @@ TEST_F(ChannelLinesTest, PrintLineColumns) {
 
 TEST_F(ChannelLinesTest, CommentWithoutItsTerminatorIsReadToThirtyOneCharacters) {
     Put(0, kClub);
-    std::memset(radio->ChannelComment(TransferBuffer, 0), 'x', 32);
-    std::memset(radio->ChannelComment(TransferBuffer, 1), 'y', 32);
+    std::memset(radio->ChannelComment(data.TransferBuffer, 0), 'x', 32);
+    std::memset(radio->ChannelComment(data.TransferBuffer, 1), 'y', 32);
     EXPECT_EQ(ListLine(0), "1  146.010-  88.5T      " + std::string(31, 'x'));
 }
 

@@ -10,10 +10,10 @@ namespace {
 class ChannelRecordTest : public RadioTest {
   protected:
     ChannelRecordTest() { radio->ResetData(); }
-    std::uint8_t* Record(int index) { return radio->ChannelRecord(TransferBuffer, index); }
-    std::uint8_t* Name(int index) { return TransferBuffer + layout::kNameOffset + 7 * index; }
+    std::uint8_t* Record(int index) { return radio->ChannelRecord(data.TransferBuffer, index); }
+    std::uint8_t* Name(int index) { return data.TransferBuffer + layout::kNameOffset + 7 * index; }
     std::string Comment(int index) {
-        return reinterpret_cast<const char*>(radio->ChannelComment(TransferBuffer, index));
+        return reinterpret_cast<const char*>(radio->ChannelComment(data.TransferBuffer, index));
     }
 };
 
@@ -66,81 +66,81 @@ TEST_F(ChannelRecordTest, OffsetLivesInBytesThreeToFive) {
 
 TEST_F(ChannelRecordTest, FlagsOutsideTheChannelTableReadAsZeroAndAreNotWritten) {
     for (int index : {-1, -7, 160, 1000}) {
-        EXPECT_EQ(radio->IsChannelUsed(TransferBuffer, index), 0) << index;
-        EXPECT_EQ(radio->IsChannelSkipped(TransferBuffer, index), 0) << index;
+        EXPECT_EQ(radio->IsChannelUsed(data.TransferBuffer, index), 0) << index;
+        EXPECT_EQ(radio->IsChannelSkipped(data.TransferBuffer, index), 0) << index;
     }
-    std::uint8_t before[sizeof TransferBuffer];
-    std::memcpy(before, TransferBuffer, sizeof before);
-    radio->SetChannelUsed(TransferBuffer, -1, 0);
-    radio->SetChannelSkip(TransferBuffer, 160, 1);
-    EXPECT_EQ(std::memcmp(before, TransferBuffer, sizeof before), 0);
+    std::uint8_t before[sizeof data.TransferBuffer];
+    std::memcpy(before, data.TransferBuffer, sizeof before);
+    radio->SetChannelUsed(data.TransferBuffer, -1, 0);
+    radio->SetChannelSkip(data.TransferBuffer, 160, 1);
+    EXPECT_EQ(std::memcmp(before, data.TransferBuffer, sizeof before), 0);
 }
 
 TEST_F(ChannelRecordTest, UsedAndSkipAreBitsFourAndFiveOfByteSeven) {
-    EXPECT_EQ(radio->IsChannelUsed(TransferBuffer, 0), 1);
-    EXPECT_EQ(radio->IsChannelUsed(TransferBuffer, 2), 0);
-    radio->SetChannelUsed(TransferBuffer, 2, 1);
-    radio->SetChannelSkip(TransferBuffer, 2, 7);
+    EXPECT_EQ(radio->IsChannelUsed(data.TransferBuffer, 0), 1);
+    EXPECT_EQ(radio->IsChannelUsed(data.TransferBuffer, 2), 0);
+    radio->SetChannelUsed(data.TransferBuffer, 2, 1);
+    radio->SetChannelSkip(data.TransferBuffer, 2, 7);
     EXPECT_EQ(Record(2)[7], 0x60);
-    EXPECT_EQ(radio->IsChannelSkipped(TransferBuffer, 2), 1);
-    radio->SetChannelUsed(TransferBuffer, 2, 0);
-    radio->SetChannelSkip(TransferBuffer, 2, 0);
+    EXPECT_EQ(radio->IsChannelSkipped(data.TransferBuffer, 2), 1);
+    radio->SetChannelUsed(data.TransferBuffer, 2, 0);
+    radio->SetChannelSkip(data.TransferBuffer, 2, 0);
     EXPECT_EQ(Record(2)[7], 0x50);
 }
 
 TEST_F(ChannelRecordTest, AHeaderCountBeyondTheTableIsBoundedByIt) {
-    TransferBuffer[56] = 0xff;
-    TransferBuffer[57] = 0xff;
-    EXPECT_EQ(radio->IsChannelUsed(TransferBuffer, 200), 0);
-    std::uint8_t before[sizeof TransferBuffer];
-    std::memcpy(before, TransferBuffer, sizeof before);
-    radio->ClearChannel(TransferBuffer, 5000);  // would land far outside the block
-    radio->SwapChannels(TransferBuffer, 1, 2000);
-    radio->CopyChannel(TransferBuffer, 1, 2000);
-    EXPECT_EQ(std::memcmp(before, TransferBuffer, sizeof before), 0);
+    data.TransferBuffer[56] = 0xff;
+    data.TransferBuffer[57] = 0xff;
+    EXPECT_EQ(radio->IsChannelUsed(data.TransferBuffer, 200), 0);
+    std::uint8_t before[sizeof data.TransferBuffer];
+    std::memcpy(before, data.TransferBuffer, sizeof before);
+    radio->ClearChannel(data.TransferBuffer, 5000);  // would land far outside the block
+    radio->SwapChannels(data.TransferBuffer, 1, 2000);
+    radio->CopyChannel(data.TransferBuffer, 1, 2000);
+    EXPECT_EQ(std::memcmp(before, data.TransferBuffer, sizeof before), 0);
 }
 
 TEST_F(ChannelRecordTest, ClearBlanksAChannelButNeverChannelOne) {
     for (int index : {0, 5}) {
-        radio->SetChannelUsed(TransferBuffer, index, 1);
-        radio->SetChannelSkip(TransferBuffer, index, 1);
-        radio->SetChannelComment(TransferBuffer, index, "Club");
+        radio->SetChannelUsed(data.TransferBuffer, index, 1);
+        radio->SetChannelSkip(data.TransferBuffer, index, 1);
+        radio->SetChannelComment(data.TransferBuffer, index, "Club");
         Name(index)[0] = 'N';
     }
     std::uint8_t first[8];
     std::memcpy(first, Record(0), 8);
 
-    radio->ClearChannel(TransferBuffer, 0);
+    radio->ClearChannel(data.TransferBuffer, 0);
     EXPECT_EQ(Hex(Record(0), 8), Hex(first, 8));
     EXPECT_EQ(Comment(0), "Club");
 
-    radio->ClearChannel(TransferBuffer, 5);
+    radio->ClearChannel(data.TransferBuffer, 5);
     EXPECT_EQ(Hex(Record(5), 8), "14 60 10 00 06 00 08 50");  // frequency and tone stay
     EXPECT_EQ(Name(5)[0], 0);
     EXPECT_EQ(Comment(5), "");
 }
 
 TEST_F(ChannelRecordTest, CopyMovesRecordNameAndCommentButNotTheDecodeTone) {
-    radio->SetChannelComment(TransferBuffer, 3, "Blank one");
+    radio->SetChannelComment(data.TransferBuffer, 3, "Blank one");
     Name(3)[0] = 'X';
     radio->SetDecodeTone(0, 12);
     radio->SetDecodeTone(3, 20);
 
-    radio->CopyChannel(TransferBuffer, 0, 3);
-    EXPECT_EQ(radio->IsChannelUsed(TransferBuffer, 0), 0);
+    radio->CopyChannel(data.TransferBuffer, 0, 3);
+    EXPECT_EQ(radio->IsChannelUsed(data.TransferBuffer, 0), 0);
     EXPECT_EQ(Comment(0), "Blank one");
     EXPECT_EQ(Name(0)[0], 'X');
     EXPECT_EQ(radio->GetDecodeTone(0), 12);
 }
 
 TEST_F(ChannelRecordTest, SwapExchangesRecordsNamesAndComments) {
-    radio->SetChannelComment(TransferBuffer, 1, "UHF");
-    radio->SetChannelComment(TransferBuffer, 4, "Spare");
-    radio->SetChannelSkip(TransferBuffer, 1, 1);
+    radio->SetChannelComment(data.TransferBuffer, 1, "UHF");
+    radio->SetChannelComment(data.TransferBuffer, 4, "Spare");
+    radio->SetChannelSkip(data.TransferBuffer, 1, 1);
     Name(1)[0] = 'U';
     radio->SetDecodeTone(1, 30);
 
-    radio->SwapChannels(TransferBuffer, 1, 4);
+    radio->SwapChannels(data.TransferBuffer, 1, 4);
     EXPECT_EQ(Hex(Record(4), 8), "44 00 00 00 50 00 08 60");
     EXPECT_EQ(Hex(Record(1), 8), "14 60 10 00 06 00 08 50");
     EXPECT_EQ(Comment(4), "UHF");

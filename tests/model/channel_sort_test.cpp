@@ -35,19 +35,19 @@ class ChannelSortTest : public RadioTest {
     ChannelSortTest() {
         radio->ResetData();
         for (const Fixture& c : kChannels) {
-            std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, c.index);
+            std::uint8_t* rec = radio->ChannelRecord(data.RadioBuffer, c.index);
             radio->EncodeBcd(rec, c.receive, 6, 1);
             rec[7] = c.receive ? 0x40 : 0x50;
             std::strncpy(reinterpret_cast<char*>(Name(c.index)), c.name, 7);
-            radio->SetChannelComment(RadioBuffer, c.index, c.comment);
+            radio->SetChannelComment(data.RadioBuffer, c.index, c.comment);
         }
         for (int index = 0; index < 150; ++index)
             Tone(index) = static_cast<std::uint8_t>(20 + index);
-        std::memcpy(before, RadioBuffer, sizeof before);
+        std::memcpy(before, data.RadioBuffer, sizeof before);
     }
 
-    std::uint8_t* Name(int index) { return RadioBuffer + 4104 + 7 * index; }
-    std::uint8_t& Tone(int index) { return ImageOf(RadioBuffer)[1520 + index]; }
+    std::uint8_t* Name(int index) { return data.RadioBuffer + 4104 + 7 * index; }
+    std::uint8_t& Tone(int index) { return ImageOf(data.RadioBuffer)[1520 + index]; }
 
     // Chooses the key in the dialog, as a user does; key -1 cancels.
     void Sort(int button) {
@@ -82,7 +82,7 @@ TEST_F(ChannelSortTest, EachKeyOrdersProgrammedChannelsThenBlanksAndTiesKeepThei
         {IdcSortComment, {3, 2, 4, 0, 1, 5, 6}},    // Beta, club = CLUB, then the empty comment
     };
     for (const KeyCase& c : cases) {
-        std::memcpy(RadioBuffer, before, sizeof RadioBuffer);
+        std::memcpy(data.RadioBuffer, before, sizeof data.RadioBuffer);
         radio->file.modified = false;
         Sort(c.button);
         EXPECT_EQ(Order(7), c.order) << c.button;
@@ -90,11 +90,11 @@ TEST_F(ChannelSortTest, EachKeyOrdersProgrammedChannelsThenBlanksAndTiesKeepThei
         // Every channel took its record, name and comment along.
         for (int index = 0; index < 150; ++index) {
             const int from = Tone(index) - 20;
-            EXPECT_EQ(std::memcmp(radio->ChannelRecord(RadioBuffer, index),
+            EXPECT_EQ(std::memcmp(radio->ChannelRecord(data.RadioBuffer, index),
                                   radio->ChannelRecord(before, from), 8),
                       0);
             EXPECT_EQ(std::memcmp(Name(index), before + 4104 + 7 * from, 7), 0);
-            EXPECT_EQ(std::memcmp(radio->ChannelComment(RadioBuffer, index),
+            EXPECT_EQ(std::memcmp(radio->ChannelComment(data.RadioBuffer, index),
                                   radio->ChannelComment(before, from), 32),
                       0);
         }
@@ -103,30 +103,30 @@ TEST_F(ChannelSortTest, EachKeyOrdersProgrammedChannelsThenBlanksAndTiesKeepThei
 
 TEST_F(ChannelSortTest, ScanEdgesCallChannelsAndTheRestStayAsTheyWere) {
     Sort(IdcSortName);
-    const std::uint8_t* image = ImageOf(RadioBuffer);
+    const std::uint8_t* image = ImageOf(data.RadioBuffer);
     const std::uint8_t* old = ImageOf(before);
     EXPECT_EQ(std::memcmp(image + 1200, old + 1200, 1520 - 1200), 0);  // scan edges, VFOs, calls
     EXPECT_EQ(std::memcmp(image + 1670, old + 1670, 1984 - 1670), 0);  // their tones, settings
     EXPECT_EQ(std::memcmp(Name(150), before + 4104 + 7 * 150, 70), 0);
-    EXPECT_EQ(std::memcmp(radio->ChannelComment(RadioBuffer, 150),
+    EXPECT_EQ(std::memcmp(radio->ChannelComment(data.RadioBuffer, 150),
                           radio->ChannelComment(before, 150), 320),
               0);
     // The channel summary follows the new order.
-    std::vector<std::uint8_t> rebuilt(RadioBuffer, RadioBuffer + sizeof RadioBuffer);
+    std::vector<std::uint8_t> rebuilt(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer);
     radio->BuildChannelSummary(rebuilt.data());
-    EXPECT_EQ(std::memcmp(RadioBuffer + 180, rebuilt.data() + 180, 1920), 0);
+    EXPECT_EQ(std::memcmp(data.RadioBuffer + 180, rebuilt.data() + 180, 1920), 0);
 }
 
 TEST_F(ChannelSortTest, CancelAndAnOrderAlreadyRightChangeNothing) {
     Sort(-1);
-    EXPECT_EQ(std::memcmp(RadioBuffer, before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(data.RadioBuffer, before, sizeof before), 0);
     ASSERT_EQ(ui.helpCalls.size(), 1u);
     EXPECT_EQ(ui.helpCalls[0].request.context, HelpSortChannels);
     Sort(IdcSortFrequency);
     radio->file.modified = false;
-    std::memcpy(before, RadioBuffer, sizeof before);
+    std::memcpy(before, data.RadioBuffer, sizeof before);
     Sort(IdcSortFrequency);
-    EXPECT_EQ(std::memcmp(RadioBuffer, before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(data.RadioBuffer, before, sizeof before), 0);
     EXPECT_FALSE(radio->file.modified);
 }
 
@@ -136,11 +136,11 @@ TEST_F(ChannelSortTest, TheCommandLineSortsAFileTheSameWay) {
     std::filesystem::create_directories(dir);
     const std::string in = (dir / "in.kvf").string();
     const std::string out = (dir / "out.kvf").string();
-    ASSERT_TRUE(WriteRadioFile(*radio, nullptr, RadioBuffer, in, RadioFileForm::Standard));
+    ASSERT_TRUE(WriteRadioFile(*radio, nullptr, data.RadioBuffer, in, RadioFileForm::Standard));
 
     EXPECT_EQ(RunCli("sort " + in + " --by comment --out " + out).status, 0);
     Sort(IdcSortComment);
-    EXPECT_EQ(ReadFileBytes(out), Bytes(RadioBuffer, RadioBuffer + sizeof RadioBuffer));
+    EXPECT_EQ(ReadFileBytes(out), Bytes(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer));
     EXPECT_EQ(RunCli("sort " + in + " --by colour --out " + out).status, 2);
     std::filesystem::remove_all(dir);
 }

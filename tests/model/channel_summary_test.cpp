@@ -10,9 +10,9 @@ class ChannelSummaryTest : public RadioTest {
   protected:
     ChannelSummaryTest() { radio->ResetData(); }
 
-    std::uint8_t* Summary(int index) { return RadioBuffer + 180 + 12 * index; }
+    std::uint8_t* Summary(int index) { return data.RadioBuffer + 180 + 12 * index; }
     void Put(int index, std::initializer_list<std::uint8_t> bytes) {
-        std::memcpy(radio->ChannelRecord(RadioBuffer, index), bytes.begin(), 8);
+        std::memcpy(radio->ChannelRecord(data.RadioBuffer, index), bytes.begin(), 8);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(ChannelSummaryTest, FlagsFrequenciesAndToneFollowTheRecord) {
     };
     for (const auto& c : cases) {
         Put(3, {0x14, 0x69, 0x40, 0x00, 0x06, 0x00, c.tone, c.flags});
-        radio->BuildChannelSummary(RadioBuffer);
+        radio->BuildChannelSummary(data.RadioBuffer);
         EXPECT_EQ(Summary(3)[0], c.summaryFlags) << int{c.flags};
         EXPECT_EQ(Summary(3)[1], 0);
         EXPECT_EQ(ReadLong(Summary(3) + 2), 14694000u);
@@ -56,7 +56,7 @@ TEST_F(ChannelSummaryTest, FlagsFrequenciesAndToneFollowTheRecord) {
 
 TEST_F(ChannelSummaryTest, HalfKilohertzFrequenciesCountInWholeKilohertz) {
     Put(3, {0x14, 0x60, 0x15, 0x00, 0x06, 0x00, 0x08, 0xc0});
-    EXPECT_EQ(radio->BuildChannelSummary(RadioBuffer), 160);
+    EXPECT_EQ(radio->BuildChannelSummary(data.RadioBuffer), 160);
     EXPECT_EQ(ReadLong(Summary(3) + 2), 14601200u);
 }
 
@@ -70,11 +70,11 @@ TEST_F(ChannelSummaryTest, IsRebuiltWhenTheViewIsRefreshed) {
 }
 
 TEST_F(ChannelSummaryTest, AHeaderCountBeyondTheTableStaysInsideTheSummary) {
-    WriteWord(RadioBuffer + 56, 0xffff);
+    WriteWord(data.RadioBuffer + 56, 0xffff);
     std::uint8_t image[1984];
-    std::memcpy(image, RadioBuffer + 2100, sizeof image);
-    radio->BuildChannelSummary(RadioBuffer);
-    EXPECT_EQ(std::memcmp(image, RadioBuffer + 2100, sizeof image), 0);
+    std::memcpy(image, data.RadioBuffer + 2100, sizeof image);
+    radio->BuildChannelSummary(data.RadioBuffer);
+    EXPECT_EQ(std::memcmp(image, data.RadioBuffer + 2100, sizeof image), 0);
     EXPECT_EQ(Summary(151)[0], 1);
 }
 

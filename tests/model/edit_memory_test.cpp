@@ -82,8 +82,8 @@ TEST_F(EditMemoryTest, OpensTheRecordsFlagsAndOffset) {
 TEST_F(EditMemoryTest, OpensABlankChannelWithTheLastTonesAndSimplexFm) {
     radio->lastEdit.encoderToneIndex = 12;
     radio->lastEdit.decoderToneIndex = 20;
-    radio->SetChannelComment(TransferBuffer, 4, "Old");
-    radio->ClearChannel(TransferBuffer, 4);
+    radio->SetChannelComment(data.TransferBuffer, 4, "Old");
+    radio->ClearChannel(data.TransferBuffer, 4);
     RunEdit(4, [&](HeadlessDialog& d) {
         EXPECT_EQ(d.caption(), "Edit Memory Channel 5");
         EXPECT_EQ(d.selection(IdcEncodeTone), 12);
@@ -135,12 +135,12 @@ TEST_F(EditMemoryTest, TheToneBoxesExpressOnlyOffEncodeAndSquelch) {
 TEST_F(EditMemoryTest, AnEmptyOrOutOfBandReceiveFieldBlanksAChannel) {
     Program(4, k146520);
     EXPECT_EQ(Store(4, ""), 1);
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 50");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 65 20 00 06 00 08 50");
     EXPECT_EQ(Store(4, ""), 0);  // already blank
     EXPECT_TRUE(ui.messages.empty());
     Program(4, k146520);
     EXPECT_EQ(Store(4, "100.000"), 1);
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 50");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 65 20 00 06 00 08 50");
     ASSERT_EQ(ui.messages.size(), 1u);  // from the field, on leaving it
     EXPECT_EQ(ui.messages[0].text, "A valid frequency is required");
 }
@@ -178,8 +178,8 @@ TEST_F(EditMemoryTest, OkRebuildsTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.receive);
         EXPECT_EQ(Store(4, c.receive), 1);
-        EXPECT_EQ(Record(TransferBuffer, 4), c.record);
-        radio->ClearChannel(TransferBuffer, 4);
+        EXPECT_EQ(Record(data.TransferBuffer, 4), c.record);
+        radio->ClearChannel(data.TransferBuffer, 4);
     }
 }
 
@@ -188,19 +188,19 @@ TEST_F(EditMemoryTest, EnterInTheReceiveFieldStoresTheHalfKhzFlagToo) {
         d.setText(IdcReceive, "146.0125");  // typed, and OK pressed with Enter
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 60 15 00 06 00 08 c0");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 60 15 00 06 00 08 c0");
 }
 
 // The data set's checks run on frequencies of their own; the dialog's half kHz stays its own.
 TEST_F(EditMemoryTest, AWriteCheckWhileTheDialogIsOpenLeavesItsHalfKhz) {
     Program(4, "14 60 15 00 06 00 08 c2");  // 146.0125 plus 0.600
     RunEdit(4, [&](HeadlessDialog& d) {
-        CheckBeforeWrite(*radio, RadioBuffer);  // channel 1, 146.010, is checked last of all
+        CheckBeforeWrite(*radio, data.RadioBuffer);  // channel 1, 146.010, is checked last of all
         ui.click(d, IdcMinus);
         EXPECT_EQ(d.text(IdcTransmit), "145.4125");
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 60 15 00 06 00 08 c3");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 60 15 00 06 00 08 c3");
 }
 
 TEST_F(EditMemoryTest, ASimplexChannelStoresTheStandardOffsetWhateverTheFieldShows) {
@@ -210,7 +210,7 @@ TEST_F(EditMemoryTest, ASimplexChannelStoresTheStandardOffsetWhateverTheFieldSho
         ui.type(d, IdcOffset, "1.000");
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), k146520);
+    EXPECT_EQ(Record(data.TransferBuffer, 4), k146520);
 }
 
 // Beyond six digits the transmit field shows the receive frequency; OK stores the duplex and
@@ -242,7 +242,7 @@ TEST_F(EditMemoryTest, OkStoresTheShownDuplexAndOffsetBesideACappedTransmitFrequ
             EXPECT_TRUE(d.isChecked(IdcPlus));
             ui.click(d, platform::IDOK);
         });
-        EXPECT_EQ(Record(TransferBuffer, c.index), c.stored);
+        EXPECT_EQ(Record(data.TransferBuffer, c.index), c.stored);
     }
 }
 
@@ -268,14 +268,14 @@ TEST_F(EditMemoryTest, OkWithTheControlsAsShownKeepsARecordTheDialogWouldWriteDi
         SCOPED_TRACE(rec);
         Program(4, rec);
         EXPECT_EQ(RunEdit(4, [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); }), 0);
-        EXPECT_EQ(Record(TransferBuffer, 4), rec);
+        EXPECT_EQ(Record(data.TransferBuffer, 4), rec);
     }
     // Any change rebuilds the whole record.
     RunEdit(4, [&](HeadlessDialog& d) {
         ui.click(d, IdcToneEncode);
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 44");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 65 20 00 06 00 08 44");
 }
 
 TEST_F(EditMemoryTest, AChangeOfModulationAloneIsStored) {
@@ -287,7 +287,7 @@ TEST_F(EditMemoryTest, AChangeOfModulationAloneIsStored) {
                           ui.click(d, platform::IDOK);
                       }),
               1);
-    EXPECT_EQ(Record(TransferBuffer, 4), "12 50 00 00 06 00 08 40");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "12 50 00 00 06 00 08 40");
 }
 
 TEST_F(EditMemoryTest, AChangeRemembersItsTonesForBlankChannels) {
@@ -301,8 +301,8 @@ TEST_F(EditMemoryTest, AChangeRemembersItsTonesForBlankChannels) {
     });
     EXPECT_EQ(radio->lastEdit.encoderToneIndex, 12);
     EXPECT_EQ(radio->lastEdit.decoderToneIndex, 20);
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 0c 60");
-    EXPECT_STREQ(reinterpret_cast<const char*>(radio->ChannelComment(TransferBuffer, 4)), "Club");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 65 20 00 06 00 0c 60");
+    EXPECT_STREQ(reinterpret_cast<const char*>(radio->ChannelComment(data.TransferBuffer, 4)), "Club");
 }
 
 TEST_F(EditMemoryTest, CancelAndCloseLeaveTheChannel) {
@@ -313,7 +313,7 @@ TEST_F(EditMemoryTest, CancelAndCloseLeaveTheChannel) {
                       }),
               -1);
     EXPECT_EQ(RunEdit(4, [&](HeadlessDialog& d) { ui.close(d); }), -1);
-    EXPECT_EQ(std::memcmp(TransferBuffer, RadioBuffer, sizeof RadioBuffer), 0);
+    EXPECT_EQ(std::memcmp(data.TransferBuffer, data.RadioBuffer, sizeof data.RadioBuffer), 0);
 }
 
 // A transmit frequency 3 kHz above the receive frequency: an offset the radio cannot take.
@@ -356,7 +356,7 @@ TEST_F(EditMemoryTest, CancelEscapeHelpAndTheCloseBoxNeverCheckARefusedField) {
         EXPECT_EQ(result, -1);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, "A valid offset frequency is required");
-        EXPECT_EQ(Record(TransferBuffer, 4), k146520);
+        EXPECT_EQ(Record(data.TransferBuffer, 4), k146520);
     }
 }
 
@@ -376,7 +376,7 @@ TEST_F(EditMemoryTest, ARefusedValueIsToldOnceChangesNothingAndIsNeverStoredArou
         EXPECT_TRUE(d.ended());
     });
     EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 65 20 00 06 00 08 42");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 65 20 00 06 00 08 42");
 }
 
 TEST_F(EditMemoryTest, NextAndPreviousStoreAndMoveThroughTheList) {
@@ -413,13 +413,13 @@ TEST_F(EditMemoryTest, NextAndPreviousStoreAndMoveThroughTheList) {
 TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
     ui.registerWindowClass({"KV640MainWin", "MainIcon", nullptr, {}});
     auto* window = ui.createMainWindow("KV640MainWin", "");
-    ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
+    ImageOf(data.RadioBuffer)[layout::kEditMark] = 0x55;
     for (int command : {CmdCallVhf, CmdVfo127, CmdVfo144}) {
         ui.whenShown("DlgEditMemory", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
         DispatchCommand(*radio, program, *window, command);
     }
     EXPECT_FALSE(radio->file.modified);
-    EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
+    EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0x55);
 
     struct Case {
         int command;
@@ -442,8 +442,8 @@ TEST_F(EditMemoryTest, VfoAndCallCommandsCommitOnlyARealChange) {
         });
         DispatchCommand(*radio, program, *window, c.command);
         EXPECT_TRUE(radio->file.modified);
-        EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
-        EXPECT_EQ(Record(RadioBuffer, c.index).substr(0, 8), "14 65 20");
+        EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
+        EXPECT_EQ(Record(data.RadioBuffer, c.index).substr(0, 8), "14 65 20");
     }
 }
 

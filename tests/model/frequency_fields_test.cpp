@@ -70,7 +70,7 @@ TEST_F(FrequencyFieldsTest, ATickedStandardOffsetFollowsTheBandOfANewReceiveFreq
         ui.type(d, IdcReceive, "146.940");
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 69 40 00 06 00 08 43");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 69 40 00 06 00 08 43");
     // An offset set by hand stays when the receive frequency moves.
     RunEdit(4, [&](HeadlessDialog& d) {
         OwnOffset(d, "1.000");
@@ -123,7 +123,7 @@ TEST_F(FrequencyFieldsTest, DuplexButtonsRecalculateOnlyTheTransmitField) {
         ui.click(d, IdcMinus);
         ui.click(d, platform::IDOK);
     });
-    EXPECT_EQ(Record(TransferBuffer, 4), "14 69 40 00 06 00 08 43");
+    EXPECT_EQ(Record(data.TransferBuffer, 4), "14 69 40 00 06 00 08 43");
 }
 
 TEST_F(FrequencyFieldsTest, ATypedTransmitFrequencySetsDuplexAndOffset) {

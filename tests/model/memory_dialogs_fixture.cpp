@@ -8,7 +8,7 @@
 
 MemoryDialogTest::MemoryDialogTest() {
     radio->ResetData();
-    std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+    std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
 }
 
 void MemoryDialogTest::RunList(const Script& play) {
@@ -33,7 +33,7 @@ std::string MemoryDialogTest::Record(const std::uint8_t* block, int index) {
 
 void MemoryDialogTest::Program(int index, const std::string& bytes) {
     std::istringstream in(bytes);
-    for (std::uint8_t* block : {RadioBuffer, TransferBuffer}) {
+    for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer}) {
         in.clear();
         in.seekg(0);
         std::uint8_t* rec = RecordIn(*radio, block, index);

@@ -31,10 +31,10 @@ class MemoryListTest : public MemoryDialogTest {
         return reinterpret_cast<const char*>(block + layout::kCommentOffset + 32 * index);
     }
     void SetComment(int index, const char* text) {
-        for (std::uint8_t* block : {RadioBuffer, TransferBuffer})
+        for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             radio->SetChannelComment(block, index, text);
     }
-    bool Unchanged() { return std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer) == 0; }
+    bool Unchanged() { return std::memcmp(data.RadioBuffer, data.TransferBuffer, sizeof data.RadioBuffer) == 0; }
 };
 
 TEST_F(MemoryListTest, ShowsEveryChannelLineWithNothingSelected) {
@@ -89,8 +89,8 @@ TEST_F(MemoryListTest, MovesSwapNeighboursOverAllLines) {
             ui.click(d, c.button);
             EXPECT_EQ(ui.beeps, c.beeps);
             EXPECT_EQ(d.selection(IdcChannelList), c.selected);
-            EXPECT_EQ(Record(TransferBuffer, c.line), Record(RadioBuffer, c.selected));
-            EXPECT_EQ(Record(TransferBuffer, c.selected), Record(RadioBuffer, c.line));
+            EXPECT_EQ(Record(data.TransferBuffer, c.line), Record(data.RadioBuffer, c.selected));
+            EXPECT_EQ(Record(data.TransferBuffer, c.selected), Record(data.RadioBuffer, c.line));
             EXPECT_TRUE(d.control(IdcChannelList).redraw);
         });
     }
@@ -103,8 +103,8 @@ TEST_F(MemoryListTest, MoveDownOnChannel150ParksItInScanEdge1A) {
         ui.click(d, IdcMoveDown);
         EXPECT_EQ(Line(d, 149).substr(0, 12), "150 140.000 ");
         EXPECT_EQ(Line(d, 150).substr(0, 11), "1A 146.520 ");
-        EXPECT_EQ(Record(TransferBuffer, 150), k146520);
-        EXPECT_EQ(Record(TransferBuffer, 149), kScanEdge1A);
+        EXPECT_EQ(Record(data.TransferBuffer, 150), k146520);
+        EXPECT_EQ(Record(data.TransferBuffer, 149), kScanEdge1A);
     });
 }
 
@@ -115,7 +115,7 @@ TEST_F(MemoryListTest, ClearBlanksAChannelButNeverChannel1) {
         EXPECT_TRUE(Unchanged());
         Select(d, 1);
         ui.click(d, IdcClear);
-        EXPECT_EQ(Record(TransferBuffer, 1), "44 00 00 00 50 00 08 50");
+        EXPECT_EQ(Record(data.TransferBuffer, 1), "44 00 00 00 50 00 08 50");
         EXPECT_EQ(Line(d, 1), "2");
     });
     EXPECT_EQ(ui.beeps, 0);
@@ -128,11 +128,11 @@ TEST_F(MemoryListTest, InsertBlankShiftsTheChannelsBelowTheSelection) {
         Select(d, 0);
         d.setTopIndex(IdcChannelList, 40);
         ui.click(d, IdcInsertBlank);
-        EXPECT_EQ(Record(TransferBuffer, 1), "44 00 00 00 50 00 08 50");
-        EXPECT_EQ(Record(TransferBuffer, 2), kChannel2);
-        EXPECT_EQ(Comment(TransferBuffer, 1), "");
-        EXPECT_EQ(Comment(TransferBuffer, 2), "Club");
-        EXPECT_EQ(Record(TransferBuffer, 150), kScanEdge1A);
+        EXPECT_EQ(Record(data.TransferBuffer, 1), "44 00 00 00 50 00 08 50");
+        EXPECT_EQ(Record(data.TransferBuffer, 2), kChannel2);
+        EXPECT_EQ(Comment(data.TransferBuffer, 1), "");
+        EXPECT_EQ(Comment(data.TransferBuffer, 2), "Club");
+        EXPECT_EQ(Record(data.TransferBuffer, 150), kScanEdge1A);
         EXPECT_EQ(d.selection(IdcChannelList), 0);
         EXPECT_EQ(d.topIndex(IdcChannelList), 40);
     });
@@ -148,7 +148,7 @@ TEST_F(MemoryListTest, InsertBlankAsksBeforePushingOutAProgrammedChannel150) {
         EXPECT_TRUE(Unchanged());
         ui.answer(Answer::Yes);
         ui.click(d, IdcInsertBlank);
-        EXPECT_EQ(Record(TransferBuffer, 149), "14 65 20 00 06 00 08 50");
+        EXPECT_EQ(Record(data.TransferBuffer, 149), "14 65 20 00 06 00 08 50");
         EXPECT_EQ(d.selection(IdcChannelList), 148);
         for (int line : {149, 152}) {
             Select(d, line);
@@ -170,11 +170,11 @@ TEST_F(MemoryListTest, DeleteRemovesTheChannelBelowTheSelection) {
         Select(d, 0);
         d.setTopIndex(IdcChannelList, 7);
         ui.click(d, IdcDelete);
-        EXPECT_EQ(Record(TransferBuffer, 0), kChannel1);
-        EXPECT_EQ(Record(TransferBuffer, 1), k146520);
-        EXPECT_EQ(Record(TransferBuffer, 148), k146520);
-        EXPECT_EQ(Record(TransferBuffer, 149), "14 65 20 00 06 00 08 50");
-        EXPECT_EQ(Record(TransferBuffer, 150), kScanEdge1A);
+        EXPECT_EQ(Record(data.TransferBuffer, 0), kChannel1);
+        EXPECT_EQ(Record(data.TransferBuffer, 1), k146520);
+        EXPECT_EQ(Record(data.TransferBuffer, 148), k146520);
+        EXPECT_EQ(Record(data.TransferBuffer, 149), "14 65 20 00 06 00 08 50");
+        EXPECT_EQ(Record(data.TransferBuffer, 150), kScanEdge1A);
         EXPECT_EQ(d.selection(IdcChannelList), platform::kNoSelection);
         EXPECT_EQ(d.topIndex(IdcChannelList), 7);
         Select(d, 149);
@@ -198,31 +198,31 @@ TEST_F(MemoryListTest, OkRefusesABlankChannel1) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Memory channel 1 must always be programmed");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
-    EXPECT_EQ(Record(RadioBuffer, 0), kChannel1);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
     EXPECT_FALSE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, OkCommitsTheChangesWithTheEditMarkClearedAndTheSummaryRebuilt) {
-    ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
+    ImageOf(data.RadioBuffer)[layout::kEditMark] = 0x55;
     RunList([&](HeadlessDialog& d) {
         Select(d, 1);
         ui.click(d, IdcMoveDown);
-        EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+        EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
         ui.click(d, IdcListOk);
         EXPECT_EQ(d.result(), 0);
     });
-    EXPECT_EQ(Record(RadioBuffer, 1), kBlank);
-    EXPECT_EQ(Record(RadioBuffer, 2), kChannel2);
-    EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0);
-    EXPECT_EQ(RadioBuffer[layout::kSummaryOffset + 12 * 1], 0);
-    EXPECT_EQ(RadioBuffer[layout::kSummaryOffset + 12 * 2], 1);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kBlank);
+    EXPECT_EQ(Record(data.RadioBuffer, 2), kChannel2);
+    EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
+    EXPECT_EQ(data.RadioBuffer[layout::kSummaryOffset + 12 * 1], 0);
+    EXPECT_EQ(data.RadioBuffer[layout::kSummaryOffset + 12 * 2], 1);
     EXPECT_TRUE(radio->file.modified);
 }
 
 TEST_F(MemoryListTest, OkWithoutAChangeLeavesTheDataAlone) {
-    ImageOf(RadioBuffer)[layout::kEditMark] = 0x55;
+    ImageOf(data.RadioBuffer)[layout::kEditMark] = 0x55;
     RunList([&](HeadlessDialog& d) { ui.click(d, IdcListOk); });
-    EXPECT_EQ(ImageOf(RadioBuffer)[layout::kEditMark], 0x55);
+    EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0x55);
     EXPECT_FALSE(radio->file.modified);
 }
 
@@ -239,7 +239,7 @@ TEST_F(MemoryListTest, CancelAsksOnlyAfterAChange) {
         ui.answer(Answer::No);
         ui.click(d, platform::IDCANCEL);
         EXPECT_FALSE(d.ended());
-        EXPECT_EQ(Record(TransferBuffer, 1), "44 00 00 00 50 00 08 50");
+        EXPECT_EQ(Record(data.TransferBuffer, 1), "44 00 00 00 50 00 08 50");
         ui.answer(Answer::Yes);
         ui.click(d, platform::IDCANCEL);
         EXPECT_EQ(d.result(), -1);
@@ -247,7 +247,7 @@ TEST_F(MemoryListTest, CancelAsksOnlyAfterAChange) {
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, "Cancel all changes to memory channels?");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Question);
-    EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
     EXPECT_FALSE(radio->file.modified);
 }
 
@@ -259,7 +259,7 @@ TEST_F(MemoryListTest, ClosingDiscardsWithoutAQuestion) {
         EXPECT_EQ(d.result(), -1);
     });
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(Record(RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
 }
 
 TEST_F(MemoryListTest, AnEditReachesTheLineAtOnceAndRadioBufferOnlyOnOk) {
@@ -272,10 +272,10 @@ TEST_F(MemoryListTest, AnEditReachesTheLineAtOnceAndRadioBufferOnlyOnOk) {
         ui.doubleClick(d, IdcChannelList);
         EXPECT_EQ(Line(d, 4).substr(0, 11), "5  146.520 ");
         EXPECT_EQ(d.selection(IdcChannelList), 4);
-        EXPECT_EQ(Record(RadioBuffer, 4), kBlank);
+        EXPECT_EQ(Record(data.RadioBuffer, 4), kBlank);
         ui.click(d, IdcListOk);
     });
-    EXPECT_EQ(Record(RadioBuffer, 4), k146520);
+    EXPECT_EQ(Record(data.RadioBuffer, 4), k146520);
     EXPECT_TRUE(radio->file.modified);
 }
 

@@ -47,12 +47,12 @@ class PrintListingTest : public RadioTest {
     // Programs channels first..last (numbers) as copies of channel 1.
     void ProgramChannels(int first, int last) {
         for (int n = first; n <= last; ++n) {
-            radio->CopyChannel(RadioBuffer, n - 1, 0);
-            radio->SetChannelUsed(RadioBuffer, n - 1, 1);
+            radio->CopyChannel(data.RadioBuffer, n - 1, 0);
+            radio->SetChannelUsed(data.RadioBuffer, n - 1, 1);
         }
     }
     void ClearAllChannels() {
-        for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(RadioBuffer, i, 0);
+        for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(data.RadioBuffer, i, 0);
     }
     void Print() { DispatchCommand(*radio, program, *window, CmdPrint); }
     // What the Print command does after the listing is built, with the run's outcome.
@@ -76,7 +76,7 @@ class PrintListingTest : public RadioTest {
 };
 
 TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosingRule) {
-    radio->SetChannelComment(RadioBuffer, 0, "Club");
+    radio->SetChannelComment(data.RadioBuffer, 0, "Club");
     radio->file.fileTitle = "club.kvf";
     Print();
     ASSERT_EQ(printer.jobs.size(), 1u);

@@ -208,7 +208,7 @@ class ChannelGridOnQt : public RadioOnQt {
   protected:
     void SetUp() override {
         RadioOnQt::SetUp();
-        CopyRadioToTransfer();
+        data.CopyRadioToTransfer();
         grid = std::make_unique<ChannelGrid>(*radio);
         table = std::make_unique<qt::QtChannelTable>(nullptr, *grid);
         table->widget()->show();
@@ -228,7 +228,7 @@ class ChannelGridOnQt : public RadioOnQt {
 TEST_F(ChannelGridOnQt, ATypedCellIsStoredAndOnlyItsRowRepaints) {
     QSignalSpy changes(&table->model(), &QAbstractItemModel::dataChanged);
     TypeIntoCell(table->view(), table->model().index(2, ColReceive), "146.52");
-    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(data.RadioBuffer, 2) != 0; }));
     EXPECT_EQ(Cell(2, ColReceive), "146.520");
     EXPECT_EQ(Cell(2, ColTransmit), "146.520");
     ASSERT_EQ(changes.count(), 1);
@@ -252,15 +252,15 @@ TEST_F(ChannelGridOnQt, EachRowIsHeadedByItsChannelForScreenReaders) {
 }
 
 TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
-    radio->SetChannelComment(RadioBuffer, 1, "UHF simplex");
-    CopyRadioToTransfer();
+    radio->SetChannelComment(data.RadioBuffer, 1, "UHF simplex");
+    data.CopyRadioToTransfer();
     table->sortView(ColReceive, true);  // 140.000, 146.010, 440.000, 450.000, blanks
     ASSERT_EQ(Cell(2, ColReceive), "440.000");
     std::unique_ptr<QMimeData> data(table->model().mimeData({table->model().index(2, 0)}));
     table->model().dropMimeData(data.get(), Qt::MoveAction, 1, 0, {});
     ASSERT_TRUE(WaitFor([&] { return radio->file.modified; }));
     // Channel 2 went in front of channel 1 in the memory; the view is sorted by frequency still.
-    EXPECT_EQ(ChannelCommentText(*radio, RadioBuffer, 0), "UHF simplex");
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 0), "UHF simplex");
     EXPECT_EQ(Cell(1, ColReceive), "146.010");
     EXPECT_EQ(Cell(1, ColChannel), "2");
     EXPECT_EQ(table->selectedRows(), std::vector<int>{0});
@@ -270,9 +270,9 @@ TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
 // and moves down, Ctrl+Z and Ctrl+Shift+Z step back and forth, Tab leaves after the last cell.
 TEST_F(ChannelGridOnQt, TheGridTakesTheKeysOfASpreadsheet) {
     QTableView* view = table->view();
-    radio->SetChannelComment(RadioBuffer, 1, "UHF simplex");
-    CopyRadioToTransfer();
-    DataHistory().Reset(RadioBuffer, true);
+    radio->SetChannelComment(data.RadioBuffer, 1, "UHF simplex");
+    data.CopyRadioToTransfer();
+    data.history.Reset(data.RadioBuffer, true);
     table->rowsChanged(1, 1);
     view->window()->activateWindow();
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == view->window(); }));
@@ -280,14 +280,14 @@ TEST_F(ChannelGridOnQt, TheGridTakesTheKeysOfASpreadsheet) {
     view->setCurrentIndex(table->model().index(1, ColComment));
     QTest::keyClick(view, Qt::Key_Delete);
     ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment).empty(); }));
-    EXPECT_TRUE(radio->IsChannelUsed(RadioBuffer, 1));  // the channel stays
+    EXPECT_TRUE(radio->IsChannelUsed(data.RadioBuffer, 1));  // the channel stays
 
     TypeIntoCell(view, table->model().index(2, ColReceive), "146.52");
-    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(data.RadioBuffer, 2) != 0; }));
     EXPECT_EQ(view->currentIndex().row(), 3);  // Enter moved down
 
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(RadioBuffer, 2) == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return radio->IsChannelUsed(data.RadioBuffer, 2) == 0; }));
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "UHF simplex"; }));
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -314,7 +314,7 @@ TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(table->widget()->isVisible());
-    EXPECT_FALSE(radio->IsChannelUsed(RadioBuffer, 2));
+    EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 2));
 }
 
 // While the view is sorted by a heading, Move Up and Move Down are greyed.
@@ -334,11 +334,11 @@ TEST_F(ChannelGridOnQt, MovesAreGreyedInASortedView) {
 
 TEST_F(ChannelGridOnQt, PictureOfTheGridWithData) {
     for (int i = 2; i < 12; ++i) {
-        radio->EncodeBcd(radio->ChannelRecord(RadioBuffer, i), 146000 + 15 * i, 6, 1);
-        radio->SetChannelUsed(RadioBuffer, i, 1);
+        radio->EncodeBcd(radio->ChannelRecord(data.RadioBuffer, i), 146000 + 15 * i, 6, 1);
+        radio->SetChannelUsed(data.RadioBuffer, i, 1);
     }
-    radio->SetChannelComment(RadioBuffer, 3, "Club net");
-    CopyRadioToTransfer();
+    radio->SetChannelComment(data.RadioBuffer, 3, "Club net");
+    data.CopyRadioToTransfer();
     table->rowsChanged(0, 159);
     EXPECT_EQ(Cell(3, ColComment), "Club net");
     const auto dir = std::filesystem::path(KVCLONE_BINARY_DIR) / "screenshots";

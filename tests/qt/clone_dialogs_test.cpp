@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/headless/dialog_runner.h"
 #include "platform/headless/headless_host.h"
@@ -44,12 +45,10 @@ class CloneDialogsTest : public ::testing::Test {
     CloneDialogsTest() {
         TestHost();  // the Qt core application, the real serial port and the event pump
         platform::setHost(&ui);
-        radio = std::make_unique<C640>();
-        setTheRadio(radio.get());
+        radio = std::make_unique<C640>(data);
     }
     ~CloneDialogsTest() override {
         clonePort.ClosePort();
-        setTheRadio(nullptr);
         platform::setHost(&TestHost());
     }
     bool Open(const std::string& device) {
@@ -68,8 +67,9 @@ class CloneDialogsTest : public ::testing::Test {
                      [&](platform::HeadlessDialog& d) { ui.click(d, platform::IDOK); });
     }
     platform::HeadlessHost ui;
+    DataSet data;
     std::unique_ptr<C640> radio;
-    ClonePort clonePort;
+    ClonePort clonePort{"KV-640 Programmer"};
     int redraws = 0;
 };
 
@@ -77,11 +77,11 @@ TEST_F(CloneDialogsTest, ReadGetsTheSimulatorsImage) {
     OneTransferSim sim("");
     ASSERT_TRUE(Open(sim.device));
     PlayTransfers();
-    std::memset(TransferBuffer, 0, sizeof TransferBuffer);
-    ASSERT_TRUE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
+    std::memset(data.TransferBuffer, 0, sizeof data.TransferBuffer);
+    ASSERT_TRUE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(data.TransferBuffer)));
     std::uint8_t expected[layout::kImageSize];
     radio->LoadDefaultImage(expected);
-    EXPECT_EQ(std::memcmp(ImageOf(TransferBuffer), expected, layout::kImageSize), 0);
+    EXPECT_EQ(std::memcmp(ImageOf(data.TransferBuffer), expected, layout::kImageSize), 0);
     EXPECT_GT(redraws, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -91,15 +91,15 @@ TEST_F(CloneDialogsTest, WriteIsConfirmedAndADamagedReadIsRefused) {
         OneTransferSim sim("");
         ASSERT_TRUE(Open(sim.device));
         PlayTransfers();
-        radio->LoadDefaultImage(ImageOf(TransferBuffer));
-        EXPECT_TRUE(WriteToRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
+        radio->LoadDefaultImage(ImageOf(data.TransferBuffer));
+        EXPECT_TRUE(WriteToRadio(*radio, clonePort, nullptr, ImageOf(data.TransferBuffer)));
         EXPECT_EQ(ui.shownDialogs.back(), "DlgWriteDone");
     }
     OneTransferSim sim("--fault corrupt=700");
     ASSERT_TRUE(Open(sim.device));
     PlayTransfers();
     ui.answer(platform::Answer::Cancel);
-    EXPECT_FALSE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(TransferBuffer)));
+    EXPECT_FALSE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(data.TransferBuffer)));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Receive Checksum Failed");
 }

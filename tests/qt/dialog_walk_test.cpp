@@ -69,8 +69,8 @@ struct ProgramDialog {
 };
 const ProgramDialog kDialogs[] = {
     {&DlgMain, DLGPROCMAIN},
-    {&DlgEditMemory, EditMemoryProcedure(), 4},
-    {&DlgEditMemory, EditMemoryProcedure(), -1},  // a VFO
+    {&DlgEditMemory, EditMemoryProcedure(*radio), 4},
+    {&DlgEditMemory, EditMemoryProcedure(*radio), -1},  // a VFO
     {&DlgListMemory, DLGPROCLISTMEMORY},
     {&DlgAutoDial, [choices = std::make_shared<AutoDialChoices>()](
                        Dialog& d, const Message& m) { return DLGPROCAUTODIAL(*choices, d, m); }},
@@ -100,7 +100,7 @@ class DialogWalk : public RadioOnQt {
   protected:
     void SetUp() override {
         RadioOnQt::SetUp();
-        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
         static const WindowClass windowClass{"WalkMainWin", "MainIcon", nullptr,
                                              [](auto&, const auto&) { return false; }};
         ASSERT_TRUE(TestHost().registerWindowClass(windowClass));

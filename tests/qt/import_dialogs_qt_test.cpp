@@ -32,7 +32,7 @@ class ImportDialogsOnQt : public DialogOnQt {
   protected:
     void SetUp() override {
         DialogOnQt::SetUp();
-        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
         settings.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
     }
     void TearDown() override {
@@ -48,8 +48,8 @@ class ImportDialogsOnQt : public DialogOnQt {
              [this](Dialog& d, const Message& m) { return DLGPROCIMPORTLIST(columns, d, m); });
     }
     ImportSettings settings;
-    ImportSelection selection{settings};
-    ImportColumnChoice columns{settings};
+    ImportSelection selection{*radio, settings};
+    ImportColumnChoice columns{*radio, settings};
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
@@ -72,7 +72,7 @@ constexpr const char* kRepeaters =
     "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
 
 TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
-    ImportFileChoice choice(settings);
+    ImportFileChoice choice(*radio, settings);
     Open(DlgImport, [&choice](Dialog& d, const Message& m) { return DLGPROCIMPORT(choice, d, m); });
     dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
     Save("import.png");

@@ -36,13 +36,13 @@ class MemoryDialogsOnQt : public DialogOnQt {
   protected:
     // A record of RadioBuffer, as "14 60 10 00 06 00 08 40", with its comment.
     void Program(int index, const char* bytes, const char* comment = "") {
-        std::uint8_t* rec = radio->ChannelRecord(RadioBuffer, index);
+        std::uint8_t* rec = radio->ChannelRecord(data.RadioBuffer, index);
         for (int i = 0; i < 8; ++i)
             rec[i] = static_cast<std::uint8_t>(std::stoi(bytes + 3 * i, nullptr, 16));
-        radio->SetChannelComment(RadioBuffer, index, comment);
+        radio->SetChannelComment(data.RadioBuffer, index, comment);
     }
     void Open(const DialogTemplate& resource, DialogProc procedure, std::intptr_t param) {
-        std::memcpy(TransferBuffer, RadioBuffer, sizeof TransferBuffer);
+        std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
         DialogOnQt::Open(resource, std::move(procedure), param);
     }
     void Type(QWidget* target, const QString& text) {
@@ -54,7 +54,7 @@ class MemoryDialogsOnQt : public DialogOnQt {
 };
 
 TEST_F(MemoryDialogsOnQt, LeavingTheReceiveFieldFillsTheOtherFields) {
-    Open(DlgEditMemory, EditMemoryProcedure(), 4);
+    Open(DlgEditMemory, EditMemoryProcedure(*radio), 4);
     auto* receive = child<QLineEdit>(IdcReceive);
     ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
     Type(receive, "146.52");
@@ -86,7 +86,7 @@ TEST_F(MemoryDialogsOnQt, AClickOnCancelAfterARefusedFieldCancelsWithoutAnotherM
     for (const char* button : {"Cancel", "Help"}) {
         SCOPED_TRACE(button);
         Program(4, "14 65 20 00 06 00 08 40");
-        Open(DlgEditMemory, EditMemoryProcedure(), 4);
+        Open(DlgEditMemory, EditMemoryProcedure(*radio), 4);
         MessageCounter messages;
         child<QAbstractButton>(IdcStandardOffset)->click();
         auto* transmit = child<QLineEdit>(IdcTransmit);
@@ -114,7 +114,7 @@ TEST_F(MemoryDialogsOnQt, AClickOnCancelAfterARefusedFieldCancelsWithoutAnotherM
 }
 
 TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {
-    Open(DlgEditMemory, EditMemoryProcedure(), 0);
+    Open(DlgEditMemory, EditMemoryProcedure(*radio), 0);
     auto* receive = child<QLineEdit>(IdcReceive);
     ASSERT_TRUE(WaitFor([&] { return receive->hasFocus(); }));
     EXPECT_EQ(receive->selectedText(), "146.010");
@@ -122,7 +122,7 @@ TEST_F(MemoryDialogsOnQt, AChannelOpensWithItsReceiveFrequencySelected) {
 
 TEST_F(MemoryDialogsOnQt, TheSpinnerStepsTheOffset) {
     Program(4, "14 69 40 00 10 00 08 42");  // 146.940 plus 1.000
-    Open(DlgEditMemory, EditMemoryProcedure(), 4);
+    Open(DlgEditMemory, EditMemoryProcedure(*radio), 4);
     auto* up = widget->findChild<QToolButton*>("up");
     ASSERT_NE(up, nullptr);
     up->click();
@@ -131,7 +131,7 @@ TEST_F(MemoryDialogsOnQt, TheSpinnerStepsTheOffset) {
 }
 
 TEST_F(MemoryDialogsOnQt, ADoubleClickInTheListEditsThatChannel) {
-    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    Open(DlgListMemory, [this](Dialog& d, const Message& m) { return DLGPROCLISTMEMORY(*radio, d, m); }, 0);
     QListWidget* list = child<QListWidget>(IdcChannelList);
     ASSERT_EQ(list->count(), 160);
     QString editCaption;
@@ -156,7 +156,7 @@ TEST_F(MemoryDialogsOnQt, ADoubleClickInTheListEditsThatChannel) {
 TEST_F(MemoryDialogsOnQt, ClearBlanksTheSelectedChannelOnlyAndThenIsRefused) {
     Program(1, "14 65 20 00 06 00 08 40");
     Program(2, "44 21 25 00 50 00 12 46");
-    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    Open(DlgListMemory, [this](Dialog& d, const Message& m) { return DLGPROCLISTMEMORY(*radio, d, m); }, 0);
     QListWidget* list = child<QListWidget>(IdcChannelList);
     ClickLine(list, 1);
     ASSERT_EQ(dialog->selection(IdcChannelList), 1);
@@ -166,14 +166,14 @@ TEST_F(MemoryDialogsOnQt, ClearBlanksTheSelectedChannelOnlyAndThenIsRefused) {
     EXPECT_FALSE(list->property("flashing").toBool());
     clear->click();
     EXPECT_TRUE(list->property("flashing").toBool());  // refused, and seen to be
-    EXPECT_FALSE(radio->IsChannelUsed(TransferBuffer, 1));
-    EXPECT_TRUE(radio->IsChannelUsed(TransferBuffer, 2));
+    EXPECT_FALSE(radio->IsChannelUsed(data.TransferBuffer, 1));
+    EXPECT_TRUE(radio->IsChannelUsed(data.TransferBuffer, 2));
     EXPECT_EQ(dialog->itemText(IdcChannelList, 1), "2");  // a blank channel shows its label
     EXPECT_NE(dialog->itemText(IdcChannelList, 2), "3");
 }
 
 TEST_F(MemoryDialogsOnQt, NoLineLooksCurrentUntilOneIsSelected) {
-    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    Open(DlgListMemory, [this](Dialog& d, const Message& m) { return DLGPROCLISTMEMORY(*radio, d, m); }, 0);
     QListWidget* list = child<QListWidget>(IdcChannelList);
     list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(WaitFor([&] { return list->hasFocus(); }));
@@ -192,12 +192,12 @@ TEST_F(MemoryDialogsOnQt, PicturesOfBothDialogs) {
     Program(3, "44 21 25 00 50 00 12 46", "Club net");
     Program(4, "14 65 20 00 06 00 08 60", "National simplex");
     Program(150, "14 40 00 00 06 00 08 40");
-    Open(DlgListMemory, DLGPROCLISTMEMORY, 0);
+    Open(DlgListMemory, [this](Dialog& d, const Message& m) { return DLGPROCLISTMEMORY(*radio, d, m); }, 0);
     dialog->setSelection(IdcChannelList, 2);
     Save("DlgListMemory.png");
     TestHost().destroyModeless(dialog);
 
-    Open(DlgEditMemory, EditMemoryProcedure(), 2);
+    Open(DlgEditMemory, EditMemoryProcedure(*radio), 2);
     Save("DlgEditMemory.png");
 }
 

@@ -5,16 +5,17 @@
 
 #include "qt_env.h"
 
-void RadioOnQt::SetUp() {
+std::unique_ptr<C640> RadioOnTestHost(DataSet& data) {
     TestHost();  // before the radio, which reads its settings from the host
-    radio = std::make_unique<C640>();
-    setTheRadio(radio.get());
+    return std::make_unique<C640>(data);
+}
+
+void RadioOnQt::SetUp() {
     radio->ResetData();
 }
 
 void RadioOnQt::TearDown() {
     QApplication::processEvents();
-    setTheRadio(nullptr);
 }
 
 void DialogOnQt::TearDown() {

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/data_set.h"
 #include "platform/dialog_template.h"
 #include "platform/message.h"
 #include "platform/qt/qt_dialog.h"
 #include "radio/c640.h"
-#include "transfer/clone_port.h"
+
+// A radio on the test host, made once the host is.
+std::unique_ptr<C640> RadioOnTestHost(DataSet& data);
 
 // A radio with new data on the test host, the radio of the program while the test runs.
 class RadioOnQt : public ::testing::Test {
@@ -18,8 +21,8 @@ class RadioOnQt : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    std::unique_ptr<C640> radio;
-    ClonePort clonePort;  // the program's clone port
+    DataSet data;  // the program's data set
+    std::unique_ptr<C640> radio = RadioOnTestHost(data);
 };
 
 // One modeless dialog of the program, opened by the test and active, removed at its end.

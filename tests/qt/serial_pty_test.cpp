@@ -202,7 +202,7 @@ class RealPortTest : public PtyTest {
         platform::setHost(nullptr);
     }
     platform::HeadlessHost ui;
-    ClonePort clonePort;
+    ClonePort clonePort{"KV-640 Programmer"};
 };
 
 TEST_F(RealPortTest, OpenPortAndClosePortOnAPseudoTerminal) {

@@ -12,7 +12,7 @@ namespace {
 class ImageMapTest : public RadioTest {
   protected:
     ImageMapTest() { radio->ResetData(); }
-    const std::uint8_t* image() const { return ImageOf(RadioBuffer); }
+    const std::uint8_t* image() const { return ImageOf(data.RadioBuffer); }
 };
 
 TEST_F(ImageMapTest, DefaultImageByteForByte) {
@@ -50,7 +50,7 @@ TEST_F(ImageMapTest, DefaultImageByteForByte) {
 }
 
 TEST_F(ImageMapTest, NewDataSetHasTheFixedHeader) {
-    const RadioFileHeader h = ReadHeader(RadioBuffer);
+    const RadioFileHeader h = ReadHeader(data.RadioBuffer);
     EXPECT_EQ(h.magic, "KV");
     EXPECT_EQ(h.version, 70);
     EXPECT_EQ(h.modelTag, "6400");
@@ -65,8 +65,8 @@ TEST_F(ImageMapTest, NewDataSetHasTheFixedHeader) {
     EXPECT_EQ(h.nameOffset, 4104u);
     EXPECT_EQ(h.commentOffset, 5224u);
     EXPECT_EQ(h.imageOffset, 2100u);
-    for (int i = 80; i < 180; ++i) ASSERT_EQ(RadioBuffer[i], 0) << i;
-    EXPECT_EQ(radio->ChannelCount(RadioBuffer), 160);
+    for (int i = 80; i < 180; ++i) ASSERT_EQ(data.RadioBuffer[i], 0) << i;
+    EXPECT_EQ(radio->ChannelCount(data.RadioBuffer), 160);
 }
 
 TEST_F(ImageMapTest, ResetDataGivesAnUntitledCleanSetInBothBuffers) {
@@ -77,8 +77,8 @@ TEST_F(ImageMapTest, ResetDataGivesAnUntitledCleanSetInBothBuffers) {
     EXPECT_EQ(radio->file.filePath, "NONAME.kvf");  // no data directory configured
     EXPECT_FALSE(radio->file.modified);
     EXPECT_TRUE(radio->file.untitled);
-    EXPECT_EQ(std::memcmp(RadioBuffer, TransferBuffer, sizeof RadioBuffer), 0);
-    for (int i = layout::kNameOffset; i < layout::kBlockSize; ++i) ASSERT_EQ(RadioBuffer[i], 0);
+    EXPECT_EQ(std::memcmp(data.RadioBuffer, data.TransferBuffer, sizeof data.RadioBuffer), 0);
+    for (int i = layout::kNameOffset; i < layout::kBlockSize; ++i) ASSERT_EQ(data.RadioBuffer[i], 0);
 
     radio->file.dataDir = "/home/ham/radio";
     radio->ResetData();
@@ -94,44 +94,44 @@ TEST_F(ImageMapTest, SpecialIndexesAddressTheirRecordsAndTones) {
                     {Vfo440, 1344, 1688}, {Vfo900, 1352, 1689}, {CallVhf, 1280, 1680},
                     {CallUhf, 1288, 1681}};
     for (const auto& s : specials) {
-        EXPECT_EQ(radio->SpecialRecord(RadioBuffer, s.index), ImageOf(RadioBuffer) + s.record);
+        EXPECT_EQ(radio->SpecialRecord(data.RadioBuffer, s.index), ImageOf(data.RadioBuffer) + s.record);
         radio->SetDecodeTone(s.index, 40 + s.index);
-        EXPECT_EQ(ImageOf(TransferBuffer)[s.tone], 40 + s.index);
+        EXPECT_EQ(ImageOf(data.TransferBuffer)[s.tone], 40 + s.index);
         EXPECT_EQ(radio->GetDecodeTone(s.index), 40 + s.index);
     }
-    for (int index : {-6, 0, 5, -9}) EXPECT_EQ(radio->SpecialRecord(RadioBuffer, index), nullptr);
+    for (int index : {-6, 0, 5, -9}) EXPECT_EQ(radio->SpecialRecord(data.RadioBuffer, index), nullptr);
 }
 
 TEST_F(ImageMapTest, IndexMinusSixNamesNothing) {
     std::uint8_t before[layout::kBlockSize];
-    std::memcpy(before, TransferBuffer, sizeof before);
+    std::memcpy(before, data.TransferBuffer, sizeof before);
     radio->SetDecodeTone(-6, 33);
-    EXPECT_EQ(std::memcmp(before, TransferBuffer, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(before, data.TransferBuffer, sizeof before), 0);
     EXPECT_EQ(radio->GetDecodeTone(-6), 8);
 }
 
 TEST_F(ImageMapTest, ChannelAccessorsAddressTheirSlots) {
-    EXPECT_EQ(radio->ChannelRecord(RadioBuffer, 0), RadioBuffer + 2100);
-    EXPECT_EQ(radio->ChannelRecord(RadioBuffer, 159), RadioBuffer + 2100 + 8 * 159);
+    EXPECT_EQ(radio->ChannelRecord(data.RadioBuffer, 0), data.RadioBuffer + 2100);
+    EXPECT_EQ(radio->ChannelRecord(data.RadioBuffer, 159), data.RadioBuffer + 2100 + 8 * 159);
     radio->SetDecodeTone(159, 21);
-    EXPECT_EQ(TransferBuffer[2100 + 1520 + 159], 21);
-    EXPECT_EQ(radio->ChannelComment(TransferBuffer, 3), TransferBuffer + 5224 + 3 * 32);
+    EXPECT_EQ(data.TransferBuffer[2100 + 1520 + 159], 21);
+    EXPECT_EQ(radio->ChannelComment(data.TransferBuffer, 3), data.TransferBuffer + 5224 + 3 * 32);
 
-    radio->SetChannelComment(TransferBuffer, 3, std::string(40, 'x'));
-    const auto* slot = reinterpret_cast<const char*>(radio->ChannelComment(TransferBuffer, 3));
+    radio->SetChannelComment(data.TransferBuffer, 3, std::string(40, 'x'));
+    const auto* slot = reinterpret_cast<const char*>(radio->ChannelComment(data.TransferBuffer, 3));
     EXPECT_EQ(std::string(slot), std::string(31, 'x'));
-    radio->SetChannelComment(TransferBuffer, 3, "Club net");
+    radio->SetChannelComment(data.TransferBuffer, 3, "Club net");
     EXPECT_EQ(std::string(slot), "Club net");
     EXPECT_EQ(slot[31], 0);
 }
 
 TEST_F(ImageMapTest, ClearEditMarkTouchesOnlyItsByte) {
     std::uint8_t before[layout::kBlockSize];
-    ImageOf(TransferBuffer)[1961] = 0x5a;
-    std::memcpy(before, TransferBuffer, sizeof before);
-    radio->ClearEditMark(TransferBuffer);
+    ImageOf(data.TransferBuffer)[1961] = 0x5a;
+    std::memcpy(before, data.TransferBuffer, sizeof before);
+    radio->ClearEditMark(data.TransferBuffer);
     before[2100 + 1961] = 0;
-    EXPECT_EQ(std::memcmp(before, TransferBuffer, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(before, data.TransferBuffer, sizeof before), 0);
 }
 
 }  // namespace

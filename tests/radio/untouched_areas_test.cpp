@@ -47,7 +47,7 @@ class UntouchedAreasTest : public RadioTest {
 
 TEST_F(UntouchedAreasTest, SurviveOpenEditAndSave) {
     radio->ResetData();
-    Bytes file(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    Bytes file(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     for (const Area& a : kUntouched)
         for (int i = 0; i < a.size; ++i) file[a.offset + i] = static_cast<std::uint8_t>(0xa5 ^ i);
     radio->BuildChannelSummary(file.data());

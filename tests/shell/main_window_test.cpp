@@ -29,10 +29,10 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->className(), "KV640MainWin");
         EXPECT_EQ(window->menu().name, "MM");
-        ASSERT_NE(theRadio().windows.panel, nullptr);
-        EXPECT_EQ(theRadio().windows.panel->resource().name, "DlgMain");
+        ASSERT_NE((*radio).windows.panel, nullptr);
+        EXPECT_EQ((*radio).windows.panel->resource().name, "DlgMain");
         // The client area is the panel less its own thin border.
-        const Rect panel = theRadio().windows.panel->frame();
+        const Rect panel = (*radio).windows.panel->frame();
         EXPECT_EQ(window->clientArea().width(), panel.width() - 2);
         EXPECT_EQ(window->clientArea().height(), panel.height() - 2);
         EXPECT_EQ(panel.left, -1);
@@ -51,7 +51,7 @@ TEST_F(ProgramTest, TheCaptionMarksChangesNotSaved) {
     std::vector<std::string> captions;
     ui.whileRunning = [&] {
         auto* window = ui.mainWindow();
-        auto* panel = static_cast<platform::HeadlessDialog*>(theRadio().windows.panel);
+        auto* panel = static_cast<platform::HeadlessDialog*>((*radio).windows.panel);
         ui.click(*panel, PanelCheckBoxes().front().id);
         captions.push_back(window->caption());
         window->chooseItem(CmdUndo);
@@ -124,9 +124,9 @@ TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
 
 TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
     ui.whileRunning = [&] {
-        auto* panel = dynamic_cast<platform::HeadlessDialog*>(theRadio().windows.panel);
+        auto* panel = dynamic_cast<platform::HeadlessDialog*>((*radio).windows.panel);
         ui.close(*panel);
-        EXPECT_EQ(theRadio().windows.panel, nullptr);
+        EXPECT_EQ((*radio).windows.panel, nullptr);
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(ui.mainWindow()->destroyed());
@@ -136,9 +136,9 @@ TEST_F(ProgramTest, OpensTheFileNamedAtStart) {
     // A radio file of another name, made by saving a fresh data set.
     const auto path = std::filesystem::temp_directory_path() / "kvclone-program-start.kvf";
     radio->ResetData();
-    RadioBuffer[layout::kCommentOffset] = 'R';
+    data.RadioBuffer[layout::kCommentOffset] = 'R';
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(RadioBuffer), layout::kBlockSize);
+        .write(reinterpret_cast<const char*>(data.RadioBuffer), layout::kBlockSize);
     std::string caption;
     ui.whileRunning = [&] {
         caption = ui.mainWindow()->caption();
@@ -147,7 +147,7 @@ TEST_F(ProgramTest, OpensTheFileNamedAtStart) {
     EXPECT_EQ(RunProgram(path.string()), 0);
     std::filesystem::remove(path);
     EXPECT_EQ(caption, "KV-640 Programmer - kvclone-program-start.kvf");
-    EXPECT_EQ(RadioBuffer[layout::kCommentOffset], 'R');
+    EXPECT_EQ(data.RadioBuffer[layout::kCommentOffset], 'R');
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -19,9 +19,9 @@ class SettingsPanelTest : public RadioTest {
         radio->ResetData();
     }
 
-    std::uint8_t& Image(int offset) { return ImageOf(RadioBuffer)[offset]; }
+    std::uint8_t& Image(int offset) { return ImageOf(data.RadioBuffer)[offset]; }
     std::string Selected(int id) const { return panel->itemText(id, panel->selection(id)); }
-    void Commit() { radio->PanelToBuffer(RadioBuffer); }
+    void Commit() { radio->PanelToBuffer(data.RadioBuffer); }
 
     HeadlessDialog* panel = nullptr;
 };
@@ -90,7 +90,7 @@ bool Shows(const HeadlessDialog& panel, const ControlCase& c) {
 TEST_P(PanelControlTest, WritesItsBitsKeepsTheOthersAndReadsThemBack) {
     const ControlCase& c = GetParam();
     Image(c.offset) = static_cast<std::uint8_t>(c.before);
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     Act(ui, *panel, c);
     radio->file.modified = false;
 
@@ -100,7 +100,7 @@ TEST_P(PanelControlTest, WritesItsBitsKeepsTheOthersAndReadsThemBack) {
 
     radio->ResetData();
     Image(c.offset) = static_cast<std::uint8_t>(c.after);
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     EXPECT_TRUE(Shows(*panel, c));
 }
 
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsPanelTest, AByteBeyondTheListShowsNoEntryAndIsKept) {
     Image(1856) = 7;
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     EXPECT_EQ(panel->selection(104), platform::kNoSelection);
     Commit();
     EXPECT_EQ(Image(1856), 7);
@@ -141,7 +141,7 @@ TEST_F(SettingsPanelTest, AByteBeyondTheListShowsNoEntryAndIsKept) {
 
 TEST_F(SettingsPanelTest, AnAutoRepeaterValueWithoutAButtonIsKept) {
     Image(1861) = 0x40;  // value 1 names no setting
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     for (int id : {113, 114, 115}) EXPECT_FALSE(panel->isChecked(id)) << id;
     Commit();
     EXPECT_EQ(Image(1861), 0x40);
@@ -161,7 +161,7 @@ TEST_F(SettingsPanelTest, TheCommentIsPaddedWithBlanksToSixteenCharacters) {
 
 TEST_F(SettingsPanelTest, TheCommentShowsUpToAZeroByteWithoutTrailingBlanks) {
     std::memcpy(&Image(1872), "NET  \0XXXXXXXXXX", 16);
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     EXPECT_EQ(panel->text(124), "NET");
 }
 
@@ -203,7 +203,7 @@ TEST_F(SettingsPanelTest, TheTemplateCarriesEveryControlWithItsText) {
 TEST_F(SettingsPanelTest, AClosedPanelIsNeitherReadNorWritten) {
     radio->windows.panel = nullptr;
     Image(1856) = 1;
-    radio->BufferToPanel(RadioBuffer);
+    radio->BufferToPanel(data.RadioBuffer);
     Commit();
     EXPECT_EQ(Image(1856), 1);
     EXPECT_FALSE(radio->file.modified);

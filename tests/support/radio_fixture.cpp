@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "model/image_map.h"
@@ -19,20 +18,18 @@ std::filesystem::path DataFolder() {
 
 }  // namespace
 
-RadioTest::RadioTest() {
-    // Every read from the radio keeps a backup: never among the user's own.
+InstalledHost::InstalledHost(platform::Host& host) {
     ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
-    platform::setHost(&ui);
-    std::memset(RadioBuffer, 0, sizeof RadioBuffer);
-    std::memset(TransferBuffer, 0, sizeof TransferBuffer);
-    radio = std::make_unique<C640>();
-    setTheRadio(radio.get());
+    platform::setHost(&host);
 }
 
-RadioTest::~RadioTest() {
+InstalledHost::~InstalledHost() {
     std::filesystem::remove_all(DataFolder());
-    setTheRadio(nullptr);
     platform::setHost(nullptr);
+}
+
+RadioTest::RadioTest() {
+    radio->windows.panelOperations = &settingsPanel;
 }
 
 platform::MainWindow* RadioTest::OpenMainWindow() {

@@ -149,12 +149,12 @@ class CloneDataTest : public RadioTest {};
 
 TEST_F(CloneDataTest, TheRadioDecodesItsStreamIntoTheTransferImage) {
     const auto image = RandomImage(5);
-    std::copy(image.begin(), image.end(), ImageOf(TransferBuffer));
-    CloneSession session(clonePort, ImageOf(TransferBuffer));
+    std::copy(image.begin(), image.end(), ImageOf(data.TransferBuffer));
+    CloneSession session(clonePort, ImageOf(data.TransferBuffer));
     radio->BuildCloneFrames(session);
-    std::fill_n(ImageOf(TransferBuffer), kImageSize, 0);
+    std::fill_n(ImageOf(data.TransferBuffer), kImageSize, 0);
     EXPECT_EQ(radio->ParseCloneData(session), 1);
-    EXPECT_TRUE(std::equal(image.begin(), image.end(), ImageOf(TransferBuffer)));
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), ImageOf(data.TransferBuffer)));
     session.frameStream[100] ^= 1;
     EXPECT_EQ(radio->ParseCloneData(session), 0);
 }

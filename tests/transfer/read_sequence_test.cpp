@@ -22,7 +22,7 @@ void DropTheStream(Bytes& answer) {
 
 class ReadTest : public TransferTest {
   protected:
-    ReadTest() { std::fill_n(ImageOf(TransferBuffer), layout::kImageSize, 0x11); }
+    ReadTest() { std::fill_n(ImageOf(data.TransferBuffer), layout::kImageSize, 0x11); }
     const Bytes untouched = Bytes(layout::kImageSize, 0x11);
 };
 

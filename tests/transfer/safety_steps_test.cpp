@@ -44,7 +44,7 @@ class SafetyStepsTest : public TransferTest {
     }
     // A valid data set that differs from the radio's: channel 3 programmed on 146.520 MHz.
     void EditedData() {
-        std::uint8_t* rec = ImageOf(RadioBuffer) + 8 * 2;
+        std::uint8_t* rec = ImageOf(data.RadioBuffer) + 8 * 2;
         const std::uint8_t channel[8] = {0x14, 0x65, 0x20, 0x00, 0x06, 0x00, 0x08, 0x40};
         std::memcpy(rec, channel, 8);
     }
@@ -62,7 +62,7 @@ TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
     std::vector<bool> imageInRadioBuffer;
     files.onCreate = [&](const std::string&) {
         imageInRadioBuffer.push_back(
-            std::memcmp(ImageOf(RadioBuffer), Pattern().data(), layout::kImageSize) == 0);
+            std::memcmp(ImageOf(data.RadioBuffer), Pattern().data(), layout::kImageSize) == 0);
     };
     DispatchCommand(*radio, program, *window, CmdGetData);
 
@@ -71,7 +71,7 @@ TEST_F(SafetyStepsTest, EveryReadIsKeptBeforeItReachesRadioBuffer) {
     EXPECT_TRUE(std::regex_match(backups[0], std::regex(R"(\d{4}-\d\d-\d\d_\d{6}\.kvf)")));
     EXPECT_EQ(ImageIn(ReadFileBytes(BackupFolder() + "/" + backups[0])), Pattern());
     EXPECT_EQ(imageInRadioBuffer, std::vector<bool>{false});
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
 }
 
 // By the order of their dated names; the one just written stays even when the clock is behind.
@@ -102,7 +102,7 @@ TEST_F(SafetyStepsTest, AFailedBackupIsReportedAndTheReadGoesOn) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("The backup of the data read from the radio could not be"),
               std::string::npos);
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
 }
 
 TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt) {
@@ -132,7 +132,7 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
 // Enter, the answer of a hurried user, sends nothing; each problem says where it is mended.
 TEST_F(SafetyStepsTest, AProblemAsksFirstAndNoIsTheDefault) {
     Radio(Bytes(frames::kImageSize, 0));
-    ImageOf(RadioBuffer)[6] = 60;  // channel 1's tone outside the table
+    ImageOf(data.RadioBuffer)[6] = 60;  // channel 1's tone outside the table
     DispatchCommand(*radio, program, *window, CmdSendData);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
@@ -180,10 +180,10 @@ TEST_F(SafetyStepsTest, AVerifyOfACleanWritePasses) {
     Radio(Bytes(frames::kImageSize, 0));
     EditedData();
     PlayTransfers(1);
-    const Bytes sent(RadioBuffer, RadioBuffer + layout::kBlockSize);
+    const Bytes sent(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
     EXPECT_TRUE(SendWithSafetySteps(*radio, clonePort, window));
     EXPECT_EQ(ui.messages.back().text, "The radio holds exactly the data that was sent.");
-    EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), sent);  // the data set stays
+    EXPECT_EQ(Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize), sent);  // the data set stays
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     Radio(Pattern());
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
     DispatchCommand(*radio, program, *window, CmdGetData);
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
-    const RadioFileHeader h = ReadHeader(RadioBuffer);
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    const RadioFileHeader h = ReadHeader(data.RadioBuffer);
     EXPECT_EQ(h.modelTag, "6400");
     EXPECT_EQ(h.layoutRevision, 1u);
     EXPECT_EQ(h.modelName, "Kavo KV-640");
@@ -41,7 +41,7 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
 // The history starts at the received data, which no file holds yet.
 TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     radio->ResetData();
-    ImageOf(TransferBuffer)[layout::kSettingsComment] = 'X';
+    ImageOf(data.TransferBuffer)[layout::kSettingsComment] = 'X';
     radio->CommitTransferIfChanged(false);
     ui.answer(platform::Answer::No);  // the change before is not saved
     Radio(Pattern());
@@ -49,14 +49,14 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_FALSE(window->isItemEnabled(CmdUndo));
 
-    CopyRadioToTransfer();
-    ImageOf(TransferBuffer)[layout::kSettingsComment] ^= 1;
+    data.CopyRadioToTransfer();
+    ImageOf(data.TransferBuffer)[layout::kSettingsComment] ^= 1;
     radio->CommitTransferIfChanged(false);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
     EXPECT_TRUE(radio->file.modified);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
 }
 
 // An open, edited file: Get Data, not saved, and the read then cancelled or failed. The data, its
@@ -77,15 +77,15 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         radio->file.filePath = "/data/mine.kvf";
         radio->file.untitled = false;
         radio->RefreshView();
-        ImageOf(TransferBuffer)[layout::kSettingsComment] = 'X';
+        ImageOf(data.TransferBuffer)[layout::kSettingsComment] = 'X';
         radio->CommitTransferIfChanged(false);
-        const Bytes before(RadioBuffer, RadioBuffer + layout::kBlockSize);
+        const Bytes before(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
         Radio(Pattern(), c.faults);
         ui.answer(platform::Answer::No);      // the edit is not saved
         ui.answer(platform::Answer::Cancel);  // nor the read tried again
         ui.whenShown("DlgWrite", c.play);
         DispatchCommand(*radio, program, *window, CmdGetData);
-        EXPECT_EQ(Bytes(RadioBuffer, RadioBuffer + layout::kBlockSize), before);
+        EXPECT_EQ(Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize), before);
         EXPECT_EQ(radio->file.fileTitle, "mine.kvf");
         EXPECT_EQ(radio->file.filePath, "/data/mine.kvf");
         EXPECT_FALSE(radio->file.untitled);
@@ -135,7 +135,7 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(ports.created, 2);
     EXPECT_EQ(ports.live().size(), 1u);
-    EXPECT_EQ(Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -159,14 +159,14 @@ TEST_F(TransferCommandTest, AGoneDeviceThatWillNotOpenIsNamed) {
 TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
     Radio(Bytes(frames::kImageSize, 0));
     const Bytes image = Pattern();
-    std::copy(image.begin(), image.end(), ImageOf(RadioBuffer));
+    std::copy(image.begin(), image.end(), ImageOf(data.RadioBuffer));
     radio->file.modified = false;
     ui.answer(platform::Answer::Yes);  // the pattern is no valid data: send it all the same
     ui.answer(platform::Answer::No);   // and do not read it back
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 100); });
     DispatchCommand(*radio, program, *window, CmdSendData);
     EXPECT_EQ(Bytes(radioSide->side.image().begin(), radioSide->side.image().end()),
-              Bytes(ImageOf(RadioBuffer), ImageOf(RadioBuffer) + layout::kImageSize));
+              Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize));
     EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(ui.shownDialogs.back(), "DlgWriteDone");
 }

@@ -87,13 +87,13 @@ bool RunOnSession(platform::HeadlessHost& ui, CloneSession& session, SessionProc
 
 bool TransferTest::Read(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(clonePort, ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(clonePort, ImageOf(data.TransferBuffer));
     return RunOnSession(ui, *session, DLGPROCREAD);
 }
 
 bool TransferTest::Write(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(clonePort, ImageOf(TransferBuffer));
+    session = std::make_unique<CloneSession>(clonePort, ImageOf(data.TransferBuffer));
     if (!RunOnSession(ui, *session, DLGPROCWRITE)) return false;
     ShowWriteDone(nullptr);
     return true;
@@ -106,7 +106,7 @@ std::vector<std::string> TransferTest::MessageTexts() const {
 }
 
 Bytes TransferTest::TransferImage() const {
-    const std::uint8_t* image = ImageOf(TransferBuffer);
+    const std::uint8_t* image = ImageOf(data.TransferBuffer);
     return Bytes(image, image + layout::kImageSize);
 }
 

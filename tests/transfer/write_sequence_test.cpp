@@ -24,7 +24,7 @@ class WriteTest : public TransferTest {
   protected:
     WriteTest() {
         const Bytes image = Pattern();
-        std::copy(image.begin(), image.end(), ImageOf(TransferBuffer));
+        std::copy(image.begin(), image.end(), ImageOf(data.TransferBuffer));
     }
     Bytes RadioImage() const {
         return Bytes(radioSide->side.image().begin(), radioSide->side.image().end());

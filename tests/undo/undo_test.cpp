@@ -36,7 +36,7 @@ class UndoTest : public RadioTest {
     ~UndoTest() override { std::filesystem::remove_all(dir); }
     static std::string Pid() { return std::to_string(::getpid()); }
 
-    static Block Data() { return Block(RadioBuffer, RadioBuffer + sizeof RadioBuffer); }
+    static Block Data() { return Block(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer); }
     bool CanUndo() const { return window->isItemEnabled(CmdUndo); }
     bool CanRedo() const { return window->isItemEnabled(CmdRedo); }
 
@@ -88,7 +88,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneStepByStepAndRedone) {
     states.push_back(Data());
     ChangeSettingsInThePanel();
     EXPECT_TRUE(CanUndo());
-    radio->PanelToBuffer(RadioBuffer);  // what the next command does first
+    radio->PanelToBuffer(data.RadioBuffer);  // what the next command does first
     states.push_back(Data());
     TuneVhfVfo("147.000");
     states.push_back(Data());
@@ -140,7 +140,7 @@ TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRed
 // The merge writes its channels straight into RadioBuffer, without the working copy.
 class DirectlyMergingRadio : public C640 {
   public:
-    void MergeFromFile(MergeOptions&) override { ImageOf(RadioBuffer)[0] = 0x15; }
+    void MergeFromFile(MergeOptions&) override { ImageOf(data.RadioBuffer)[0] = 0x15; }
 };
 
 TEST_F(UndoTest, WhatACommandWritesStraightIntoTheDataIsAStepToo) {
@@ -186,7 +186,7 @@ TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {
     window->chooseItem(CmdNew);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
-    EXPECT_FALSE(DataHistory().CanUndo());
+    EXPECT_FALSE(data.history.CanUndo());
 }
 
 }  // namespace
@@ -230,8 +230,8 @@ TEST(UndoRing, KeepsTheLastStepsInOrderOnceFull) {
 TEST_F(UndoTest, TheGreyedUndoSaysWhenOlderChangesWereNotKept) {
     EXPECT_EQ(window->itemText(CmdUndo), "&Undo");
     for (int n = 1; n <= static_cast<int>(UndoHistory::kMaxSteps) + 1; ++n) {
-        std::memcpy(RadioBuffer + layout::kCommentOffset + layout::kCommentSize * 50, &n, 1);
-        RecordDataChange();
+        std::memcpy(data.RadioBuffer + layout::kCommentOffset + layout::kCommentSize * 50, &n, 1);
+        data.RecordDataChange();
     }
     ShowDataState(*window);
     for (std::size_t n = 0; n < UndoHistory::kMaxSteps; ++n) window->chooseItem(CmdUndo);
