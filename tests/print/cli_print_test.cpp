@@ -84,6 +84,11 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
               "Title:           new.kvf\n");
 }
 
+// Words are placed in whole units of the PDF's 1200 dpi, 0.06 pt each, and the system's font may
+// round a word a unit or two off its column; one character of the 10-point listing is about 6 pt,
+// and a word moved by one is far outside this.
+constexpr double kSameColumnPt = 0.5;
+
 // Where the system has no fixed-pitch font, the words still stand at their columns.
 TEST_F(CliPrintTest, ToneColumnsLineUpInAPdfWithoutAFixedPitchFont) {
     const std::string list = (dir / "tones.csv").string();
@@ -107,12 +112,12 @@ TEST_F(CliPrintTest, ToneColumnsLineUpInAPdfWithoutAFixedPitchFont) {
     const std::string words =
         CommandOutput("pdftotext -bbox '" + pdf +
                       "' - | sed -n 's/.*xMin=\"\\([0-9.]*\\)\".*>\\(.*\\)<\\/word>/\\1 \\2/p'");
-    std::vector<std::string> tone;  // the left edges of the tone column, T line then TSql line
+    std::vector<double> tone;  // the left edges of the tone column, TSql line then T line
     std::istringstream in(words);
     for (std::string x, word; in >> x >> word;)
-        if (word == "100.0") tone.push_back(x);
+        if (word == "100.0") tone.push_back(std::stod(x));
     ASSERT_EQ(tone.size(), 2u) << words;
-    EXPECT_EQ(tone[0], tone[1]);
+    EXPECT_NEAR(tone[0], tone[1], kSameColumnPt) << words;
 }
 
 // The file and the reason are told, and nothing of Qt's own is left on standard error.

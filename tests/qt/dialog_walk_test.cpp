@@ -18,18 +18,22 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "autodial/auto_dial_dialog.h"
 #include "exchange/import_dialogs.h"
 #include "files/compare_dialog.h"
+#include "memory/channel_plan_dialog.h"
 #include "memory/channel_sort_dialog.h"
 #include "memory/edit_memory.h"
-#include "model/image_map.h"
 #include "memory/memory_list.h"
+#include "model/image_map.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_env.h"
 #include "radio_fixtures.h"
+#include "resources/all_dialogs.h"
 #include "resources/dialogs.h"
+#include "resources/dlg_check_channels.h"
 #include "resources/dlg_compare.h"
 #include "shell/about_box.h"
 #include "shell/main_window_procedures.h"
@@ -49,47 +53,58 @@ const ComparisonView kComparison{
 
 // The port setup dialog on a port of its own.
 struct WalkedPortSetup {
-    ClonePort port;
+    ClonePort port{"KV-640 Programmer"};
     PortSetupChoice setup{port};
 };
 
 // The Import dialog on import settings of its own.
 struct WalkedImport {
+    explicit WalkedImport(CRadio& radio) : choice(radio, settings) {}
     ImportSettings settings;
-    ImportFileChoice choice{settings};
+    ImportFileChoice choice;
 };
 
-// Each dialog with the procedure that fills it. Those that show what another step prepared
-// (an import file, a merge source, a print job, an open port) are walked as their
-// templates describe them.
-struct ProgramDialog {
-    const DialogTemplate* resource;
+// How the program fills a dialog: the procedure and the parameter it opens the dialog with.
+struct Filling {
     DialogProc procedure;
     std::intptr_t param = 0;
 };
-const ProgramDialog kDialogs[] = {
-    {&DlgMain, DLGPROCMAIN},
-    {&DlgEditMemory, EditMemoryProcedure(*radio), 4},
-    {&DlgEditMemory, EditMemoryProcedure(*radio), -1},  // a VFO
-    {&DlgListMemory, DLGPROCLISTMEMORY},
-    {&DlgAutoDial, [choices = std::make_shared<AutoDialChoices>()](
-                       Dialog& d, const Message& m) { return DLGPROCAUTODIAL(*choices, d, m); }},
-    {&DlgAbout, AboutProcedure(ProgramVersionBlock())},
-    {&DlgProcSetupPort,
-     [walked = std::make_shared<WalkedPortSetup>()](Dialog& d, const Message& m) {
-         return DLGPROCSETUPPORT(walked->setup, d, m);
-     }},
-    {&DlgWrite, Inert},  // its procedure arms the serial port
-    {&DlgWriteDone, DLGPROCWRITEDONE},
-    {&DlgImport, [walked = std::make_shared<WalkedImport>()](
-                     Dialog& d, const Message& m) { return DLGPROCIMPORT(walked->choice, d, m); }},
-    {&DlgImportList, Inert},
-    {&DlgSelectList, Inert},
-    {&DlgMergeMem, Inert},
-    {&DlgSortChannels, DLGPROCSORTCHANNELS},
-    {&DlgPrinting, Inert},
-    {&DlgCompare, DLGPROCCOMPARE, reinterpret_cast<std::intptr_t>(&kComparison)},
-};
+
+// The ways the program fills each dialog, one walk each. Those that show what another step
+// prepared (an import file, a merge source, a print job, an open port) are walked as their
+// templates describe them.
+std::vector<Filling> FillingsOf(const DialogTemplate& resource, C640& radio) {
+    // The procedures of the program, on the test's radio.
+    const auto on = [&radio](auto procedure) -> DialogProc {
+        return [&radio, procedure](Dialog& d, const Message& m) { return procedure(radio, d, m); };
+    };
+    if (&resource == &DlgMain) return {{on(DLGPROCMAIN)}};
+    if (&resource == &DlgEditMemory)  // a channel, a VFO
+        return {{EditMemoryProcedure(radio), 4}, {EditMemoryProcedure(radio), -1}};
+    if (&resource == &DlgListMemory) return {{on(DLGPROCLISTMEMORY)}};
+    if (&resource == &DlgAutoDial)
+        return {
+            {[&radio, choices = std::make_shared<AutoDialChoices>()](Dialog& d, const Message& m) {
+                return DLGPROCAUTODIAL(radio, *choices, d, m);
+            }}};
+    if (&resource == &DlgAbout) return {{AboutProcedure(ProgramVersionBlock())}};
+    if (&resource == &DlgProcSetupPort)
+        return {{[walked = std::make_shared<WalkedPortSetup>()](Dialog& d, const Message& m) {
+            return DLGPROCSETUPPORT(walked->setup, d, m);
+        }}};
+    if (&resource == &DlgWriteDone) return {{on(DLGPROCWRITEDONE)}};
+    if (&resource == &DlgImport)
+        return {{[walked = std::make_shared<WalkedImport>(radio)](Dialog& d, const Message& m) {
+            return DLGPROCIMPORT(walked->choice, d, m);
+        }}};
+    if (&resource == &DlgSortChannels) return {{on(DLGPROCSORTCHANNELS)}};
+    if (&resource == &DlgCompare)
+        return {{DLGPROCCOMPARE, reinterpret_cast<std::intptr_t>(&kComparison)}};
+    if (&resource == &DlgCheckChannels)
+        return {
+            {[&radio](Dialog& d, const Message& m) { return DLGPROCCHECKCHANNELS(radio, d, m); }}};
+    return {{Inert}};
+}
 
 // The controls of the dialog's template: the widgets right inside its window.
 QList<QWidget*> ControlsOf(qt::QtDialog& dialog) {
@@ -100,7 +115,7 @@ class DialogWalk : public RadioOnQt {
   protected:
     void SetUp() override {
         RadioOnQt::SetUp();
-        std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
+        data.CopyRadioToTransfer();
         static const WindowClass windowClass{"WalkMainWin", "MainIcon", nullptr,
                                              [](auto&, const auto&) { return false; }};
         ASSERT_TRUE(TestHost().registerWindowClass(windowClass));
@@ -115,15 +130,16 @@ class DialogWalk : public RadioOnQt {
     // Opens each dialog in turn, as the program fills it, and hands its window to look at.
     template <class Look>
     void Walk(Look look) {
-        for (const ProgramDialog& d : kDialogs) {
-            auto* dialog = static_cast<qt::QtDialog*>(
-                TestHost().createModeless(main, *d.resource, d.procedure, d.param));
-            ASSERT_NE(dialog, nullptr) << d.resource->name;
-            QApplication::processEvents();  // the growth that follows the filling of its lists
-            look(d.resource->name + "(" + std::to_string(d.param) + ")", *dialog);
-            TestHost().destroyModeless(dialog);
-            QApplication::processEvents();
-        }
+        for (const DialogTemplate* resource : AllDialogTemplates())
+            for (const Filling& f : FillingsOf(*resource, *radio)) {
+                auto* dialog = static_cast<qt::QtDialog*>(
+                    TestHost().createModeless(main, *resource, f.procedure, f.param));
+                ASSERT_NE(dialog, nullptr) << resource->name;
+                QApplication::processEvents();  // the growth that follows the filling of its lists
+                look(resource->name + "(" + std::to_string(f.param) + ")", *dialog);
+                TestHost().destroyModeless(dialog);
+                QApplication::processEvents();
+            }
     }
 
     MainWindow* main = nullptr;
@@ -331,7 +347,8 @@ TEST_F(DialogWalk, DialogsGrowWithTheDesktopFont) {
         QApplication::setFont(font);
         auto* dialog = static_cast<qt::QtDialog*>(TestHost().createModeless(
             main, DlgAutoDial,
-            [&choices](Dialog& d, const Message& m) { return DLGPROCAUTODIAL(choices, d, m); }, 0));
+            [&](Dialog& d, const Message& m) { return DLGPROCAUTODIAL(*radio, choices, d, m); },
+            0));
         sizes[points] = dialog->dialogWidget()->size();
         TestHost().destroyModeless(dialog);
         QApplication::processEvents();

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <vector>
 
-#include "resources/dialogs.h"
+#include "resources/all_dialogs.h"
 
 namespace {
 
@@ -16,14 +22,14 @@ void ExpectCleanLayout(const platform::DialogTemplate& t) {
     std::vector<Box> boxes;
     for (const auto& c : t.controls) {
         if (c.kind == platform::ControlKind::GroupBox) {
-            EXPECT_LE(c.x + c.width, t.width) << c.text;
-            EXPECT_LE(c.y + c.height, t.height) << c.text;
+            EXPECT_LE(c.x + c.width, t.width) << t.name << ": " << c.text;
+            EXPECT_LE(c.y + c.height, t.height) << t.name << ": " << c.text;
             continue;
         }
         const int height = c.kind == platform::ControlKind::DropDownList ? 12 : c.height;
         boxes.push_back({&c, c.y + height});
-        EXPECT_LE(c.x + c.width, t.width) << c.id << " " << c.text;
-        EXPECT_LE(c.y + height, t.height) << c.id << " " << c.text;
+        EXPECT_LE(c.x + c.width, t.width) << t.name << ": " << c.id << " " << c.text;
+        EXPECT_LE(c.y + height, t.height) << t.name << ": " << c.id << " " << c.text;
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -37,17 +43,28 @@ void ExpectCleanLayout(const platform::DialogTemplate& t) {
 }
 
 TEST(DialogLayout, NoControlCoversAnother) {
-    ExpectCleanLayout(DlgMain);
-    ExpectCleanLayout(DlgAutoDial);
-    ExpectCleanLayout(DlgAbout);
-    ExpectCleanLayout(DlgListMemory);
-    ExpectCleanLayout(DlgEditMemory);
-    ExpectCleanLayout(DlgWrite);
-    ExpectCleanLayout(DlgWriteDone);
-    ExpectCleanLayout(DlgImport);
-    ExpectCleanLayout(DlgImportList);
-    ExpectCleanLayout(DlgSelectList);
-    ExpectCleanLayout(DlgMergeMem);
+    for (const platform::DialogTemplate* t : AllDialogTemplates()) ExpectCleanLayout(*t);
+}
+
+// The table of all templates is what every walk over the dialogs reads: a template defined in
+// the resources (each under its resource name) and missing from it would go unchecked.
+TEST(DialogLayout, TheTableHoldsEveryTemplateOfTheResources) {
+    namespace fs = std::filesystem;
+    const std::regex definition(R"(DialogTemplate\s+(\w+)\s*\{)");
+    std::vector<std::string> defined;
+    for (const auto& entry : fs::directory_iterator(KVCLONE_SOURCE_DIR "/src/resources")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator m(source.begin(), source.end(), definition), end; m != end; ++m)
+            defined.push_back((*m)[1]);
+    }
+    std::vector<std::string> listed;
+    for (const platform::DialogTemplate* t : AllDialogTemplates()) listed.push_back(t->name);
+    std::ranges::sort(defined);
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, defined);
 }
 
 }  // namespace
