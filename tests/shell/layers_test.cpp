@@ -32,11 +32,14 @@ const std::map<std::string, Folders> kMayInclude = {
     {"print", kBase},
     {"exchange", {"platform", "radio", "resources", "model", "files"}},
     {"transfer", {"platform", "radio", "resources", "model", "files"}},
+    {"sim", {"platform", "radio", "resources", "model", "files", "transfer"}},
     {"memory", {"platform", "radio", "resources", "model", "files", "exchange"}},
-    {"shell", {"platform", "radio", "resources", "model", "files", "transfer", "exchange",
-               "print", "autodial", "memory"}},
-    {"app", {"platform", "platform/headless", "platform/qt", "radio", "resources", "model",
-             "files", "transfer", "exchange", "print", "autodial", "memory", "shell"}},
+    {"shell",
+     {"platform", "radio", "resources", "model", "files", "transfer", "exchange", "print",
+      "autodial", "memory"}},
+    {"app",
+     {"platform", "platform/headless", "platform/qt", "radio", "resources", "model", "files",
+      "transfer", "exchange", "print", "autodial", "memory", "shell", "sim"}},
 };
 
 // "model/x.h" -> "model"; "platform/qt/x.h" -> "platform/qt"; "platform/x.h" -> "platform".
