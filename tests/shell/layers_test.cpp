@@ -22,7 +22,7 @@ const Folders kBase = {"platform", "radio", "resources", "model"};
 const std::map<std::string, Folders> kMayInclude = {
     {"platform", {}},
     {"platform/headless", {"platform"}},
-    {"platform/stand_ins", {"platform"}},
+    {"platform/stand_ins", {"platform", "platform/headless"}},
     {"platform/qt", {"platform"}},
     {"resources", {"platform"}},
     {"radio", {"platform", "resources"}},

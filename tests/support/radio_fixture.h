@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/stand_ins/scripted_host.h"
 #include "radio/c640.h"
 #include "shell/program_state.h"
 
@@ -21,7 +21,7 @@ class RadioTest : public ::testing::Test {
     // Bytes of a block as "14 60 10 00", for comparing with a listing.
     static std::string Hex(const std::uint8_t* bytes, int count);
 
-    platform::HeadlessHost ui;
+    platform::ScriptedHost ui;
     std::unique_ptr<C640> radio;
     ClonePort clonePort;       // the program's clone port
     ExchangeState exchange;    // what the program keeps between imports and merges
