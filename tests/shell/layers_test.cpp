@@ -22,7 +22,7 @@ const Folders kBase = {"platform", "radio", "resources", "model"};
 const std::map<std::string, Folders> kMayInclude = {
     {"platform", {}},
     {"platform/headless", {"platform"}},
-    {"platform/stand_ins", {"platform"}},
+    {"platform/stand_ins", {"platform", "platform/headless"}},
     {"platform/qt", {"platform"}},
     {"resources", {"platform"}},
     {"radio", {"platform", "resources"}},
@@ -32,11 +32,14 @@ const std::map<std::string, Folders> kMayInclude = {
     {"print", kBase},
     {"exchange", {"platform", "radio", "resources", "model", "files"}},
     {"transfer", {"platform", "radio", "resources", "model", "files"}},
+    {"sim", {"platform", "radio", "resources", "model", "files", "transfer"}},
     {"memory", {"platform", "radio", "resources", "model", "files", "exchange"}},
-    {"shell", {"platform", "radio", "resources", "model", "files", "transfer", "exchange",
-               "print", "autodial", "memory"}},
-    {"app", {"platform", "platform/headless", "platform/qt", "radio", "resources", "model",
-             "files", "transfer", "exchange", "print", "autodial", "memory", "shell"}},
+    {"shell",
+     {"platform", "radio", "resources", "model", "files", "transfer", "exchange", "print",
+      "autodial", "memory"}},
+    {"app",
+     {"platform", "platform/headless", "platform/qt", "radio", "resources", "model", "files",
+      "transfer", "exchange", "print", "autodial", "memory", "shell", "sim"}},
 };
 
 // "model/x.h" -> "model"; "platform/qt/x.h" -> "platform/qt"; "platform/x.h" -> "platform".

@@ -9,6 +9,7 @@
 #include "model/settings_fields.h"
 #include "platform/center_dialog.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/stand_ins/scripted_host.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "shell/main_window_procedures.h"
@@ -102,15 +103,15 @@ TEST_F(ProgramTest, SecondCopyGivenAFileSaysItWasNotOpened) {
 
 TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
     struct {
-        bool platform::HeadlessHost::*failure;
+        bool platform::ScriptedHost::*failure;
         const char* text;
     } cases[] = {
-        {&platform::HeadlessHost::failRegisterClass, "Cannot register window class"},
-        {&platform::HeadlessHost::failCreateWindow, "Cannot create window"},
-        {&platform::HeadlessHost::failCreateDialog, "Cannot create dialog"},
+        {&platform::ScriptedHost::failRegisterClass, "Cannot register window class"},
+        {&platform::ScriptedHost::failCreateWindow, "Cannot create window"},
+        {&platform::ScriptedHost::failCreateDialog, "Cannot create dialog"},
     };
     for (const auto& c : cases) {
-        platform::HeadlessHost host;
+        platform::ScriptedHost host;
         platform::setHost(&host);
         host.*c.failure = true;
         EXPECT_EQ(RunProgram(), -1) << c.text;

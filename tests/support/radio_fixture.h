@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/data_set.h"
-#include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/stand_ins/scripted_host.h"
 #include "radio/c640.h"
 #include "shell/program_state.h"
 #include "shell/settings_panel.h"
@@ -33,7 +33,7 @@ class RadioTest : public ::testing::Test {
     // Bytes of a block as "14 60 10 00", for comparing with a listing.
     static std::string Hex(const std::uint8_t* bytes, int count);
 
-    platform::HeadlessHost ui;
+    platform::ScriptedHost ui;
     InstalledHost installed{ui};
     DataSet data;  // the program's data set: RadioBuffer, TransferBuffer and their history
     std::unique_ptr<C640> radio = std::make_unique<C640>(data);

@@ -7,9 +7,9 @@
 
 #include "platform/stand_ins/manual_clock.h"
 #include "platform/stand_ins/scripted_serial_port.h"
+#include "sim/radio_side.h"
 #include "support/radio_fixture.h"
 #include "transfer/clone_session.h"
-#include "transfer/radio_side.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "pseudo_terminal.h"
-#include "transfer/radio_side.h"
+#include "sim/radio_side.h"
 
 struct WireOptions {
     bool fast = false;

@@ -115,12 +115,7 @@ void HeadlessHost::close(HeadlessDialog& d) {
     d.deliver(CloseRequest{});
 }
 
-bool HeadlessHost::bringRunningInstanceToFront(const std::string&) {
-    return anotherInstanceRuns;
-}
-
 bool HeadlessHost::registerWindowClass(const WindowClass& windowClass) {
-    if (failRegisterClass) return false;
     classes_.push_back(windowClass);
     return true;
 }
@@ -129,7 +124,7 @@ MainWindow* HeadlessHost::createMainWindow(const std::string& className,
                                            const std::string& caption) {
     auto cls =
         std::ranges::find_if(classes_, [&](const auto& c) { return c.className == className; });
-    if (failCreateWindow || cls == classes_.end()) return nullptr;
+    if (cls == classes_.end()) return nullptr;
     mainWindow_ = std::make_unique<HeadlessMainWindow>(*this, *cls, caption);
     return mainWindow_.get();
 }
@@ -167,9 +162,7 @@ std::intptr_t HeadlessHost::runModal(Window* owner, const DialogTemplate& resour
 
 Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resource,
                                      DialogProc procedure, std::intptr_t param) {
-    if (failCreateDialog) return nullptr;
-    modeless_.push_back(
-        std::make_unique<HeadlessDialog>(owner, resource, std::move(procedure)));
+    modeless_.push_back(std::make_unique<HeadlessDialog>(owner, resource, std::move(procedure)));
     HeadlessDialog* dialog = modeless_.back().get();
     shownDialogs.push_back(resource.name);
     if (dialog->deliver(InitDialog{param})) dialog->setDefaultFocus();
@@ -238,9 +231,7 @@ void HeadlessHost::showPictureWindow(Window* owner, std::unique_ptr<PictureConte
     script(window);
 }
 
-std::vector<std::uint8_t> HeadlessHost::encodePicture(const Picture& picture,
-                                                      PictureFormat format) {
-    encodedPictures.emplace_back(picture, format);
+std::vector<std::uint8_t> HeadlessHost::encodePicture(const Picture& picture, PictureFormat) {
     const std::string line =
         "picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + "\n";
     return {line.begin(), line.end()};

@@ -85,18 +85,11 @@ class HeadlessHost : public Host {
     std::vector<ShownMessage> messages;
     std::vector<HelpCall> helpCalls;
     std::vector<FileDialogRequest> fileDialogs;
-    std::vector<std::string> shownDialogs;  // resource names, in the order they opened
-    // The pictures encoded, with their formats; the bytes are a line naming the size.
-    std::vector<std::pair<Picture, PictureFormat>> encodedPictures;
-    int beeps = 0;
+    std::vector<std::string> shownDialogs;               // resource names, in the order they opened
     std::function<void(const ShownMessage&)> onMessage;  // e.g. print it
 
     // --- settings of the surroundings ---
     std::string modulePathValue = "/opt/kvclone/bin/kvclone";
-    bool anotherInstanceRuns = false;
-    bool failRegisterClass = false;
-    bool failCreateWindow = false;
-    bool failCreateDialog = false;
     Rect screenRect{0, 0, 1024, 768};
     MemoryProfile memoryProfile;
     Profile* profileOverride = nullptr;  // e.g. an IniProfile; memoryProfile when null
@@ -105,7 +98,8 @@ class HeadlessHost : public Host {
     HeadlessMainWindow* mainWindow() const { return mainWindow_.get(); }
 
     // --- Host ---
-    bool bringRunningInstanceToFront(const std::string& className) override;
+    // Copies on the console run side by side: none is brought forward.
+    bool bringRunningInstanceToFront(const std::string&) override { return false; }
     bool registerWindowClass(const WindowClass& windowClass) override;
     MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
     int runMessageLoop() override;
@@ -117,10 +111,11 @@ class HeadlessHost : public Host {
     void destroyModeless(Dialog* dialog) override;
     void runChannelTable(Window* owner, TableContent& content) override;
     void showPictureWindow(Window* owner, std::unique_ptr<PictureContent> content) override;
+    // The bytes are a line naming the picture's size.
     std::vector<std::uint8_t> encodePicture(const Picture& picture, PictureFormat format) override;
     Answer messageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override;
-    void beep() override { ++beeps; }
+    void beep() override {}
     SystemMetrics metrics() const override { return {}; }
     Rect screen() const override { return screenRect; }
     FileDialogResult chooseFile(Window* owner, const FileDialogRequest& request) override;

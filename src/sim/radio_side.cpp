@@ -1,4 +1,4 @@
-#include "transfer/radio_side.h"
+#include "sim/radio_side.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,36 @@
+#pragma once
+// The console platform with the switches the tests turn: another copy of the program already
+// running, a window class, a main window or a modeless dialog that cannot be made; and a record
+// of the beeps and of the pictures encoded.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+
+namespace platform {
+
+class ScriptedHost : public HeadlessHost {
+  public:
+    // --- settings of the surroundings ---
+    bool anotherInstanceRuns = false;
+    bool failRegisterClass = false;
+    bool failCreateWindow = false;
+    bool failCreateDialog = false;
+
+    // --- what happened ---
+    int beeps = 0;
+    // The pictures encoded, with their formats; the bytes are the console's line naming the size.
+    std::vector<std::pair<Picture, PictureFormat>> encodedPictures;
+
+    bool bringRunningInstanceToFront(const std::string&) override { return anotherInstanceRuns; }
+    bool registerWindowClass(const WindowClass& windowClass) override;
+    MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
+    Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
+                           std::intptr_t param) override;
+    void beep() override { ++beeps; }
+    std::vector<std::uint8_t> encodePicture(const Picture& picture, PictureFormat format) override;
+};
+
+}  // namespace platform
