@@ -8,6 +8,7 @@
 
 #include "model/band_map.h"
 #include "model/channel_record.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_picture.h"
@@ -33,7 +34,6 @@ struct GuiInPlace : OffscreenPlatform {
 // many on a frequency another holds, so that the labels stack.
 struct MapSetup : GuiInPlace {
     MapSetup() {
-        setTheRadio(&radio);
         radio.ResetData();
         for (int i = 0; i < layout::kChannelCount; ++i) {
             std::uint8_t* rec = radio.ChannelRecord(data.RadioBuffer, i);
@@ -46,18 +46,17 @@ struct MapSetup : GuiInPlace {
             SetChannelName(data.RadioBuffer, i, "CH" + std::to_string(i));
         }
     }
-    ~MapSetup() {
-        setTheRadio(nullptr);
-        platform::setHost(nullptr);
-    }
-    C640 radio;
+    ~MapSetup() { platform::setHost(nullptr); }
+    DataSet data;
+    C640 radio{data};
 };
 
 void BM_BandMapOf160ChannelsDrawn(benchmark::State& state) {
     MapSetup s;
     QImage image(1200, 800, QImage::Format_RGB32);
     for (auto _ : state) {
-        const platform::Picture picture = BandMapPicture(s.radio, data.RadioBuffer, 1, image.width());
+        const platform::Picture picture =
+            BandMapPicture(s.radio, s.data.RadioBuffer, 1, image.width());
         QPainter painter(&image);
         platform::qt::PaintPicture(painter, picture);
     }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "memory/channel_grid.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"
 #include "platform/headless/headless_host.h"
@@ -18,19 +19,17 @@ struct HostInPlace {
 
 struct GridSetup : HostInPlace {
     GridSetup() {
-        setTheRadio(&radio);
         radio.ResetData();
         for (int i = 2; i < 150; ++i) {
-            radio.EncodeBcd(radio.ChannelRecord(data.RadioBuffer, i), 146000 + 5 * (i * 37 % 149), 6, 1);
+            radio.EncodeBcd(radio.ChannelRecord(data.RadioBuffer, i), 146000 + 5 * (i * 37 % 149),
+                            6, 1);
             radio.SetChannelUsed(data.RadioBuffer, i, 1);
         }
         data.CopyRadioToTransfer();
     }
-    ~GridSetup() {
-        setTheRadio(nullptr);
-        platform::setHost(nullptr);
-    }
-    C640 radio;
+    ~GridSetup() { platform::setHost(nullptr); }
+    DataSet data;
+    C640 radio{data};
     ChannelGrid grid{radio};
 };
 

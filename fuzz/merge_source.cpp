@@ -81,7 +81,7 @@ bool OnlyChannelsFrom(int first, const Block& before, const Block& after) {
 // what the radio itself cannot hold.
 std::vector<std::string> RadioProblems(CRadio& radio, const std::uint8_t* block) {
     std::vector<std::string> problems = CheckBeforeWrite(radio, block);
-    const auto advice = PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion()));
+    const auto advice = PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion(*radio)));
     std::erase_if(problems, [&](const std::string& p) { return std::ranges::count(advice, p) > 0; });
     return problems;
 }

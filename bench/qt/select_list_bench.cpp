@@ -11,8 +11,9 @@
 #include <string>
 
 #include "exchange/import_dialogs.h"
-#include "exchange/stored_channel.h"
 #include "exchange/import_settings.h"
+#include "exchange/stored_channel.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
@@ -60,7 +61,18 @@ void OpenImportFile(ImportSettings& s, const std::string& path) {
     s.fieldMap = {1, 2, 0, 0, 0, 0, 3, 0, 4, 5};
 }
 
+// A radio with new data, its working copy filled, on the program's host.
+struct NewData {
+    NewData() {
+        radio.ResetData();
+        data.CopyRadioToTransfer();
+    }
+    DataSet data;
+    C640 radio{data};
+};
+
 void BM_SelectFrequencyMillionLines(benchmark::State& state) {
+    NewData fresh;
     auto& host = static_cast<platform::qt::QtHost&>(platform::host());
     const std::string path = WriteRepeaterFile();
     ImportSettings settings;
@@ -73,7 +85,7 @@ void BM_SelectFrequencyMillionLines(benchmark::State& state) {
         state.ResumeTiming();
         double open = 0;
         {
-            ImportSelection selection(settings);
+            ImportSelection selection(fresh.radio, settings);
             platform::Dialog* dialog = host.createModeless(
                 nullptr, DlgSelectList,
                 [&selection](platform::Dialog& d, const platform::Message& m) {
@@ -102,6 +114,7 @@ BENCHMARK(BM_SelectFrequencyMillionLines)->Unit(benchmark::kMillisecond)->Iterat
 
 // The readers alone on the same lines: what of the dialog's time is reading the file.
 void BM_ReadMillionLines(benchmark::State& state) {
+    NewData fresh;
     const std::string path = WriteRepeaterFile();
     ImportSettings s;
     for (auto _ : state) {
@@ -110,7 +123,8 @@ void BM_ReadMillionLines(benchmark::State& state) {
         state.ResumeTiming();
         std::string_view line;
         s.file.readLine(line);
-        while (s.file.readLine(line)) benchmark::DoNotOptimize(ReadImportLine((*radio), line, s));
+        while (s.file.readLine(line))
+            benchmark::DoNotOptimize(ReadImportLine(fresh.radio, line, s));
         s.file.close();
     }
     std::filesystem::remove(path);
@@ -127,14 +141,9 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     platform::qt::QtHost host(argc, argv);
     platform::setHost(&host);
-    C640 radio;
-    setTheRadio(&radio);
-    radio.ResetData();
-    data.CopyRadioToTransfer();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    setTheRadio(nullptr);
     platform::setHost(nullptr);
     return 0;
 }

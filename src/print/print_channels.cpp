@@ -6,6 +6,7 @@
 #include "model/image_map.h"
 #include "platform/host.h"
 #include "print/print_lines.h"
+#include "print/print_listing.h"
 #include "radio/c640.h"
 
 namespace {
@@ -27,9 +28,13 @@ std::unique_ptr<PrintLineList> CRadio::PrintChannels() {
         if (FormatChannelLine(data.RadioBuffer, index, line)) AppendPrintLine(lines, line);
     AppendPrintLine(lines, "");
     AppendPrintLine(lines, kRule);
+    return EndChannelListing(*this, lines);
+}
+
+std::unique_ptr<PrintLineList> EndChannelListing(const CRadio& radio, PrintLineBuilder& lines) {
     auto list = EndPrintLines(lines);
     if (!list) {
-        platform::host().messageBox(nullptr, "Out of memory", title, platform::Icon::Stop,
+        platform::host().messageBox(nullptr, "Out of memory", radio.title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
         return list;
     }

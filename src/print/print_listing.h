@@ -26,6 +26,10 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner);
 bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
                    const PrintLineList& list);
 
+// Ends the listing being built: its pages get the column heading, or, when the list was lost on
+// the way (a line too long), "Out of memory" is told and there is no list.
+std::unique_ptr<PrintLineList> EndChannelListing(const CRadio& radio, PrintLineBuilder& lines);
+
 std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,
                               const platform::Message& message);
 bool PRINTABORTPROC(PrintRun& run);

@@ -29,7 +29,7 @@ using platform::HeadlessPictureWindow;
 
 class BandMapWindowTest : public PlanTest {
   protected:
-    BandMapWindowTest() { SetChosenRegion(1); }
+    BandMapWindowTest() { SetChosenRegion(*radio, 1); }
     // The hot spot of a channel's mark in what the window shows.
     static const platform::HotSpot* SpotOf(const HeadlessPictureWindow& w, int index) {
         for (const platform::HotSpot& s : w.picture().hotSpots)
@@ -63,7 +63,7 @@ TEST_F(BandMapWindowTest, ADoubleClickEditsTheChannelAndTheMapFollowsEveryChange
         w.followChanges();
         EXPECT_EQ(w.redraws, redraws + 1);
         EXPECT_NE(SpotOf(w, 9), nullptr);
-        SetChosenRegion(2);  // another band plan redraws too
+        SetChosenRegion(*radio, 2);  // another band plan redraws too
         w.followChanges();
         EXPECT_EQ(w.redraws, redraws + 2);
     });
@@ -79,7 +79,7 @@ TEST_F(BandMapWindowTest, AnEditFromTheMapCanBeUndoneFromTheMainWindow) {
     auto* window = static_cast<platform::HeadlessMainWindow*>(OpenMainWindow());
     Program(4, {145500});
     data.history.Reset(data.RadioBuffer, true);
-    ShowDataState(*window);
+    ShowDataState(*radio, *window);
     ui.whenShown("DlgEditMemory", [&](HeadlessDialog& e) {
         ui.type(e, IdcReceive, "145.55");
         ui.click(e, platform::IDOK);

@@ -98,7 +98,7 @@ TEST_F(ChannelPlanCheckTest, AFindingSaysWhatIsWrongAndWhatToDo) {
 TEST_F(ChannelPlanCheckTest, TheCheckBeforeAWriteOffersTheProblemsButNotTheNotes) {
     Program(0, {145500, DuplexPlus, 600});  // a problem: transmits into the satellites
     Program(1, {145700});                   // a note: simplex on an output
-    SetChosenRegion(1);
+    SetChosenRegion(*radio, 1);
     EXPECT_EQ(CheckBeforeWrite(*radio, data.RadioBuffer),
               (std::vector<std::string>{"Channel 1: transmits on 146.100 MHz, outside the amateur "
                                         "bands"}));
@@ -111,11 +111,11 @@ TEST_F(ChannelPlanCheckTest, TheRegionIsKeptAndDefaultsFromTheCountry) {
     EXPECT_EQ(RegionOfCountry("JP"), 3);
     EXPECT_EQ(RegionOfCountry("AU"), 3);
     EXPECT_EQ(RegionOfCountry(""), 1);
-    SetChosenRegion(3);
+    SetChosenRegion(*radio, 3);
     EXPECT_EQ(ui.memoryProfile.values["kv-640 programmer"]["region"], "3");
-    EXPECT_EQ(ChosenRegion(), 3);
+    EXPECT_EQ(ChosenRegion(*radio), 3);
     ui.memoryProfile.values["kv-640 programmer"]["region"] = "7";  // a damaged setting
-    EXPECT_EQ(ChosenRegion(), RegionOfCountry(platform::LocaleCountry()));
+    EXPECT_EQ(ChosenRegion(*radio), RegionOfCountry(platform::LocaleCountry()));
 }
 
 }  // namespace

@@ -485,7 +485,7 @@ TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
     settings.fileName = "list.csv";
     ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
     Map({{DefRcvFreq, 1}, {DefComment, 2}});
-    ImportSelection selection(settings);
+    ImportSelection selection(*radio, settings);
     selection.capacity = 3;
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.itemCount(IdcImportLines), 3);

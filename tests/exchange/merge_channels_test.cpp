@@ -32,7 +32,7 @@ class MergeChannelsTest : public MergeTest {
     std::string Comment(int index) {
         return reinterpret_cast<const char*>(radio->ChannelComment(data.RadioBuffer, index));
     }
-    static int DecodeTone(int index) {
+    int DecodeTone(int index) const {
         return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index];
     }
 };

@@ -63,5 +63,5 @@ class MergeTest : public RadioTest {
     std::string Name(const std::uint8_t* block, int index) const;
 
     std::filesystem::path dir;
-    MergeRun run{exchange.merge};  // a merge on the options the program keeps
+    MergeRun run{*radio, exchange.merge};  // a merge on the options the program keeps
 };

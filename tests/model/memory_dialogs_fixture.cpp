@@ -18,7 +18,7 @@ void MemoryDialogTest::RunList(const Script& play) {
 
 std::intptr_t MemoryDialogTest::RunEdit(int index, const Script& play) {
     ui.whenShown("DlgEditMemory", play);
-    return RunEditMemoryDialog(nullptr, index);
+    return RunEditMemoryDialog(*radio, nullptr, index);
 }
 
 namespace {

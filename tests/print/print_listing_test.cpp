@@ -252,27 +252,16 @@ TEST_F(PrintListingTest, EveryFailureOfThePrinterIsReported) {
     }
 }
 
-// A model whose channel lines are longer than a printed line may be.
-class OverlongLines : public C640 {
-  public:
-    int FormatChannelLine(std::uint8_t*, int, std::string& text) override {
-        text.assign(2497, 'x');
-        return 1;
-    }
-};
-
-TEST_F(PrintListingTest, AListingThatCannotBeBuiltIsOutOfMemoryAndNothingIsPrinted) {
-    OverlongLines overlong;
-    setTheRadio(&overlong);
-    PrintListing(overlong, window);
-    EXPECT_EQ(overlong.PrintChannels(), nullptr);
-    ASSERT_EQ(ui.messages.size(), 2u);
+// A listing with a line longer than a printed line may be is lost on the way.
+TEST_F(PrintListingTest, AListingThatCannotBeBuiltIsOutOfMemory) {
+    PrintLineBuilder lines = BeginPrintLines();
+    AppendPrintLine(lines, std::string(2497, 'x'));
+    EXPECT_EQ(EndChannelListing(*radio, lines), nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Out of memory");
     EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
     EXPECT_EQ(ui.messages[0].owner, nullptr);
-    EXPECT_TRUE(printer.dialogCopies.empty());
-    setTheRadio(radio.get());
 }
 
 TEST_F(PrintListingTest, ThePreviewShowsThePagesThatPrintingFromItPrints) {

@@ -256,8 +256,8 @@ TEST_F(ChannelGridOnQt, ADroppedRowMovesItsChannelInASortedView) {
     data.CopyRadioToTransfer();
     table->sortView(ColReceive, true);  // 140.000, 146.010, 440.000, 450.000, blanks
     ASSERT_EQ(Cell(2, ColReceive), "440.000");
-    std::unique_ptr<QMimeData> data(table->model().mimeData({table->model().index(2, 0)}));
-    table->model().dropMimeData(data.get(), Qt::MoveAction, 1, 0, {});
+    std::unique_ptr<QMimeData> dragged(table->model().mimeData({table->model().index(2, 0)}));
+    table->model().dropMimeData(dragged.get(), Qt::MoveAction, 1, 0, {});
     ASSERT_TRUE(WaitFor([&] { return radio->file.modified; }));
     // Channel 2 went in front of channel 1 in the memory; the view is sorted by frequency still.
     EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 0), "UHF simplex");

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/data_set.h"
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_paged_job.h"
 #include "platform/qt/qt_printer.h"
@@ -33,8 +34,8 @@ QWidget* TopLevel(const QString& name) {
 
 TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
     platform::setHost(&TestHost());
-    C640 radio;
-    setTheRadio(&radio);
+    DataSet data;
+    C640 radio(data);
     radio.ResetData();
     radio.file.fileTitle = "cancel.kvf";
     const auto list = radio.PrintChannels();
@@ -57,7 +58,6 @@ TEST(PrintingOnQt, CancelInTheProgressDialogStopsThePrintAndLeavesNoFile) {
     EXPECT_TRUE(shown.contains("Copy 1 of 5000")) << shown.join('|').toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_TRUE(WaitFor([] { return TopLevel("DlgPrinting") == nullptr; }));
-    setTheRadio(nullptr);
 }
 
 // A PDF is saved whole or not at all: a disk that fills keeps the earlier PDF as it was, and the
@@ -66,8 +66,8 @@ TEST(PrintingOnQt, APdfThatCannotBeSavedKeepsTheEarlierOneAndSaysWhy) {
     TestHost();  // the application the PDF is painted in
     platform::HeadlessHost host;
     platform::setHost(&host);
-    C640 radio;
-    setTheRadio(&radio);
+    DataSet data;
+    C640 radio(data);
     radio.ResetData();
     const auto list = radio.PrintChannels();
     ASSERT_NE(list, nullptr);
@@ -87,7 +87,6 @@ TEST(PrintingOnQt, APdfThatCannotBeSavedKeepsTheEarlierOneAndSaysWhy) {
     EXPECT_EQ(host.messages[0].text,
               "Printing Failed (3)\n\nError writing file:\n" + pdf + "\nNo space left on device");
     std::filesystem::remove(pdf);
-    setTheRadio(nullptr);
     platform::setHost(&TestHost());
 }
 

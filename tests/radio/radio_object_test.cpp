@@ -20,7 +20,7 @@ TEST_P(ReadSettingsTest, ReadsPortAndDataDirectory) {
     const SettingsCase& c = GetParam();
     if (c.com) ui.memoryProfile.writeString("KV-640 Programmer", "Com", *c.com);
     if (c.dataDir) ui.memoryProfile.writeString("KV-640 Programmer", "DataDir", *c.dataDir);
-    C640 fresh;
+    C640 fresh(data);
     EXPECT_EQ(ConfiguredPortNumber(fresh.settingsSection), c.port);
     EXPECT_EQ(fresh.file.dataDir, c.expectedDir);
 }
@@ -58,7 +58,7 @@ TEST_F(RadioTest, HelpFileSitsBesideTheProgram) {
     };
     for (const auto& c : cases) {
         ui.modulePathValue = c.module;
-        EXPECT_EQ(C640().helpPath, c.help) << c.module;
+        EXPECT_EQ(C640(data).helpPath, c.help) << c.module;
     }
 }
 

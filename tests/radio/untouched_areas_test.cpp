@@ -38,7 +38,7 @@ class UntouchedAreasTest : public RadioTest {
               ("kvclone-untouched-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir);
         OpenMainWindow();
-        radio->windows.panel = ui.createModeless(radio->windows.main, DlgMain, DLGPROCMAIN, 0);
+        radio->windows.panel = ui.createModeless(radio->windows.main, DlgMain, [this](platform::Dialog& d, const platform::Message& m) { return DLGPROCMAIN(*radio, d, m); }, 0);
     }
     ~UntouchedAreasTest() override { std::filesystem::remove_all(dir); }
 

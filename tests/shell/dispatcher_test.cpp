@@ -12,22 +12,27 @@
 namespace {
 
 // Counts the panel commits that the dispatcher makes before an action.
-class CountingRadio : public C640 {
+class CountingPanel : public PanelOperations {
   public:
+    explicit CountingPanel(PanelOperations& panel) : panel_(panel) {}
     void PanelToBuffer(std::uint8_t* buffer) override {
         ++commits;
-        C640::PanelToBuffer(buffer);
+        panel_.PanelToBuffer(buffer);
     }
+    void BufferToPanel(const std::uint8_t* buffer) override { panel_.BufferToPanel(buffer); }
     int commits = 0;
+
+  private:
+    PanelOperations& panel_;
 };
 
 class DispatcherTest : public RadioTest {
   protected:
     DispatcherTest() {
         window = OpenMainWindow();
-        setTheRadio(&counting);
+        radio->windows.panelOperations = &counting;
     }
-    CountingRadio counting;
+    CountingPanel counting{settingsPanel};
     platform::MainWindow* window = nullptr;
 };
 
@@ -51,13 +56,13 @@ int ActionCommits(int id) {
 TEST_F(DispatcherTest, HandlesExactlyItsCommands) {
     for (int id : kAllCommands) {
         counting.commits = 0;
-        EXPECT_EQ(DispatchCommand(counting, program, *window, id), 1) << id;
+        EXPECT_EQ(DispatchCommand(*radio, program, *window, id), 1) << id;
         const int dispatcherCommits = kCommandsThatCommitThePanel.contains(id) ? 1 : 0;
         EXPECT_EQ(counting.commits, dispatcherCommits + ActionCommits(id)) << id;
     }
     for (int id :
          {0, 1, 2, 99, 105, 106, 115, 127, 130, 24330, 24337, 24339, 24344, 24345, 24347}) {
-        EXPECT_EQ(DispatchCommand(counting, program, *window, id), 0) << id;
+        EXPECT_EQ(DispatchCommand(*radio, program, *window, id), 0) << id;
     }
 }
 
@@ -76,13 +81,13 @@ TEST_F(DispatcherTest, EveryMenuItemIsACommand) {
 }
 
 TEST_F(DispatcherTest, HelpCommands) {
-    DispatchCommand(counting, program, *window, CmdHelpContents);
-    DispatchCommand(counting, program, *window, CmdHelpSearch);
-    DispatchCommand(counting, program, *window, CmdHelpHowTo);
+    DispatchCommand(*radio, program, *window, CmdHelpContents);
+    DispatchCommand(*radio, program, *window, CmdHelpSearch);
+    DispatchCommand(*radio, program, *window, CmdHelpHowTo);
     ASSERT_EQ(ui.helpCalls.size(), 3u);
-    EXPECT_EQ(ui.helpCalls[0].file, counting.helpPath);
+    EXPECT_EQ(ui.helpCalls[0].file, radio->helpPath);
     EXPECT_EQ(ui.helpCalls[0].request.kind, platform::HelpRequest::Contents);
-    EXPECT_EQ(ui.helpCalls[1].file, counting.helpPath);
+    EXPECT_EQ(ui.helpCalls[1].file, radio->helpPath);
     EXPECT_EQ(ui.helpCalls[1].request.kind, platform::HelpRequest::PartialKey);
     EXPECT_EQ(ui.helpCalls[1].request.key, "");
     EXPECT_EQ(ui.helpCalls[2].file, "WINHELP.HLP");
@@ -90,7 +95,7 @@ TEST_F(DispatcherTest, HelpCommands) {
 }
 
 TEST_F(DispatcherTest, ExitTakesTheClosePath) {
-    DispatchCommand(counting, program, *window, CmdExit);
+    DispatchCommand(*radio, program, *window, CmdExit);
     auto* main = ui.mainWindow();
     EXPECT_FALSE(main->destroyed());  // closing waits for the message loop
     ui.runMessageLoop();
@@ -99,14 +104,9 @@ TEST_F(DispatcherTest, ExitTakesTheClosePath) {
     EXPECT_EQ(ui.helpCalls.back().request.kind, platform::HelpRequest::Quit);
 }
 
-class RefusingRadio : public CountingRadio {
-  public:
-    int QuerySave(platform::Window*) override { return 0; }
-};
-
 TEST_F(DispatcherTest, CloseStaysWhenTheSaveQuestionIsCancelled) {
-    RefusingRadio refusing;
-    setTheRadio(&refusing);
+    radio->file.modified = true;
+    ui.answer(platform::Answer::Cancel);
     window->postClose();
     ui.runMessageLoop();
     EXPECT_FALSE(ui.mainWindow()->destroyed());

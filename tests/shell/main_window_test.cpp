@@ -30,10 +30,10 @@ TEST_F(ProgramTest, StartsWithANewUntitledDataSet) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->className(), "KV640MainWin");
         EXPECT_EQ(window->menu().name, "MM");
-        ASSERT_NE((*radio).windows.panel, nullptr);
-        EXPECT_EQ((*radio).windows.panel->resource().name, "DlgMain");
+        const platform::HeadlessDialog* shown = ui.openModeless("DlgMain");
+        ASSERT_NE(shown, nullptr);
         // The client area is the panel less its own thin border.
-        const Rect panel = (*radio).windows.panel->frame();
+        const Rect panel = shown->frame();
         EXPECT_EQ(window->clientArea().width(), panel.width() - 2);
         EXPECT_EQ(window->clientArea().height(), panel.height() - 2);
         EXPECT_EQ(panel.left, -1);
@@ -52,7 +52,7 @@ TEST_F(ProgramTest, TheCaptionMarksChangesNotSaved) {
     std::vector<std::string> captions;
     ui.whileRunning = [&] {
         auto* window = ui.mainWindow();
-        auto* panel = static_cast<platform::HeadlessDialog*>((*radio).windows.panel);
+        auto* panel = ui.openModeless("DlgMain");
         ui.click(*panel, PanelCheckBoxes().front().id);
         captions.push_back(window->caption());
         window->chooseItem(CmdUndo);
@@ -125,9 +125,10 @@ TEST_F(ProgramTest, StopsWithAMessageWhenAWindowCannotBeMade) {
 
 TEST_F(ProgramTest, ClosingThePanelClosesTheProgram) {
     ui.whileRunning = [&] {
-        auto* panel = dynamic_cast<platform::HeadlessDialog*>((*radio).windows.panel);
+        platform::HeadlessDialog* panel = ui.openModeless("DlgMain");
+        ASSERT_NE(panel, nullptr);
         ui.close(*panel);
-        EXPECT_EQ((*radio).windows.panel, nullptr);
+        EXPECT_EQ(ui.openModeless("DlgMain"), nullptr);
     };
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(ui.mainWindow()->destroyed());

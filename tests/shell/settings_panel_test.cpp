@@ -14,7 +14,7 @@ using platform::HeadlessDialog;
 class SettingsPanelTest : public RadioTest {
   protected:
     SettingsPanelTest() {
-        panel = static_cast<HeadlessDialog*>(ui.createModeless(nullptr, DlgMain, DLGPROCMAIN, 0));
+        panel = static_cast<HeadlessDialog*>(ui.createModeless(nullptr, DlgMain, [this](platform::Dialog& d, const platform::Message& m) { return DLGPROCMAIN(*radio, d, m); }, 0));
         radio->windows.panel = panel;
         radio->ResetData();
     }

@@ -150,7 +150,7 @@ class CloneDataTest : public RadioTest {};
 TEST_F(CloneDataTest, TheRadioDecodesItsStreamIntoTheTransferImage) {
     const auto image = RandomImage(5);
     std::copy(image.begin(), image.end(), ImageOf(data.TransferBuffer));
-    CloneSession session(clonePort, ImageOf(data.TransferBuffer));
+    CloneSession session(*radio, clonePort, ImageOf(data.TransferBuffer));
     radio->BuildCloneFrames(session);
     std::fill_n(ImageOf(data.TransferBuffer), kImageSize, 0);
     EXPECT_EQ(radio->ParseCloneData(session), 1);

@@ -117,7 +117,7 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
         {CmdBackupReads, SafetyOption::BackupReads, "BackupReads"},
     };
     for (const auto& s : switches) {
-        EXPECT_TRUE(SafetyEnabled(s.option)) << s.key;
+        EXPECT_TRUE(SafetyEnabled(*radio, s.option)) << s.key;
         DispatchCommand(*radio, program, *window, s.command);
         EXPECT_EQ(ui.profile().getString(radio->settingsSection, s.key, "", 8), "0");
         EXPECT_FALSE(window->isMenuChecked(s.command)) << s.key;
@@ -125,7 +125,7 @@ TEST_F(SafetyStepsTest, TheOptionsMenuSwitchesEachStepAndTheSettingsFileKeepsIt)
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_TRUE(Backups().empty());
     DispatchCommand(*radio, program, *window, CmdBackupReads);
-    EXPECT_TRUE(SafetyEnabled(SafetyOption::BackupReads));
+    EXPECT_TRUE(SafetyEnabled(*radio, SafetyOption::BackupReads));
     EXPECT_TRUE(window->isMenuChecked(CmdBackupReads));
 }
 

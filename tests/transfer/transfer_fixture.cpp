@@ -87,15 +87,15 @@ bool RunOnSession(platform::HeadlessHost& ui, CloneSession& session, SessionProc
 
 bool TransferTest::Read(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(clonePort, ImageOf(data.TransferBuffer));
+    session = std::make_unique<CloneSession>(*radio, clonePort, ImageOf(data.TransferBuffer));
     return RunOnSession(ui, *session, DLGPROCREAD);
 }
 
 bool TransferTest::Write(const std::function<void(platform::HeadlessDialog&)>& script) {
     ui.whenShown("DlgWrite", script);
-    session = std::make_unique<CloneSession>(clonePort, ImageOf(data.TransferBuffer));
+    session = std::make_unique<CloneSession>(*radio, clonePort, ImageOf(data.TransferBuffer));
     if (!RunOnSession(ui, *session, DLGPROCWRITE)) return false;
-    ShowWriteDone(nullptr);
+    ShowWriteDone(*radio, nullptr);
     return true;
 }
 

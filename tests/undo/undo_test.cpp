@@ -11,6 +11,7 @@
 #include "resources/menu.h"
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
+#include "support/file_bytes.h"
 #include "support/radio_fixture.h"
 
 namespace {
@@ -28,15 +29,22 @@ class UndoTest : public RadioTest {
         std::filesystem::create_directories(dir);
         OpenMainWindow();
         window = ui.mainWindow();
-        panel = static_cast<HeadlessDialog*>(ui.createModeless(window, DlgMain, DLGPROCMAIN, 0));
+        panel = static_cast<HeadlessDialog*>(ui.createModeless(
+            window, DlgMain,
+            [this](platform::Dialog& d, const platform::Message& m) {
+                return DLGPROCMAIN(*radio, d, m);
+            },
+            0));
         radio->windows.panel = panel;
         radio->ResetData();
-        ShowDataState(*window);
+        ShowDataState(*radio, *window);
     }
     ~UndoTest() override { std::filesystem::remove_all(dir); }
     static std::string Pid() { return std::to_string(::getpid()); }
 
-    static Block Data() { return Block(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer); }
+    Block Data() const {
+        return Block(data.RadioBuffer, data.RadioBuffer + sizeof data.RadioBuffer);
+    }
     bool CanUndo() const { return window->isItemEnabled(CmdUndo); }
     bool CanRedo() const { return window->isItemEnabled(CmdRedo); }
 
@@ -137,17 +145,15 @@ TEST_F(UndoTest, ASettingChangedInThePanelIsUndoneAtOnceAndANewChangeDropsTheRed
     EXPECT_EQ(Data(), fresh);
 }
 
-// The merge writes its channels straight into RadioBuffer, without the working copy.
-class DirectlyMergingRadio : public C640 {
-  public:
-    void MergeFromFile(MergeOptions&) override { ImageOf(data.RadioBuffer)[0] = 0x15; }
-};
-
+// The merge writes its channels straight into RadioBuffer, without the working copy: here the
+// channels of the data itself, merged into its first empty channels.
 TEST_F(UndoTest, WhatACommandWritesStraightIntoTheDataIsAStepToo) {
-    DirectlyMergingRadio merging;
-    setTheRadio(&merging);
     const Block fresh = Data();
+    const std::string source = WriteFileBytes((dir / "source.kvf").string(), fresh);
+    ui.chooseFileAs({true, source, "source.kvf", 1, static_cast<int>(source.size() - 10)});
+    ui.whenShown("DlgMergeMem", [&](HeadlessDialog& d) { ui.click(d, platform::IDOK); });
     window->chooseItem(CmdMerge);
+    ASSERT_NE(Data(), fresh);
     EXPECT_TRUE(CanUndo());
     window->chooseItem(CmdUndo);
     EXPECT_EQ(Data(), fresh);
@@ -233,7 +239,7 @@ TEST_F(UndoTest, TheGreyedUndoSaysWhenOlderChangesWereNotKept) {
         std::memcpy(data.RadioBuffer + layout::kCommentOffset + layout::kCommentSize * 50, &n, 1);
         data.RecordDataChange();
     }
-    ShowDataState(*window);
+    ShowDataState(*radio, *window);
     for (std::size_t n = 0; n < UndoHistory::kMaxSteps; ++n) window->chooseItem(CmdUndo);
     EXPECT_FALSE(CanUndo());
     EXPECT_EQ(window->itemText(CmdUndo), "&Undo (only the last 1000 changes are kept)");

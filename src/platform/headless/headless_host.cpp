@@ -175,6 +175,12 @@ Dialog* HeadlessHost::createModeless(Window* owner, const DialogTemplate& resour
     return dialog;
 }
 
+HeadlessDialog* HeadlessHost::openModeless(const std::string& resourceName) const {
+    for (const auto& d : modeless_)
+        if (d->resource().name == resourceName && !d->ended()) return d.get();
+    return nullptr;
+}
+
 void HeadlessHost::destroyModeless(Dialog* dialog) {
     // Kept until the host goes, so a procedure may still return after destroying itself.
     if (auto* d = dynamic_cast<HeadlessDialog*>(dialog)) d->end(0);

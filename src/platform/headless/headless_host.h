@@ -96,6 +96,8 @@ class HeadlessHost : public Host {
     std::function<void()> whileRunning;  // runs inside runMessageLoop, before posted messages
 
     HeadlessMainWindow* mainWindow() const { return mainWindow_.get(); }
+    // The modeless dialog of a resource that is open (not yet destroyed), or nullptr.
+    HeadlessDialog* openModeless(const std::string& resourceName) const;
 
     // --- Host ---
     // Copies on the console run side by side: none is brought forward.
