@@ -88,7 +88,7 @@ void ChooseExportFile(CRadio& radio) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Save;
     request.caption = "Export Radio File";
-    request.filters = {{"Comma delimited (*.csv)", "*.csv"},
+    request.filters = {{kCommaDelimitedFiles, "*.csv"},
                        {"Channel list, common layout (*.csv)", "*.csv"},
                        {"Band map picture (*.svg)", "*.svg"},
                        {"Band map picture (*.png)", "*.png"}};

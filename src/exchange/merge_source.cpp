@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kMergeFormatVersion = 70;
 constexpr std::uint32_t kOffsetMask = 0xffff;  // only the low 16 bits of an area offset count
-constexpr const char* kInvalidFormat = "Radio data file has invalid format";
 
 struct Band {
     std::uint32_t low;  // 10 Hz units, both ends included
@@ -58,13 +57,12 @@ bool TablesInside(const RadioFileHeader& h) {
 }
 
 std::string HeaderProblem(const std::uint8_t* bytes, std::size_t count, const std::string& path) {
-    if (count < layout::kHeaderSize)
-        return platform::formatText("Not a radio data file:\n%s", {path});
+    if (count < layout::kHeaderSize) return platform::formatText(kNotRadioDataFile, {path});
     const RadioFileHeader h = ReadHeader(bytes);
     if ((h.magic != "KV" && h.magic != "RD") || h.version != kMergeFormatVersion ||
         h.fileSize >= kMergeSourceLimit)
-        return platform::formatText("Not a radio data file:\n%s", {path});
-    if (h.fileSize < layout::kHeaderSize || count < h.fileSize) return kInvalidFormat;
+        return platform::formatText(kNotRadioDataFile, {path});
+    if (h.fileSize < layout::kHeaderSize || count < h.fileSize) return kInvalidRadioDataFormat;
     return "";
 }
 
@@ -108,7 +106,7 @@ std::string AdoptMergeSource(MergeRun& run, const std::uint8_t* bytes, std::size
     h.summaryOffset &= kOffsetMask;
     h.nameOffset &= kOffsetMask;
     h.commentOffset &= kOffsetMask;
-    if (!TablesInside(h)) return kInvalidFormat;
+    if (!TablesInside(h)) return kInvalidRadioDataFormat;
     try {
         run.source = std::make_unique<MergeSourceFile>();
         run.source->bytes.assign(bytes, bytes + h.fileSize);

@@ -147,7 +147,7 @@ std::string ShownLine(CRadio& radio, const ImportSelection& selection, int line)
 void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) dialog.show(id, false);
     CRadio& radio = theRadio();
-    dialog.setCaption(platform::formatText("Import Data - %s", {selection.settings.fileName}));
+    dialog.setCaption(platform::formatText(kImportDataCaption, {selection.settings.fileName}));
     int length = 0;
     dialog.setText(IdcStartingMemory, std::to_string(radio.FindFreeBlock(RadioBuffer, length)));
     selection.usedChannels = UsedChannels(radio, TransferBuffer);
