@@ -8,6 +8,7 @@
 #include "model/channel_record.h"
 #include "model/channel_summary.h"
 #include "model/image_map.h"
+#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "platform/atomic_save.h"
 #include "platform/host.h"
@@ -18,10 +19,9 @@ namespace {
 
 const std::string kDuplexTexts[] = {"", "-", "+", {kPlusMinusSign}};  // none, minus, plus, split
 
-// The format says so, on every system: lines end in CR LF.
-constexpr const char* kHeaderLine =
-    "\"RX Frequency\",\"TX Frequency\",\"Offset\",\"Tone\",\"Skip\",\"Enc Frequency\","
-    "\"Dec Frequency\",\"Comment\"\r\n";
+// The columns of a line, named as the import knows them.
+constexpr ImportDefinitionIndex kExportColumns[] = {
+    DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip, DefEncFreq, DefDecFreq, DefComment};
 
 // Frequencies of the summary are in units of 10 Hz; the export shows whole kHz.
 std::string Megahertz(std::uint32_t tensOfHz) {
@@ -30,6 +30,14 @@ std::string Megahertz(std::uint32_t tensOfHz) {
 
 std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
+}
+
+// The format says so, on every system: lines end in CR LF.
+std::string HeaderLine() {
+    std::string line;
+    for (const ImportDefinitionIndex k : kExportColumns)
+        line += (line.empty() ? "" : ",") + Quoted(kImportDefinitions[k].primaryName);
+    return line + "\r\n";
 }
 
 std::string ChannelLine(CRadio& radio, int index) {
@@ -77,7 +85,7 @@ int C640::ExportChannels(const std::string& path) {
     // radio file since the last edit are in RadioBuffer, and their summaries not yet built.
     CopyRadioToTransfer();
     BuildChannelSummary(TransferBuffer);
-    std::string text = kHeaderLine;
+    std::string text = HeaderLine();
     const int count = UsableChannelCount(*this, TransferBuffer);
     for (int index = 0; index < count; ++index)
         if (IsChannelUsed(TransferBuffer, index)) text += ChannelLine(*this, index);

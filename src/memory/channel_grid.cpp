@@ -16,6 +16,7 @@
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"
+#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -666,9 +667,11 @@ std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
             text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
         return text;
     };
-    std::string text =
-        "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\tDec Frequency\t"
-        "Name\tComment\n";
+    std::string text = "Channel";
+    for (const ImportDefinitionIndex k : {DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip,
+                                          DefEncFreq, DefDecFreq, DefName, DefComment})
+        text += std::string("\t") + kImportDefinitions[k].primaryName;
+    text += '\n';
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
         const bool used = radio_.IsChannelUsed(TransferBuffer, row) != 0;
