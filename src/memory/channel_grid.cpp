@@ -28,8 +28,6 @@ namespace {
 using platform::Lower;
 using platform::Trimmed;
 
-constexpr int kScanEdgeCount = 10;
-
 constexpr std::array<const char*, kGridColumnCount> kHeadings{
     "Channel",     "Receive",     "Duplex", "Offset", "Transmit", "Tone Mode",
     "Encode Tone", "Decode Tone", "Skip",   "FM/AM",  "Name",     "Comment"};
@@ -485,7 +483,7 @@ void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
 // the last memory channel drops out, after a question when it is programmed.
 void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
-    const int last = rowCount() - kScanEdgeCount - 1;
+    const int last = rowCount() - layout::kScanEdgeCount - 1;
     if (rows.empty() || rows.front() > last) {
         refused(table);
         return;
@@ -517,7 +515,7 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
 // channels are left blank. The scan edges are never deleted.
 void ChannelGrid::deleteRows(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
-    const int last = rowCount() - kScanEdgeCount - 1;
+    const int last = rowCount() - layout::kScanEdgeCount - 1;
     if (rows.empty() || rows.back() > last) {
         refused(table);
         return;

@@ -10,14 +10,12 @@
 
 namespace {
 
-// Insert Blank and Delete shift only the memory channels; the ten scan edges follow them.
-constexpr int kScanEdgeCount = 10;
-
 int ChannelTotal() {
     return UsableChannelCount(theRadio(), TransferBuffer);
 }
+// Insert Blank and Delete shift only the memory channels; the scan edges follow them.
 int LastMemoryChannel() {
-    return ChannelTotal() - kScanEdgeCount - 1;
+    return ChannelTotal() - layout::kScanEdgeCount - 1;
 }
 int Selected(const platform::Dialog& dialog) {
     return dialog.selection(IdcChannelList);
