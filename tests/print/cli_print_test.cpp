@@ -80,8 +80,8 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
         EXPECT_NE(text.find(" 1B 450.000   5.000"), std::string::npos);
         EXPECT_NE(text.find(kRule), std::string::npos);
     }
-    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Title:'"),
-              "Title:           new.kvf\n");
+    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep -E '^(Title|Creator):'"),
+              "Title:           new.kvf\nCreator:         KV-640 Programmer\n");
 }
 
 // Where the system has no fixed-pitch font, the words still stand at their columns.

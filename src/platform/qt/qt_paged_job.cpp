@@ -27,7 +27,6 @@ struct PdfInMemory {
         buffer.open(QIODevice::WriteOnly);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
-        writer.setCreator(QStringLiteral("KV-640 Programmer"));
     }
     QBuffer buffer;
     QPdfWriter writer{&buffer};
@@ -41,7 +40,10 @@ class PdfFileJob : private PdfInMemory, public PaintedJob {
     std::string problem() const override { return problem_; }
 
   private:
-    void setTitle(const QString& title) override { writer.setTitle(title); }
+    void setDocumentInfo(const QString& title, const QString& creator) override {
+        writer.setTitle(title);
+        writer.setCreator(creator);
+    }
     bool finishDocument() override {
         if (!painter_.end()) return false;
         const QByteArray& bytes = buffer.data();
@@ -114,8 +116,8 @@ std::optional<TextMetrics> PaintedJob::textMetrics() const {
     return TextMetrics{metrics.height(), metrics.leading()};
 }
 
-bool PaintedJob::beginDocument(const std::string& name) {
-    setTitle(ControlTextToQt(name));
+bool PaintedJob::beginDocument(const std::string& name, const std::string& creator) {
+    setDocumentInfo(ControlTextToQt(name), ControlTextToQt(creator));
     if (!painter_.begin(&device_)) return false;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
