@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/atomic_save.h"
+#include "platform/qt/console_application.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -74,22 +75,10 @@ QPageLayout PdfPage() {
                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// The console has no application of its own: fonts need one with a screen, made on the
-// offscreen platform for the job and gone with it, so that Qt's font caches go too.
-struct ConsoleApplication {
-    ConsoleApplication() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kvclone-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    std::unique_ptr<QGuiApplication> application;
-};
-
-// The application is a base before the job: made before the job's device and fonts, and gone
-// after them.
-class ConsolePdfJob : private ConsoleApplication, public PdfFileJob {
+// Where no application runs, the fonts need one, made for the job and gone with it, so that Qt's
+// font caches go too. It is a base before the job: made before the job's device and fonts, and
+// gone after them.
+class ConsolePdfJob : private ConsoleApplication<QGuiApplication>, public PdfFileJob {
   public:
     ConsolePdfJob(const std::string& path, int copies)
         : PdfFileJob(path, PdfPage(), kPdfResolution, copies) {}
@@ -160,8 +149,6 @@ std::unique_ptr<PrintJob> createPdfFileJob(const std::string& path, const QPageL
 }
 
 std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
-    if (QCoreApplication::instance())
-        return createPdfFileJob(path, PdfPage(), kPdfResolution, copies);
     return std::make_unique<ConsolePdfJob>(path, copies);
 }
 
