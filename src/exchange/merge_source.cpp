@@ -6,12 +6,13 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "model/channel_summary.h"
 #include "model/image_map.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/radio.h"
@@ -131,17 +132,12 @@ int CRadio::LoadMergeSource(MergeRun& run) {
     const platform::FileDialogResult choice = platform::host().chooseFile(windows.main, request);
     if (!choice.chosen) return 0;
 
-    std::string problem;
-    std::ifstream in(choice.path, std::ios::binary);
-    if (!in) {
-        problem = platform::formatText("Cannot open file:\n%s", {choice.path});
-    } else {
-        // A source is smaller than the limit, so this is all of any file that can be one.
-        std::vector<std::uint8_t> bytes(kMergeSourceLimit - 1);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        problem =
-            AdoptMergeSource(run, bytes.data(), static_cast<std::size_t>(in.gcount()), choice.path);
-    }
+    // A source is smaller than the limit, so this is all of any file that can be one.
+    std::vector<std::uint8_t> bytes;
+    const std::string problem =
+        platform::readFile(choice.path, platform::OpenMode::Read, kMergeSourceLimit - 1, bytes)
+            ? platform::formatText("Cannot open file:\n%s", {choice.path})
+            : AdoptMergeSource(run, bytes.data(), bytes.size(), choice.path);
     if (!problem.empty())
         platform::host().messageBox(windows.main, problem, title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
