@@ -5,6 +5,10 @@
 #include "platform/picture.h"
 #include "radio/radio.h"
 
+// The file dialogs' name for the comma-delimited files, which the import reads and the export
+// writes.
+inline constexpr const char* kCommaDelimitedFiles = "Comma delimited (*.csv)";
+
 // File > Import, on the settings the program keeps from one import to the next.
 void RunImport(CRadio& radio, ImportSettings& settings);
 void ChooseExportFile(CRadio& radio);

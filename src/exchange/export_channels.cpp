@@ -9,6 +9,7 @@
 #include "model/channel_summary.h"
 #include "model/data_set.h"
 #include "model/image_map.h"
+#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "platform/atomic_save.h"
 #include "platform/host.h"
@@ -19,10 +20,9 @@ namespace {
 
 const std::string kDuplexTexts[] = {"", "-", "+", {kPlusMinusSign}};  // none, minus, plus, split
 
-// The format says so, on every system: lines end in CR LF.
-constexpr const char* kHeaderLine =
-    "\"RX Frequency\",\"TX Frequency\",\"Offset\",\"Tone\",\"Skip\",\"Enc Frequency\","
-    "\"Dec Frequency\",\"Comment\"\r\n";
+// The columns of a line, named as the import knows them.
+constexpr ImportDefinitionIndex kExportColumns[] = {
+    DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip, DefEncFreq, DefDecFreq, DefComment};
 
 // Frequencies of the summary are in units of 10 Hz; the export shows whole kHz.
 std::string Megahertz(std::uint32_t tensOfHz) {
@@ -31,6 +31,14 @@ std::string Megahertz(std::uint32_t tensOfHz) {
 
 std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
+}
+
+// The format says so, on every system: lines end in CR LF.
+std::string HeaderLine() {
+    std::string line;
+    for (const ImportDefinitionIndex k : kExportColumns)
+        line += (line.empty() ? "" : ",") + Quoted(kImportDefinitions[k].primaryName);
+    return line + "\r\n";
 }
 
 std::string ChannelLine(CRadio& radio, int index) {
@@ -78,7 +86,7 @@ int CRadio::ExportChannels(const std::string& path) {
     // radio file since the last edit are in RadioBuffer, and their summaries not yet built.
     data.CopyRadioToTransfer();
     BuildChannelSummary(data.TransferBuffer);
-    std::string text = kHeaderLine;
+    std::string text = HeaderLine();
     const int count = UsableChannelCount(*this, data.TransferBuffer);
     for (int index = 0; index < count; ++index)
         if (IsChannelUsed(data.TransferBuffer, index)) text += ChannelLine(*this, index);
@@ -89,7 +97,7 @@ void ChooseExportFile(CRadio& radio) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Save;
     request.caption = "Export Radio File";
-    request.filters = {{"Comma delimited (*.csv)", "*.csv"},
+    request.filters = {{kCommaDelimitedFiles, "*.csv"},
                        {"Channel list, common layout (*.csv)", "*.csv"},
                        {"Band map picture (*.svg)", "*.svg"},
                        {"Band map picture (*.png)", "*.png"}};

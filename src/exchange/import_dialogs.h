@@ -14,6 +14,9 @@
 
 struct ImportSettings;  // the program's, for the file being imported (import_fields.h)
 
+// The caption of the Import File Data and Select Frequency dialogs, with the file's name.
+inline constexpr const char* kImportDataCaption = "Import Data - %s";
+
 // The most lines "Select Frequency" lists; the lines after them are counted, not listed.
 inline constexpr std::size_t kImportListCapacity = 2'000'000;
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kScanEdgeCount = 10;
-
 // The table index of a tone. A tone the radio does not offer takes the nearest one it does
 // (the lower of two equally near), and no tone takes 88.5 Hz, so that every index written into
 // the image is one of the table's.
@@ -109,14 +107,14 @@ bool CRadio::IsImportFrequencyValid(Khz frequency) {
 
 int CRadio::CountFreeFrom(const std::uint8_t* buffer, int start, int includeLastTen) {
     int limit = ChannelCount(buffer);
-    if (!includeLastTen) limit -= kScanEdgeCount;
+    if (!includeLastTen) limit -= layout::kScanEdgeCount;
     int channel = start;
     while (channel >= 1 && channel <= limit && !IsChannelUsed(buffer, channel - 1)) ++channel;
     return channel - start;
 }
 
 int CRadio::FindFreeBlock(const std::uint8_t* buffer, int& length) {
-    const int last = ChannelCount(buffer) - kScanEdgeCount;
+    const int last = ChannelCount(buffer) - layout::kScanEdgeCount;
     int best = 0;
     int first = 0;
     for (int d = 1; d <= last; ++d) {

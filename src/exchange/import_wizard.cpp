@@ -132,7 +132,7 @@ void Browse(Dialog& dialog, ImportFileChoice& fileChoice) {
     request.caption = "Open File for Import";
     request.filters = {{"Travel Plus files (*.tpe)", "*.tpe"},
                        {"ARRL Repeater files (*.rd)", "*.rd"},
-                       {"Comma delimited (*.csv)", "*.csv"},
+                       {kCommaDelimitedFiles, "*.csv"},
                        {"Text files (*.txt)", "*.txt"},
                        {"All files (*.*)", "*.*"}};
     request.filterIndex = 1;
@@ -217,7 +217,7 @@ void StartImportListDialog(Dialog& dialog, ImportColumnChoice& choice) {
     ImportFieldMap& map = choice.map;
     map.fill(0);
     DisableDefinitions(dialog);
-    dialog.setCaption(platform::formatText("Import Data - %s", {settings.fileName}));
+    dialog.setCaption(platform::formatText(kImportDataCaption, {settings.fileName}));
     std::string_view line;
     if (settings.firstLineHeaders) {
         if (settings.file.readLine(line))

@@ -6,12 +6,13 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "model/channel_summary.h"
 #include "model/image_map.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/radio.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kMergeFormatVersion = 70;
 constexpr std::uint32_t kOffsetMask = 0xffff;  // only the low 16 bits of an area offset count
-constexpr const char* kInvalidFormat = "Radio data file has invalid format";
 
 struct Band {
     std::uint32_t low;  // 10 Hz units, both ends included
@@ -58,13 +58,12 @@ bool TablesInside(const RadioFileHeader& h) {
 }
 
 std::string HeaderProblem(const std::uint8_t* bytes, std::size_t count, const std::string& path) {
-    if (count < layout::kHeaderSize)
-        return platform::formatText("Not a radio data file:\n%s", {path});
+    if (count < layout::kHeaderSize) return platform::formatText(kNotRadioDataFile, {path});
     const RadioFileHeader h = ReadHeader(bytes);
     if ((h.magic != "KV" && h.magic != "RD") || h.version != kMergeFormatVersion ||
         h.fileSize >= kMergeSourceLimit)
-        return platform::formatText("Not a radio data file:\n%s", {path});
-    if (h.fileSize < layout::kHeaderSize || count < h.fileSize) return kInvalidFormat;
+        return platform::formatText(kNotRadioDataFile, {path});
+    if (h.fileSize < layout::kHeaderSize || count < h.fileSize) return kInvalidRadioDataFormat;
     return "";
 }
 
@@ -108,7 +107,7 @@ std::string AdoptMergeSource(MergeRun& run, const std::uint8_t* bytes, std::size
     h.summaryOffset &= kOffsetMask;
     h.nameOffset &= kOffsetMask;
     h.commentOffset &= kOffsetMask;
-    if (!TablesInside(h)) return kInvalidFormat;
+    if (!TablesInside(h)) return kInvalidRadioDataFormat;
     try {
         run.source = std::make_unique<MergeSourceFile>();
         run.source->bytes.assign(bytes, bytes + h.fileSize);
@@ -133,17 +132,12 @@ int CRadio::LoadMergeSource(MergeRun& run) {
     const platform::FileDialogResult choice = platform::host().chooseFile(windows.main, request);
     if (!choice.chosen) return 0;
 
-    std::string problem;
-    std::ifstream in(choice.path, std::ios::binary);
-    if (!in) {
-        problem = platform::formatText("Cannot open file:\n%s", {choice.path});
-    } else {
-        // A source is smaller than the limit, so this is all of any file that can be one.
-        std::vector<std::uint8_t> bytes(kMergeSourceLimit - 1);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        problem =
-            AdoptMergeSource(run, bytes.data(), static_cast<std::size_t>(in.gcount()), choice.path);
-    }
+    // A source is smaller than the limit, so this is all of any file that can be one.
+    std::vector<std::uint8_t> bytes;
+    const std::string problem =
+        platform::readFile(choice.path, platform::OpenMode::Read, kMergeSourceLimit - 1, bytes)
+            ? platform::formatText("Cannot open file:\n%s", {choice.path})
+            : AdoptMergeSource(run, bytes.data(), bytes.size(), choice.path);
     if (!problem.empty())
         platform::host().messageBox(windows.main, problem, title, platform::Icon::Stop,
                                     platform::Buttons::Ok);

@@ -148,11 +148,11 @@ std::string ShownLine(CRadio& radio, const ImportSelection& selection, int line)
 void StartSelectDialog(Dialog& dialog, ImportSelection& selection) {
     for (int id : {IdcGroup1, IdcGroup2, IdcImportToBox}) dialog.show(id, false);
     CRadio& radio = selection.radio;
-    dialog.setCaption(platform::formatText("Import Data - %s", {selection.settings.fileName}));
+    dialog.setCaption(platform::formatText(kImportDataCaption, {selection.settings.fileName}));
     int length = 0;
     dialog.setText(IdcStartingMemory,
-                   std::to_string(radio.FindFreeBlock(selection.radio.data.RadioBuffer, length)));
-    selection.usedChannels = UsedChannels(radio, selection.radio.data.TransferBuffer);
+                   std::to_string(radio.FindFreeBlock(radio.data.RadioBuffer, length)));
+    selection.usedChannels = UsedChannels(radio, radio.data.TransferBuffer);
     CenterDialog(dialog);
     try {
         if (!ReadLines(dialog, selection)) return;

@@ -29,7 +29,7 @@ bool HasFixedLayout(const RadioFileHeader& h) {
 std::string HeaderProblem(const RadioFileHeader& h, std::size_t headerBytes,
                           const std::string& path) {
     if (headerBytes < layout::kHeaderSize || h.magic != "KV" || h.version != kFormatVersion)
-        return platform::formatText("Not a radio data file:\n%s", {path});
+        return platform::formatText(kNotRadioDataFile, {path});
     if (h.modelTag != kModelTag)
         return platform::formatText("Radio data file for for different radio:\n%s", {h.modelName});
     if (h.fileSize != layout::kBlockSize || !HasFixedLayout(h))
@@ -37,14 +37,12 @@ std::string HeaderProblem(const RadioFileHeader& h, std::size_t headerBytes,
     return "";
 }
 
-constexpr const char* kInvalidFormat = "Radio data file has invalid format";
-
 }  // namespace
 
 std::string ReadRadioData(std::span<const std::uint8_t> file, std::uint8_t* buffer,
                           const std::string& modelCode, const std::string& path) {
     if (FormOf(file.data(), file.size(), modelCode) == RadioFileForm::Dos) {
-        if (file.size() < kDosFileLength) return kInvalidFormat;
+        if (file.size() < kDosFileLength) return kInvalidRadioDataFormat;
         // One character more than is used, so the pair that starts at the last one is whole.
         std::array<char, kDosFileLength + 2> text{};
         std::copy_n(file.begin(), kDosFileLength, text.begin());
@@ -60,7 +58,7 @@ std::string ReadRadioData(std::span<const std::uint8_t> file, std::uint8_t* buff
     if (std::string problem = HeaderProblem(ReadHeader(header.data()), headerBytes, path);
         !problem.empty())
         return problem;
-    if (file.size() < layout::kBlockSize) return kInvalidFormat;
+    if (file.size() < layout::kBlockSize) return kInvalidRadioDataFormat;
     std::copy_n(file.begin(), layout::kBlockSize, buffer);  // whatever follows is not ours
     return "";
 }

@@ -18,6 +18,7 @@
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"
+#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -28,8 +29,6 @@ namespace {
 
 using platform::Lower;
 using platform::Trimmed;
-
-constexpr int kScanEdgeCount = 10;
 
 constexpr std::array<const char*, kGridColumnCount> kHeadings{
     "Channel",     "Receive",     "Duplex", "Offset", "Transmit", "Tone Mode",
@@ -487,7 +486,7 @@ void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
 // the last memory channel drops out, after a question when it is programmed.
 void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
-    const int last = rowCount() - kScanEdgeCount - 1;
+    const int last = rowCount() - layout::kScanEdgeCount - 1;
     if (rows.empty() || rows.front() > last) {
         refused(table);
         return;
@@ -519,7 +518,7 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
 // channels are left blank. The scan edges are never deleted.
 void ChannelGrid::deleteRows(platform::ChannelTable& table) {
     const std::vector<int> rows = table.selectedRows();
-    const int last = rowCount() - kScanEdgeCount - 1;
+    const int last = rowCount() - layout::kScanEdgeCount - 1;
     if (rows.empty() || rows.back() > last) {
         refused(table);
         return;
@@ -670,9 +669,11 @@ std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
             text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
         return text;
     };
-    std::string text =
-        "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\tDec Frequency\t"
-        "Name\tComment\n";
+    std::string text = "Channel";
+    for (const ImportDefinitionIndex k : {DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip,
+                                          DefEncFreq, DefDecFreq, DefName, DefComment})
+        text += std::string("\t") + kImportDefinitions[k].primaryName;
+    text += '\n';
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
         const bool used = radio_.IsChannelUsed(radio_.data.TransferBuffer, row) != 0;

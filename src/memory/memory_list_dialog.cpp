@@ -11,14 +11,12 @@
 
 namespace {
 
-// Insert Blank and Delete shift only the memory channels; the ten scan edges follow them.
-constexpr int kScanEdgeCount = 10;
-
 int ChannelTotal(CRadio& radio) {
     return UsableChannelCount(radio, radio.data.TransferBuffer);
 }
+// Insert Blank and Delete shift only the memory channels; the scan edges follow them.
 int LastMemoryChannel(CRadio& radio) {
-    return ChannelTotal(radio) - kScanEdgeCount - 1;
+    return ChannelTotal(radio) - layout::kScanEdgeCount - 1;
 }
 int Selected(const platform::Dialog& dialog) {
     return dialog.selection(IdcChannelList);

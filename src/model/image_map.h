@@ -20,6 +20,7 @@ inline constexpr int kCommentMaxLength = 31;
 
 inline constexpr int kChannelCount = 160;  // memory channels 1..150, then scan edges 1A..5B
 inline constexpr int kMemoryChannels = 150;
+inline constexpr int kScanEdgeCount = kChannelCount - kMemoryChannels;  // 1A..5B
 inline constexpr int kRecordSize = 8;
 
 // Offsets inside the clone image.

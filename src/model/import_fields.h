@@ -23,7 +23,8 @@ enum ImportDefinitionIndex : int {
 // Definition k has the button IdcFirstDefinition + k of the Import File Data dialog.
 struct ImportDefinition {
     const char* buttonText;
-    const char* primaryName;    // the export's column name, also shown for an assigned column
+    const char* primaryName;    // the column name of the export and the grid's copy, also shown
+                                // for an assigned column
     const char* alternateName;  // the ARRL repeater directory's name, or nullptr
     const char* gridName;       // the channel grid's heading for the field, or nullptr
 };

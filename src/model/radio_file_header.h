@@ -26,6 +26,10 @@ inline constexpr const char* kModelTag = "6400";
 inline constexpr const char* kHeaderModelName = "Kavo KV-640";
 inline constexpr int kModelNameSize = 40;
 
+// The messages that refuse a radio file, wherever one is read; the first names the file.
+inline constexpr const char* kNotRadioDataFile = "Not a radio data file:\n%s";
+inline constexpr const char* kInvalidRadioDataFormat = "Radio data file has invalid format";
+
 RadioFileHeader ReadHeader(const std::uint8_t* block);
 // Writes the header this program gives its own data: the values above and the fixed layout,
 // marked as data of the radio (model tag, layout revision and model name).

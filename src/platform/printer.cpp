@@ -29,9 +29,9 @@ bool PrintJob::setAbortProc(AbortProc proc) {
     return true;
 }
 
-bool PrintJob::startDoc(const std::string& name) {
+bool PrintJob::startDoc(const std::string& name, const std::string& creator) {
     if (cancelled_ || inDocument_) return false;
-    inDocument_ = beginDocument(name);
+    inDocument_ = beginDocument(name, creator);
     return inDocument_;
 }
 

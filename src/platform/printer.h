@@ -42,7 +42,8 @@ class PrintJob {
     // returns false the job is cancelled: what was sent is thrown away and every further call
     // goes nowhere and fails.
     bool setAbortProc(AbortProc proc);
-    bool startDoc(const std::string& name);
+    // The document's name, and the program that made it, which a PDF file records.
+    bool startDoc(const std::string& name, const std::string& creator);
     bool startPage();
     // The top of the text's character cell at y; nothing is clipped or wrapped.
     void textOut(int x, int y, const std::string& text);
@@ -60,7 +61,7 @@ class PrintJob {
 
   private:
     virtual bool registerAbortProc() { return true; }
-    virtual bool beginDocument(const std::string& name) = 0;
+    virtual bool beginDocument(const std::string& name, const std::string& creator) = 0;
     virtual bool beginPage(int pageNumber) = 0;  // pages counted from 1 in the document
     virtual void drawText(int x, int y, const std::string& text) = 0;
     virtual bool finishPage() = 0;

@@ -82,7 +82,8 @@ bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJo
         0);
     if (!job.setAbortProc([&run] { return PRINTABORTPROC(run); }))
         PrintingFailed(run, "Printing Failed (1).", job);
-    if (!job.startDoc(radio.file.fileTitle)) PrintingFailed(run, "Printing Failed (2).", job);
+    if (!job.startDoc(radio.file.fileTitle, radio.title))
+        PrintingFailed(run, "Printing Failed (2).", job);
     if (!run.printAbort) WritePages(run, job, list, progress);
     if (!run.printAbort && !job.endDoc()) PrintingFailed(run, "Printing Failed (3)", job);
     if (owner) owner->setEnabled(true);
@@ -100,7 +101,7 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
     if (!list) return;
     const std::string name = radio.file.fileTitle;
     const auto writePages = [&](platform::PrintJob& job) {
-        if (job.startDoc(name)) {
+        if (job.startDoc(name, radio.title)) {
             WritePages(PrintRun{}, job, *list, nullptr);
             job.endDoc();
         }

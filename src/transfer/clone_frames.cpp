@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/image_map.h"
 #include "radio/radio.h"
 #include "transfer/clone_session.h"
 
 namespace frames {
+
+// The data frames carry the clone image of a data block, whole.
+static_assert(kImageSize == kDataFrames * kFrameDataBytes && kImageSize == layout::kImageSize);
 
 const std::array<std::uint8_t, 6> kPingFrame{0xFE, 0xFE, 0xEE, 0xEF, CmdPing, 0xFD};
 const std::array<std::uint8_t, 10> kModelQueryFrame{0xFE, 0xFE, 0xEE, 0xEF, CmdModelQuery,

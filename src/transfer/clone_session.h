@@ -21,7 +21,7 @@ struct CloneSession {
     ClonePort& port;              // the program's, open for the transfer
     std::uint8_t* transferImage;  // the 1984 bytes read into or written from
     std::array<std::uint8_t, frames::kStreamSize> frameStream{};
-    int idleTicks = 0;     // ticks without data left before "Receive Timeout"
+    int idleTicks = 0;     // ticks without data left before the receive timeout
     int errorRetries = 0;  // comm errors at the very start of the stream left
     int streamPos = 0;     // bytes of the stream received, or taken by the port
     bool transferStarted = false;

@@ -84,7 +84,7 @@ int CRadio::OnReadTimer(CloneSession& session, platform::Dialog& dialog) {
     // Before the first byte of the stream there is no time limit.
     if (session.streamPos == 0) return 0;
     if (--session.idleTicks > 0) return 0;
-    if (!DisarmTransfer(session, dialog, "Receive Timeout")) {
+    if (!DisarmTransfer(session, dialog, kReceiveTimeout)) {
         EndTransfer(session, dialog, -1);
         return 1;
     }

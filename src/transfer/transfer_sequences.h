@@ -25,6 +25,7 @@ inline constexpr const char* kQuestionCaption = "Communications Error";
 inline constexpr const char* kCableMissing =
     "INFO: Cloning Cable is not connected to the currently selected port";
 inline constexpr const char* kNoRadioResponse = "Time out waiting for Radio response";
+inline constexpr const char* kReceiveTimeout = "Receive Timeout";  // the stream fell silent
 
 // The open port, or nullptr when there is none.
 platform::SerialPort* TransferPort(CloneSession& session);

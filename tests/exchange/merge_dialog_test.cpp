@@ -7,6 +7,7 @@
 #include "merge_fixture.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/stand_ins/faulty_file_system.h"
 #include "resources/dialogs.h"
 #include "resources/help_contexts.h"
 #include "resources/menu.h"
@@ -238,6 +239,20 @@ TEST_F(MergeDialogTest, ARefusedFileOpensNoDialog) {
     EXPECT_TRUE(ui.shownDialogs.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Not a radio data file:\n" + source);
+}
+
+TEST_F(MergeDialogTest, ASourceThatCannotBeReadIsReportedAndChangesNothing) {
+    using Call = platform::FaultyFileSystem::Call;
+    for (const Call call : {Call::OpenRead, Call::Read}) {
+        platform::FaultyFileSystem disk;
+        disk.fail(call);
+        ui.messages.clear();
+        RunMerge([&](HeadlessDialog&) { ADD_FAILURE() << "the dialog opened"; });
+        EXPECT_TRUE(ui.shownDialogs.empty());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Cannot open file:\n" + source);
+        EXPECT_TRUE(Unchanged());
+    }
 }
 
 TEST(MergeMenu, FileOffersMergeWithAMnemonicOfItsOwn) {

@@ -80,8 +80,8 @@ TEST_F(CliPrintTest, ThreeCopiesInAPdfEachOnItsOwnPage) {
         EXPECT_NE(text.find(" 1B 450.000   5.000"), std::string::npos);
         EXPECT_NE(text.find(kRule), std::string::npos);
     }
-    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep '^Title:'"),
-              "Title:           new.kvf\n");
+    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf + "' | grep -E '^(Title|Creator):'"),
+              "Title:           new.kvf\nCreator:         KV-640 Programmer\n");
 }
 
 // Words are placed in whole units of the PDF's 1200 dpi, 0.06 pt each, and the system's font may

@@ -83,6 +83,7 @@ TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosing
     const platform::PrintRecord& job = printer.jobs[0];
     EXPECT_EQ(printer.dialogCopies, std::vector<int>{1});
     EXPECT_EQ(job.documentName, "club.kvf");
+    EXPECT_EQ(job.creator, radio->title);
     EXPECT_TRUE(job.ended);
     EXPECT_FALSE(job.discarded);
     ASSERT_EQ(job.pages.size(), 1u);

@@ -110,7 +110,7 @@ std::vector<bool> Play(PrintJob& job, const ContractCase& c) {
     for (const Call& call : c.calls) {
         switch (call.op) {
             case Op::StartDoc:
-                results.push_back(job.startDoc("contract"));
+                results.push_back(job.startDoc("contract", "KV-640 Programmer"));
                 break;
             case Op::StartPage:
                 results.push_back(job.startPage());
@@ -208,7 +208,7 @@ TEST(PrinterContractPdf, TheConsoleAndTheDesktopPrintTheSamePaper) {
     TestHost();
     const std::string folder = TestTempDir();
     const auto print = [](std::unique_ptr<PrintJob> job) {
-        ASSERT_TRUE(job->startDoc("paper") && job->startPage());
+        ASSERT_TRUE(job->startDoc("paper", "KV-640 Programmer") && job->startPage());
         job->textOut(job->pageMetrics().dpiX, job->pageMetrics().dpiY, "alpha");
         ASSERT_TRUE(job->endPage() && job->endDoc());
     };
@@ -239,7 +239,7 @@ TEST(PrinterContractPdf, TextStartsHalfAnInchInAndItsFontIsFixedPitch) {
         const PageMetrics m = job->pageMetrics();
         EXPECT_GT(m.pageHeight, 2 * m.dpiY);
         ASSERT_TRUE(job->textMetrics());
-        ASSERT_TRUE(job->startDoc("margins") && job->startPage());
+        ASSERT_TRUE(job->startDoc("margins", "KV-640 Programmer") && job->startPage());
         job->textOut(m.dpiX / 2, m.dpiY / 2, "iiii");
         job->textOut(m.dpiX / 2, m.dpiY / 2 + job->textMetrics()->height, "WWWW");
         ASSERT_TRUE(job->endPage() && job->endDoc());

@@ -256,7 +256,7 @@ bool ChecksAllowWrite(CRadio& radio, bool force) {
 // sent: every difference on standard output.
 bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, StartWatch& watch) {
     std::cerr << "Verify: reading the radio back\n";
-    PlayTransfers(options, "Receive Timeout", kQuestionCaption, watch);
+    PlayTransfers(options, kReceiveTimeout, kQuestionCaption, watch);
     const std::vector<std::uint8_t> sent(radio.data.RadioBuffer, radio.data.RadioBuffer + layout::kBlockSize);
     const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
     if (!found) return false;
@@ -276,7 +276,7 @@ bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, Star
 int CmdRead(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
     StartWatch watch(port);
-    if (!Prepare(options, port, "Receive Timeout", kQuestionCaption, watch)) return 1;
+    if (!Prepare(options, port, kReceiveTimeout, kQuestionCaption, watch)) return 1;
     const bool read = ReceiveIntoRadioBuffer(radio, port, nullptr);
     port.ClosePort();
     if (!read) return 1;

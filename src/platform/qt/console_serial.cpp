@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/qt/console_application.h"
 #include "platform/qt/qt_serial_port.h"
 
 namespace platform::qt {
@@ -57,11 +58,7 @@ class WatchedPort : public SerialPort {
 }  // namespace
 
 void StartConsoleSerial(Moved& moved, std::function<void()> onPause) {
-    // Qt reads its own options from the arguments it is given; the program's stay untouched.
-    static int argc = 1;
-    static char name[] = "kvclone-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    static const ConsoleApplication<QCoreApplication> application;
     setSerialPortFactory(
         [&moved] { return std::make_unique<WatchedPort>(moved, createQtSerialPort()); });
     setEventPump([onPause = std::move(onPause)] {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/atomic_save.h"
+#include "platform/qt/console_application.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -27,7 +28,6 @@ struct PdfInMemory {
         buffer.open(QIODevice::WriteOnly);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
-        writer.setCreator(QStringLiteral("KV-640 Programmer"));
     }
     QBuffer buffer;
     QPdfWriter writer{&buffer};
@@ -41,7 +41,10 @@ class PdfFileJob : private PdfInMemory, public PaintedJob {
     std::string problem() const override { return problem_; }
 
   private:
-    void setTitle(const QString& title) override { writer.setTitle(title); }
+    void setDocumentInfo(const QString& title, const QString& creator) override {
+        writer.setTitle(title);
+        writer.setCreator(creator);
+    }
     bool finishDocument() override {
         if (!painter_.end()) return false;
         const QByteArray& bytes = buffer.data();
@@ -72,22 +75,10 @@ QPageLayout PdfPage() {
                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// The console has no application of its own: fonts need one with a screen, made on the
-// offscreen platform for the job and gone with it, so that Qt's font caches go too.
-struct ConsoleApplication {
-    ConsoleApplication() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kvclone-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    std::unique_ptr<QGuiApplication> application;
-};
-
-// The application is a base before the job: made before the job's device and fonts, and gone
-// after them.
-class ConsolePdfJob : private ConsoleApplication, public PdfFileJob {
+// Where no application runs, the fonts need one, made for the job and gone with it, so that Qt's
+// font caches go too. It is a base before the job: made before the job's device and fonts, and
+// gone after them.
+class ConsolePdfJob : private ConsoleApplication<QGuiApplication>, public PdfFileJob {
   public:
     ConsolePdfJob(const std::string& path, int copies)
         : PdfFileJob(path, PdfPage(), kPdfResolution, copies) {}
@@ -114,8 +105,8 @@ std::optional<TextMetrics> PaintedJob::textMetrics() const {
     return TextMetrics{metrics.height(), metrics.leading()};
 }
 
-bool PaintedJob::beginDocument(const std::string& name) {
-    setTitle(ControlTextToQt(name));
+bool PaintedJob::beginDocument(const std::string& name, const std::string& creator) {
+    setDocumentInfo(ControlTextToQt(name), ControlTextToQt(creator));
     if (!painter_.begin(&device_)) return false;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
@@ -158,8 +149,6 @@ std::unique_ptr<PrintJob> createPdfFileJob(const std::string& path, const QPageL
 }
 
 std::unique_ptr<PrintJob> createPdfPrintJob(const std::string& path, int copies) {
-    if (QCoreApplication::instance())
-        return createPdfFileJob(path, PdfPage(), kPdfResolution, copies);
     return std::make_unique<ConsolePdfJob>(path, copies);
 }
 

@@ -28,8 +28,8 @@ class PaintedJob : public PrintJob {
     QPainter painter_;
 
   private:
-    virtual void setTitle(const QString& title) = 0;
-    bool beginDocument(const std::string& name) override;
+    virtual void setDocumentInfo(const QString& title, const QString& creator) = 0;
+    bool beginDocument(const std::string& name, const std::string& creator) override;
     bool beginPage(int pageNumber) override;
     void drawText(int x, int y, const std::string& text) override;
     bool finishPage() override { return true; }

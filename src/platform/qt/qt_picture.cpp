@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <memory>
 
+#include "platform/qt/console_application.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_text.h"
 
@@ -78,24 +78,6 @@ QByteArray Png(const Picture& picture) {
     return bytes;
 }
 
-struct OffscreenPlatform {
-    OffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
-};
-
-// An application on the offscreen platform (chosen before it starts), with the command line it
-// keeps pointing to.
-struct FontApplication : OffscreenPlatform {
-    int argc = 1;
-    char name[16] = "kvclone-cli";
-    char* argv[2] = {name, nullptr};
-    QGuiApplication application{argc, argv};
-};
-
-std::unique_ptr<FontApplication> ApplicationForFonts() {
-    if (QCoreApplication::instance()) return nullptr;
-    return std::make_unique<FontApplication>();
-}
-
 }  // namespace
 
 void PaintPicture(QPainter& painter, const Picture& picture) {
@@ -104,7 +86,7 @@ void PaintPicture(QPainter& painter, const Picture& picture) {
 
 std::vector<std::uint8_t> EncodePicture(const Picture& picture, PictureFormat format) {
     if (picture.width <= 0 || picture.height <= 0) return {};
-    const auto application = ApplicationForFonts();
+    const ConsoleApplication<QGuiApplication> application;  // for the fonts
     const QByteArray bytes = format == PictureFormat::Svg ? Svg(picture) : Png(picture);
     return {bytes.begin(), bytes.end()};
 }

@@ -29,7 +29,10 @@ class PrinterJob : public PaintedJob {
     ~PrinterJob() override { discardUnfinished(); }
 
   private:
-    void setTitle(const QString& title) override { printer_.setDocName(title); }
+    // The creator is a PDF file's record; a printer takes the document's name.
+    void setDocumentInfo(const QString& title, const QString&) override {
+        printer_.setDocName(title);
+    }
     bool finishDocument() override {
         return painter_.end() && printer_.printerState() != QPrinter::Error;
     }

@@ -13,9 +13,10 @@ RecordingJob::~RecordingJob() {
     discardUnfinished();
 }
 
-bool RecordingJob::beginDocument(const std::string& name) {
+bool RecordingJob::beginDocument(const std::string& name, const std::string& creator) {
     if (settings_.failStartDoc) return false;
     record_.documentName = name;
+    record_.creator = creator;
     return true;
 }
 

@@ -21,6 +21,7 @@ using PrintedPage = std::vector<PrintedText>;
 // What one job did, kept after the job is gone.
 struct PrintRecord {
     std::string documentName;
+    std::string creator;
     std::vector<PrintedPage> pages;  // what reached the device, the last one possibly open
     bool ended = false;              // the document was ended and delivered
     bool discarded = false;          // thrown away: cancelled, or never ended
@@ -46,7 +47,7 @@ class RecordingJob : public PrintJob {
 
   private:
     bool registerAbortProc() override { return !settings_.failAbortProc; }
-    bool beginDocument(const std::string& name) override;
+    bool beginDocument(const std::string& name, const std::string& creator) override;
     bool beginPage(int pageNumber) override;
     void drawText(int x, int y, const std::string& text) override;
     bool finishPage() override;
