@@ -7,9 +7,10 @@
 #include <string>
 
 #include "exchange/common_layout.h"
-#include "exchange/stored_channel.h"
-#include "exchange/import_settings.h"
 #include "exchange/import_placement.h"
+#include "exchange/import_settings.h"
+#include "exchange/stored_channel.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/import_run.h"
 #include "support/fuzz_target.h"
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.commonColumns = CommonLayoutInOrder();
     const std::string text(reinterpret_cast<const char*>(data) + kChoiceBytes, size - kChoiceBytes);
 
-    data.CopyRadioToTransfer();
+    radio.data.CopyRadioToTransfer();
     ImportRun run;
     int channel = data[2] % layout::kChannelCount;
     std::size_t from = 0;
@@ -66,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (stored) ++channel;
         std::vector<bool> used(layout::kChannelCount);
         for (int index = 0; index < layout::kChannelCount; ++index)
-            used[index] = radio.IsChannelUsed(data.TransferBuffer, index) != 0;
+            used[index] = radio.IsChannelUsed(radio.data.TransferBuffer, index) != 0;
         const auto plan = PlanImportChannels({entry.channel}, 1 + data[3] % 200, used, data[3] & 1);
         FuzzCheck(plan.size() == 1 && plan.front() >= kNoChannel &&
                       plan.front() < layout::kChannelCount &&
                       (plan.front() == kNoChannel || (data[3] & 1) || !used[plan.front()]),
                   "a plan places the one entry on a free channel or on none");
     }
-    radio.BuildChannelSummary(data.TransferBuffer);
+    radio.BuildChannelSummary(radio.data.TransferBuffer);
     return 0;
 }

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/radio_file_header.h"
 #include "model/band_plan.h"
 #include "model/channel_plan_check.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "model/write_checks.h"
 #include "support/fuzz_target.h"
 
@@ -81,8 +81,9 @@ bool OnlyChannelsFrom(int first, const Block& before, const Block& after) {
 // what the radio itself cannot hold.
 std::vector<std::string> RadioProblems(CRadio& radio, const std::uint8_t* block) {
     std::vector<std::string> problems = CheckBeforeWrite(radio, block);
-    const auto advice = PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion(*radio)));
-    std::erase_if(problems, [&](const std::string& p) { return std::ranges::count(advice, p) > 0; });
+    const auto advice = PlanProblemLines(radio, block, PlanOfRegion(ChosenRegion(radio)));
+    std::erase_if(problems,
+                  [&](const std::string& p) { return std::ranges::count(advice, p) > 0; });
     return problems;
 }
 
@@ -131,9 +132,9 @@ std::vector<FuzzSeed> FuzzSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzRadio();
+    C640& radio = FuzzRadio();
     MergeOptions options;
-    MergeRun run(options);
+    MergeRun run(radio, options);
     if (!AdoptMergeSource(run, data, size, "fuzz.rdf").empty()) {
         FuzzCheck(run.source == nullptr, "a refused file leaves no source");
         return 0;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string_view>
 
-#include "model/radio_file_header.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/headless/headless_host.h"
 
 namespace {
@@ -36,15 +36,26 @@ __attribute__((weak)) std::vector<FuzzSeed> FuzzSeeds() {
     return {};
 }
 
+namespace {
+
+// What a fuzz run works with, made at its first input: libFuzzer calls the target as a plain
+// function, so the run's one host, data set and radio live as long as the process.
+struct FuzzProgram {
+    // The radio reads its settings through the host, so the host is the program's first.
+    struct InstalledHost {
+        explicit InstalledHost(platform::Host& host) { platform::setHost(&host); }
+    };
+    platform::HeadlessHost host;
+    InstalledHost installed{host};
+    DataSet data;
+    C640 radio{data};
+};
+
+}  // namespace
+
 C640& FuzzRadio() {
-    static platform::HeadlessHost host;
-    static std::optional<C640> radio;
-    if (!radio) {
-        platform::setHost(&host);
-        radio.emplace();
-        setTheRadio(&*radio);
-    }
-    return *radio;
+    static FuzzProgram program;
+    return program.radio;
 }
 
 std::vector<std::uint8_t> FuzzNewDataSet() {
