@@ -1,6 +1,7 @@
 // The program is built in floors: each folder of src/ may include its own headers and those of
-// the folders below it, never one above or beside it. The table is the whole rule; a folder
-// missing from it fails the test, so a new folder has to take its place on purpose.
+// the folders below it, never one above or beside it, and it is a library that links only the
+// libraries of those folders. The tables are the whole rule; a folder missing from them fails the
+// test, so a new folder has to take its place on purpose.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,6 +42,18 @@ const std::map<std::string, Folders> kMayInclude = {
     {"app",
      {"platform", "platform/headless", "platform/qt", "radio", "resources", "model", "files",
       "transfer", "exchange", "print", "autodial", "memory", "shell", "sim"}},
+};
+
+// The library of each floor, as CMakeLists.txt makes it with kv_floor(LIBRARY FOLDER LINKED...).
+// The console platform, the stand-ins and Qt are libraries of their own, made apart; app holds
+// the programs.
+const std::map<std::string, std::string> kLibraryOf = {
+    {"platform", "kvplatform"}, {"resources", "kvresources"},
+    {"radio", "kvradio"},       {"model", "kvmodel"},
+    {"files", "kvfiles"},       {"print", "kvprint"},
+    {"autodial", "kvautodial"}, {"exchange", "kvexchange"},
+    {"memory", "kvmemory"},     {"transfer", "kvtransfer"},
+    {"sim", "kvsim"},           {"shell", "kvshell"},
 };
 
 // "model/x.h" -> "model"; "platform/qt/x.h" -> "platform/qt"; "platform/x.h" -> "platform".
@@ -78,6 +92,33 @@ TEST(Layers, EveryIncludeRunsDownTheTable) {
         }
     }
     EXPECT_GT(filesRead, 0) << "no sources found under " << src;
+}
+
+// Each floor is the library the table names, and links only libraries of the folders it may
+// include; the floor check beside each library then fails the build on a call up a floor.
+TEST(Layers, EveryFloorIsALibraryThatLinksOnlyDown) {
+    std::map<std::string, std::string> folderOfLibrary;
+    for (const auto& [folder, library] : kLibraryOf) folderOfLibrary[library] = folder;
+    std::ifstream in(KVCLONE_SOURCE_DIR "/CMakeLists.txt");
+    const std::regex floorCall(R"(^kv_floor\((\w+) ([\w/]+)([\w ]*)\))");
+    std::set<std::string> made;
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+        if (!std::regex_search(line, match, floorCall)) continue;
+        const std::string library = match[1], folder = match[2];
+        EXPECT_EQ(kLibraryOf.contains(folder) ? kLibraryOf.at(folder) : "", library) << line;
+        made.insert(folder);
+        std::istringstream linked(match[3].str());
+        for (std::string other; linked >> other;) {
+            const auto below = folderOfLibrary.find(other);
+            ASSERT_NE(below, folderOfLibrary.end()) << line << ": " << other << " is no floor";
+            EXPECT_TRUE(kMayInclude.at(folder).contains(below->second))
+                << library << " may not link " << other;
+        }
+    }
+    for (const auto& [folder, library] : kLibraryOf)
+        EXPECT_TRUE(made.contains(folder)) << folder << " is not built as " << library;
 }
 
 }  // namespace
