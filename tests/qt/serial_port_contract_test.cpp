@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/stand_ins/scripted_serial_port.h"
 #include "platform/qt/qt_serial_port.h"
-#include "pseudo_terminal.h"
+#include "platform/stand_ins/scripted_serial_port.h"
+#include "pty_line_end.h"
 #include "qt_env.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/qt/qt_serial_port.h"
-#include "pseudo_terminal.h"
+#include "pty_line_end.h"
 #include "transfer/clone_port.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pseudo_terminal.h"
+#include "pty_line_end.h"
 
 #include <fcntl.h>
 #include <termios.h>
