@@ -85,7 +85,8 @@ void BM_SelectFrequencyMillionLines(benchmark::State& state) {
         state.ResumeTiming();
         double open = 0;
         {
-            ImportSelection selection(fresh.radio, settings);
+            ImportSession session(fresh.radio, settings);
+            ImportSelection selection(session);
             platform::Dialog* dialog = host.createModeless(
                 nullptr, DlgSelectList,
                 [&selection](platform::Dialog& d, const platform::Message& m) {

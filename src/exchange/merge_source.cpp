@@ -131,17 +131,19 @@ int CRadio::LoadMergeSource(MergeRun& run) {
     request.fileMustExist = true;
     const platform::FileDialogResult choice = platform::host().chooseFile(windows.main, request);
     if (!choice.chosen) return 0;
-
-    // A source is smaller than the limit, so this is all of any file that can be one.
-    std::vector<std::uint8_t> bytes;
-    const std::string problem =
-        platform::readFile(choice.path, platform::OpenMode::Read, kMergeSourceLimit - 1, bytes)
-            ? platform::formatText("Cannot open file:\n%s", {choice.path})
-            : AdoptMergeSource(run, bytes.data(), bytes.size(), choice.path);
-    if (!problem.empty())
+    if (const std::string problem = run.load(choice.path); !problem.empty())
         platform::host().messageBox(windows.main, problem, title, platform::Icon::Stop,
                                     platform::Buttons::Ok);
     return run.source ? 1 : 0;
+}
+
+std::string MergeRun::load(const std::string& path) {
+    source.reset();
+    // A source is smaller than the limit, so this is all of any file that can be one.
+    std::vector<std::uint8_t> bytes;
+    if (platform::readFile(path, platform::OpenMode::Read, kMergeSourceLimit - 1, bytes))
+        return platform::formatText("Cannot open file:\n%s", {path});
+    return AdoptMergeSource(*this, bytes.data(), bytes.size(), path);
 }
 
 const std::uint8_t* CRadio::MergeSourceRecord(const MergeRun& run, int sourceChannel) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/exchange_notice.h"
 #include "model/radio_file_header.h"
 #include "radio/radio.h"
 
@@ -16,8 +17,7 @@ struct MergeOptions {
     bool useKey = false;
     bool hamOnly = false;
     bool overwrite = false;
-    int start = 1;     // first channel of the current dialog
-    int selected = 0;  // the count the open dialog shows
+    int start = 1;  // first channel of the current dialog
 };
 
 inline constexpr std::size_t kMergeKeyLength = 30;
@@ -33,14 +33,55 @@ struct MergeSourceFile {
     RadioFileHeader header;
 };
 
+// A channel of the source that passes the filters, and why the radio cannot hold it.
+struct MergeCandidate {
+    int sourceChannel = 0;
+    std::string refusal;  // "" when the radio can hold it
+
+    // "Channel 2: " and the refusal, as the dialog lists the channels not merged.
+    std::string refusedLine() const;
+};
+
+// What the source offers under the filters of the options.
+struct MergeSummary {
+    std::string radioType;                // the source's model
+    int available = 0;                    // its programmed channels on the radio's bands
+    int selected = 0;                     // the candidates the radio can hold: those a merge places
+    std::vector<MergeCandidate> refused;  // the candidates it cannot hold
+};
+
+// What a merge came to; a refused one changes nothing.
+enum class MergeOutcome { Merged, IllegalStart, NothingSelected, CannotFit };
+struct MergeApplied {
+    MergeOutcome outcome;
+    ExchangeNotice notice;  // why it was refused, with the program's title; none when merged
+};
+
 // One merge, from the choice of its source to its end: the program's options, which the merge
 // changes and keeps, and the source, which goes with the run.
 struct MergeRun {
     MergeRun(CRadio& radio, MergeOptions& kept) : radio(radio), options(kept) {}
+
+    // Reads the file as the run's source: "" when it is one, else the message that refuses it.
+    std::string load(const std::string& path);
+    // The source's channels that pass the filters, in their order.
+    std::vector<MergeCandidate> candidates() const;
+    MergeSummary summary() const;
+    // The first channel of the longest empty run of RadioBuffer, the start proposed.
+    int proposedStart() const;
+    // Merges the candidates the radio can hold into RadioBuffer, from the 1-based channel start
+    // on, into empty channels only unless overwrite; refused when the start is off the channels,
+    // nothing is selected or the candidates do not fit.
+    MergeApplied apply(int start, bool overwrite);
+
     CRadio& radio;
     MergeOptions& options;
     std::unique_ptr<MergeSourceFile> source;  // none until one is loaded
 };
+
+// The channel number typed into a field: digits, perhaps with blanks around them; 0 for
+// anything else.
+int MergeChannelNumber(const std::string& text);
 
 // Checks what was read of a file (its first bytes, up to kMergeSourceLimit) and takes it as the
 // run's source when it is one. Returns "" then, else the message that refuses it and the run

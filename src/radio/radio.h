@@ -42,7 +42,7 @@ class PanelOperations {
 // program's run opens them and fills these in.
 struct AppWindows {
     platform::MainWindow* main = nullptr;
-    platform::Dialog* panel = nullptr;  // the settings panel; nullptr once it is closed
+    platform::Dialog* panel = nullptr;           // the settings panel; nullptr once it is closed
     PanelOperations* panelOperations = nullptr;  // the panel's, while the program's run has one
 };
 
@@ -141,7 +141,6 @@ class CRadio {
     // File > Merge, on the options the program keeps; the operations after it on one merge run.
     void MergeFromFile(MergeOptions& options);
     void MergeChannels(const MergeRun& run, std::uint8_t* buffer);
-    int CountMergeSelection(MergeRun& run, platform::Dialog& dialog);
     bool IsMergeCandidate(const MergeRun& run, int sourceChannel);
     bool IsMergeableChannel(const MergeRun& run, int sourceChannel);
     const char* MergeSourceName(const MergeRun& run, int sourceChannel);

@@ -26,7 +26,9 @@ class ImportDialogsTest : public ExchangeTest {
                 radio->SetChannelUsed(block, index, 0);
         std::memcpy(before, data.RadioBuffer, sizeof before);
     }
-    bool RadioUnchanged() const { return std::memcmp(before, data.RadioBuffer, sizeof before) == 0; }
+    bool RadioUnchanged() const {
+        return std::memcmp(before, data.RadioBuffer, sizeof before) == 0;
+    }
     // Runs the import of a file with the column assignment played by the script.
     void ImportWithColumns(const std::string& name, bool headers, const Script& columns,
                            const Script& select = {}) {
@@ -485,7 +487,8 @@ TEST_F(SelectFrequencyTest, AFileLargerThanTheListCanHoldSaysSo) {
     settings.fileName = "list.csv";
     ASSERT_EQ(settings.file.open(PathOf("list.csv"), false), "");
     Map({{DefRcvFreq, 1}, {DefComment, 2}});
-    ImportSelection selection(*radio, settings);
+    ImportSession session(*radio, settings);
+    ImportSelection selection(session);
     selection.capacity = 3;
     ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
         EXPECT_EQ(d.itemCount(IdcImportLines), 3);

@@ -59,8 +59,9 @@ struct WalkedPortSetup {
 
 // The Import dialog on import settings of its own.
 struct WalkedImport {
-    explicit WalkedImport(CRadio& radio) : choice(radio, settings) {}
+    explicit WalkedImport(CRadio& radio) : session(radio, settings), choice(session) {}
     ImportSettings settings;
+    ImportSession session;
     ImportFileChoice choice;
 };
 

@@ -48,8 +48,9 @@ class ImportDialogsOnQt : public DialogOnQt {
              [this](Dialog& d, const Message& m) { return DLGPROCIMPORTLIST(columns, d, m); });
     }
     ImportSettings settings;
-    ImportSelection selection{*radio, settings};
-    ImportColumnChoice columns{*radio, settings};
+    ImportSession session{*radio, settings};
+    ImportSelection selection{session};
+    ImportColumnChoice columns{session};
     // Opens the import file as the Import command does before its second dialog.
     void UseFile(const std::string& text, bool headers) {
         const std::string path = std::string(TestTempDir()) + "/import.csv";
@@ -72,7 +73,7 @@ constexpr const char* kRepeaters =
     "446.000,441.000,88.5,K1XYZ,Mount Tom\r\n";
 
 TEST_F(ImportDialogsOnQt, PictureOfTheImportDialog) {
-    ImportFileChoice choice(*radio, settings);
+    ImportFileChoice choice(session);
     Open(DlgImport, [&choice](Dialog& d, const Message& m) { return DLGPROCIMPORT(choice, d, m); });
     dialog->setText(IdcImportPath, "/home/ham/repeaters/ne-2024.rd");
     Save("import.png");

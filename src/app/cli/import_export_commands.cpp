@@ -1,30 +1,24 @@
-// kvclone-cli import and export. The import plays the three import dialogs as a user would:
-// Browse picks the file, the separators and the header box are set, --map selects a column and
-// presses its definition's button, and the chosen lines are selected before OK.
+// kvclone-cli import and export. The import runs the import's session from the options: the
+// file and its separators, the columns --map ties, the lines --lines chooses from --start on.
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "exchange/common_layout.h"
 #include "exchange/exchange_commands.h"
+#include "exchange/import_session.h"
 #include "exchange/import_settings.h"
 #include "json_output.h"
 #include "model/data_set.h"
-#include "model/image_map.h"
-#include "platform/headless/headless_host.h"
-#include "platform/headless/headless_windows.h"
+#include "model/import_entry.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
-#include "resources/dialogs.h"
 #include "subcommands.h"
 
 namespace {
-
-using platform::HeadlessDialog;
 
 struct ImportOptions {
     std::string radioFile;  // the data the lines are imported into
@@ -47,10 +41,6 @@ struct ExportOptions {
     std::string out;
     std::string layout = "own";  // "common": the common channel-list layout
 };
-
-platform::HeadlessHost& Ui() {
-    return static_cast<platform::HeadlessHost&>(platform::host());
-}
 
 bool Refuse(const std::string& text) {
     std::cerr << text << '\n';
@@ -84,137 +74,113 @@ bool ChosenLines(const std::string& list, int count, std::set<int>& chosen) {
     return true;
 }
 
-// Ties a column to a definition with the dialog's own steps: a definition that carries another
-// column gives it up when that column is selected, then the column is selected and the button
-// pressed.
-bool MapColumn(HeadlessDialog& d, const std::string& map) {
-    const std::size_t equals = map.rfind('=');
-    const int k = equals == std::string::npos ? -1 : ImportDefinitionNamed(map.substr(0, equals));
-    if (k < 0) return Refuse("--map: \"" + map + "\" names no definition");
-    const int column = Number(map.substr(equals + 1));
-    const int columns = d.itemCount(IdcImportFields);
-    if (column < 1 || column > columns)
-        return Refuse("--map: the sample line has no column \"" + map.substr(equals + 1) + "\" (" +
-                      std::to_string(columns) + " columns)");
-    // The committed map is not the dialog's working copy; ask the dialog's list which column the
-    // definition shows against.
-    for (int other = 1; other <= columns; ++other)
-        if (other != column &&
-            d.itemText(IdcDefinitions, other - 1) == kImportDefinitions[k].primaryName)
-            Ui().select(d, IdcImportFields, other - 1);
-    Ui().select(d, IdcImportFields, column - 1);
-    Ui().click(d, IdcFirstDefinition + k);
-    return true;
+// Ties the columns --map names, each taking its column from any definition that had it, and
+// commits the map; false (with a message) when one names no definition or no column of the
+// sample line, or the receive frequency is in none of them.
+bool AssignColumns(ImportSession& session, const std::vector<std::string>& maps) {
+    ImportColumns columns = session.readColumns();
+    ShowNotice(columns.notice);
+    const int count = static_cast<int>(columns.sample.size());
+    for (const std::string& map : maps) {
+        const std::size_t equals = map.rfind('=');
+        const int k =
+            equals == std::string::npos ? -1 : ImportDefinitionNamed(map.substr(0, equals));
+        if (k < 0) return Refuse("--map: \"" + map + "\" names no definition");
+        const int column = Number(map.substr(equals + 1));
+        if (column < 1 || column > count)
+            return Refuse("--map: the sample line has no column \"" + map.substr(equals + 1) +
+                          "\" (" + std::to_string(count) + " columns)");
+        AssignImportColumn(columns.map, k, column);
+    }
+    const int receive = columns.map[DefRcvFreq];
+    if (receive < 1 || receive > count)
+        return Refuse(
+            "No column is assigned to Rcv Freq: name it \"RX Frequency\" in a header line read "
+            "with --headers, or give --map \"Rcv Freq=N\"");
+    return !ShowNotice(session.commitColumns(columns.map));
 }
 
-// Without a receive frequency no line could be imported: say which assignment is missing.
-bool HasReceiveColumn(HeadlessDialog& d) {
-    for (int column = 0; column < d.itemCount(IdcDefinitions); ++column)
-        if (d.itemText(IdcDefinitions, column) == kImportDefinitions[DefRcvFreq].primaryName)
-            return true;
-    return Refuse(
-        "No column is assigned to Rcv Freq: name it \"RX Frequency\" in a header line read with "
-        "--headers, or give --map \"Rcv Freq=N\"");
-}
-
-// The Select Frequency lines in UTF-8, each after the channel it goes to.
-std::vector<std::string> ListedLines(const HeadlessDialog& d) {
+// The lines as listed, in UTF-8, each after the channel it goes to. Printed, those the radio can
+// hold go to standard output, the others with their reason to standard error.
+std::vector<std::string> ListLines(const ImportSession& session, bool print) {
     std::vector<std::string> lines;
-    for (int line = 0; line < d.itemCount(IdcImportLines); ++line)
-        lines.push_back(platform::ProgramTextToUtf8(d.itemText(IdcImportLines, line)));
+    for (std::size_t line = 0; line < session.lineCount(); ++line) {
+        const ImportListedLine listed = session.listed(line);
+        lines.push_back(platform::ProgramTextToUtf8(listed.shown()));
+        if (!print) continue;
+        if (listed.refusal.empty())
+            std::cout << lines.back() << '\n';
+        else
+            std::cerr << "line " << line + 1 << ": "
+                      << platform::ProgramTextToUtf8(listed.frequency +
+                                                     " not imported: " + listed.refusal)
+                      << '\n';
+    }
     return lines;
 }
 
-// Prints the listed lines: those the radio can hold on standard output, the others with their
-// reason on standard error.
-void PrintListedLines(const std::vector<std::string>& lines) {
-    constexpr std::string_view kRefused = "not imported: ";
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const std::string& text = lines[line];
-        const std::size_t reason = text.rfind(kRefused);
-        if (reason == std::string::npos) {
-            std::cout << text << '\n';
-            continue;
-        }
-        const std::size_t frequency = text.find('\t') + 1;
-        std::cerr << "line " << line + 1 << ": "
-                  << text.substr(frequency, text.find('\t', frequency) - frequency) << " "
-                  << text.substr(reason) << '\n';
-    }
+// The lines --lines names, or every line; false (with a message) for a number not in the list.
+bool LinesToImport(const ImportOptions& options, std::size_t count, std::vector<int>& lines) {
+    std::set<int> chosen;
+    if (options.lines.empty())
+        for (std::size_t line = 0; line < count; ++line) chosen.insert(static_cast<int>(line));
+    else if (!ChosenLines(options.lines, static_cast<int>(count), chosen))
+        return false;
+    lines.assign(chosen.begin(), chosen.end());
+    return true;
 }
 
-// Prints the Select Frequency lines and writes the radio file with the chosen lines placed. 1
-// where the dialogs refuse, no line is imported, or a file cannot be read or written.
+// The file, its separators and its columns as the options give them, and its lines read; false
+// (with a message) where the import stops.
+bool ReadFromOptions(ImportSession& session, const ImportOptions& options) {
+    session.choose(options.importFile,
+                   std::filesystem::path(options.importFile).filename().string());
+    if (ShowNotice(session.takePath(options.importFile))) return false;
+    // --field-sep gives way to the separator the file's first lines use, as the Import dialog's
+    // field does until the user types into it.
+    session.takeSeparators(options.fieldSeparator, options.textSeparator, options.headers, false);
+    if (ShowNotice(session.open())) return false;
+    if (!session.namesColumns() && !AssignColumns(session, options.maps)) return false;
+    if (ShowNotice(session.readLines())) return false;
+    ShowNotice(session.unlistedNotice());
+    return true;
+}
+
+// The lines --lines chooses, planned from --start on, listed (in UTF-8) and stored into
+// TransferBuffer; true when stored.
+bool PlaceFromOptions(ImportSession& session, const ImportOptions& options,
+                      std::vector<std::string>& listed) {
+    std::vector<int> lines;
+    if (!LinesToImport(options, session.lineCount(), lines)) return false;
+    const std::int64_t start =
+        options.start.empty() ? session.proposedStart() : LeadingNumber(options.start);
+    session.plan(lines, start, options.overwrite);
+    listed = ListLines(session, !options.json);
+    const ImportStoring storing = session.store();
+    ShowNotice(storing.notice);
+    return storing.outcome == ImportOutcome::Stored;
+}
+
+// Prints the listed lines and writes the radio file with the chosen lines placed. 1 where the
+// import refuses, no line is imported, or a file cannot be read or written.
 int CmdImport(CRadio& radio, const ImportOptions& options) {
     if (!LoadRadioFile(radio, options.radioFile)) return 1;
-    auto& ui = Ui();
-    const std::filesystem::path path(options.importFile);
-    const std::string name = path.filename().string();
-    ui.chooseFileAs({true, options.importFile, name, 1,
-                     static_cast<int>(options.importFile.size() - name.size())});
-    bool placed = false;
-    bool refused = false;
-    bool assigned = false;
-    bool listed = false;
-    std::vector<std::string> listedLines;  // the lines of the Select Frequency list, in UTF-8
-    ui.whenShown("DlgImport", [&](HeadlessDialog& d) {
-        ui.click(d, IdcImportBrowse);
-        d.setText(IdcFieldSeparator, options.fieldSeparator);
-        d.setText(IdcTextSeparator, options.textSeparator);
-        if (options.headers) ui.click(d, IdcFirstLineHeaders);
-        ui.click(d, platform::IDOK);
-    });
-    ui.whenShown("DlgImportList", [&](HeadlessDialog& d) {
-        assigned = true;
-        for (const std::string& map : options.maps)
-            if (!MapColumn(d, map)) {
-                refused = true;
-                ui.click(d, platform::IDCANCEL);
-                return;
-            }
-        if (!HasReceiveColumn(d)) {
-            refused = true;
-            ui.click(d, platform::IDCANCEL);
-            return;
-        }
-        ui.click(d, platform::IDOK);
-    });
-    ui.whenShown("DlgSelectList", [&](HeadlessDialog& d) {
-        listed = true;
-        const int count = d.itemCount(IdcImportLines);
-        std::set<int> chosen;
-        // Counts left empty: the dialog could not read the file.
-        if (d.text(IdcInListCount).empty() ||
-            (!options.lines.empty() && !ChosenLines(options.lines, count, chosen))) {
-            refused = true;
-            ui.click(d, platform::IDCANCEL);
-            return;
-        }
-        if (!options.start.empty()) ui.type(d, IdcStartingMemory, options.start);
-        if (options.overwrite) ui.click(d, IdcOverwrite);
-        if (options.lines.empty())
-            ui.click(d, IdcSelectAll);
-        else
-            for (int line : chosen) d.selectItems(IdcImportLines, line, line, true);
-        d.deliver(platform::Command{IdcImportLines, platform::Notify::SelectionChanged});
-        listedLines = ListedLines(d);
-        if (!options.json) PrintListedLines(listedLines);
-        ui.click(d, platform::IDOK);
-        placed = d.ended() && d.result() == 1;
-        if (!placed) ui.click(d, platform::IDCANCEL);
-    });
     ImportSettings settings;
     settings.commonLayoutForced = options.layout == "common";
     settings.readsPipes = true;
-    RunImport(radio, settings);
-    // The lines were listed without the columns being assigned: the common layout named them.
-    if (listed && !assigned && !options.maps.empty())
+    ImportSession session(radio, settings);
+    radio.data.CopyRadioToTransfer();
+    std::vector<std::string> listed;  // the lines of the list, in UTF-8
+    const bool placed =
+        ReadFromOptions(session, options) && PlaceFromOptions(session, options, listed);
+    if (session.namesColumns() && !options.maps.empty())
         std::cerr << "--map ignored: the common channel-list layout names its columns\n";
-    const int status = !placed || refused ? 1 : SaveRadioFile(radio, radio.data.RadioBuffer, options.out);
+    radio.data.CopyTransferToRadio();
+    const int status = placed ? SaveRadioFile(radio, radio.data.RadioBuffer, options.out) : 1;
     if (options.json)
         PrintJson({{"file", options.importFile},
-                   {"lines", listedLines},
-                   {"placed", placed && !refused},
+                   {"lines", listed},
+                   {"placed", placed},
                    {"out", status == 0 ? Json(options.out) : Json(nullptr)}});
     return status;
 }
@@ -224,8 +190,8 @@ int CmdImport(CRadio& radio, const ImportOptions& options) {
 int CmdExport(CRadio& radio, const ExportOptions& options) {
     if (!LoadRadioFile(radio, options.file)) return 1;
     const std::string out = OutputPath(options.out);
-    const int written = options.layout == "common" ? ExportCommonLayout(radio, out)
-                                                   : radio.ExportChannels(out);
+    const int written =
+        options.layout == "common" ? ExportCommonLayout(radio, out) : radio.ExportChannels(out);
     return written ? 0 : 1;
 }
 

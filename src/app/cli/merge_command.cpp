@@ -1,5 +1,4 @@
-// kvclone-cli merge: File > Merge from the command line, the dialog played with the options.
-#include <filesystem>
+// kvclone-cli merge: File > Merge from the command line, the merge run with the options.
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -7,66 +6,52 @@
 
 #include "exchange/merge_source.h"
 #include "model/data_set.h"
-#include "model/image_map.h"
-#include "platform/headless/headless_host.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
-#include "resources/dialogs.h"
 #include "subcommands.h"
 
 namespace {
-
-using platform::HeadlessDialog;
 
 struct MergeCommandOptions {
     std::string file;
     std::string source;
     std::string out;
-    std::optional<std::string> start;  // the dialog's own choice when not given
+    std::optional<std::string> start;  // the proposed start when not given
     std::optional<std::string> key;    // Use Key with this key
     bool overwrite = false;
     bool hamOnly = false;
 };
 
-platform::HeadlessHost& Ui() {
-    return static_cast<platform::HeadlessHost&>(platform::host());
-}
-
-void SetBox(HeadlessDialog& d, int id, bool on) {
-    if (d.isChecked(id) != on) Ui().click(d, id);
+// What the source offers under the filters: the counts on standard output, the channels the
+// radio cannot hold on standard error.
+void PrintSummary(const MergeSummary& summary, const std::string& start) {
+    std::cout << "Radio Type: " << summary.radioType
+              << "\nAvailable memories: " << summary.available << "\nSelected: " << summary.selected
+              << "\nStarting memory channel: " << start << '\n';
+    if (!summary.refused.empty()) std::cerr << "Not merged, the radio cannot hold them:\n";
+    for (const MergeCandidate& refused : summary.refused)
+        std::cerr << "  " << platform::ProgramTextToUtf8(refused.refusedLine()) << '\n';
 }
 
 // 0 merged and written, 1 refused or failed.
 int CmdMerge(CRadio& radio, const MergeCommandOptions& options) {
     if (!ReadIntoRadioBuffer(radio, options.file)) return 1;
-
-    auto& ui = Ui();
-    const std::string& source = options.source;
-    const std::string title = std::filesystem::path(source).filename().string();
-    ui.chooseFileAs({true, source, title, 1, static_cast<int>(source.size() - title.size())});
-    bool merged = false;
-    ui.whenShown("DlgMergeMem", [&](HeadlessDialog& d) {
-        if (options.key) ui.type(d, IdcMergeKey, *options.key);
-        SetBox(d, IdcMergeUseKey, options.key.has_value());
-        SetBox(d, IdcMergeHamOnly, options.hamOnly);
-        SetBox(d, IdcMergeOverwrite, options.overwrite);
-        if (options.start) d.setText(IdcMergeStart, *options.start);
-        std::cout << d.text(IdcMergeRadioType)
-                  << "\nAvailable memories: " << d.text(IdcMergeAvailable)
-                  << "\nSelected: " << d.text(IdcMergeSelected)
-                  << "\nStarting memory channel: " << d.text(IdcMergeStart) << '\n';
-        if (d.itemCount(IdcMergeRefused) > 0)
-            std::cerr << "Not merged, the radio cannot hold them:\n";
-        for (int i = 0; i < d.itemCount(IdcMergeRefused); ++i)
-            std::cerr << "  " << platform::ProgramTextToUtf8(d.itemText(IdcMergeRefused, i)) << '\n';
-        ui.click(d, platform::IDOK);
-        merged = d.ended() && d.result() == 0;
-        if (!d.ended()) ui.click(d, platform::IDCANCEL);  // refused; the dialog stayed open
-    });
-    MergeOptions dialogOptions;  // as a program that has not merged yet starts with them
-    radio.MergeFromFile(dialogOptions);
-    if (!merged) return 1;
+    MergeOptions kept;  // as a program that has not merged yet starts with them
+    MergeRun run(radio, kept);
+    if (const std::string problem = run.load(options.source); !problem.empty()) {
+        ShowNotice({problem, radio.title, platform::Icon::Stop});
+        return 1;
+    }
+    if (options.key) SetMergeKey(kept, *options.key);
+    kept.useKey = options.key.has_value();
+    kept.hamOnly = options.hamOnly;
+    const std::string start = options.start.value_or(std::to_string(run.proposedStart()));
+    PrintSummary(run.summary(), start);
+    const MergeApplied applied = run.apply(MergeChannelNumber(start), options.overwrite);
+    if (applied.outcome != MergeOutcome::Merged) {
+        ShowNotice(applied.notice);
+        return 1;
+    }
     return SaveRadioFile(radio, radio.data.RadioBuffer, options.out);
 }
 

@@ -6,6 +6,7 @@
 #include "model/data_set.h"
 #include "model/image_map.h"
 #include "platform/atomic_save.h"
+#include "platform/host.h"
 #include "radio/radio.h"
 
 CLI::App* Subcommands::add(const std::string& name, const std::string& description, Run run) {
@@ -38,4 +39,11 @@ std::string OutputPath(const std::string& argument) {
 
 int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file) {
     return WriteRadioFile(radio, nullptr, block, file, RadioFileForm::Standard) ? 0 : 1;
+}
+
+bool ShowNotice(const ExchangeNotice& notice) {
+    if (!notice.given()) return false;
+    platform::host().messageBox(nullptr, notice.text, notice.caption, notice.icon,
+                                platform::Buttons::Ok);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/exchange_notice.h"
 #include "radio/radio.h"
 #include "transfer/clone_port.h"
 
@@ -37,12 +38,16 @@ class Subcommands {
 
 // Reads a radio file of either form into radio.data.RadioBuffer, its summary as the file holds it.
 bool ReadIntoRadioBuffer(CRadio& radio, const std::string& file);
-// Reads a radio file of either form into radio.data.RadioBuffer, as Open does, and rebuilds its summary.
+// Reads a radio file of either form into radio.data.RadioBuffer, as Open does, and rebuilds its
+// summary.
 bool LoadRadioFile(CRadio& radio, const std::string& file);
 // The path an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
 // Writes block as a radio file of the standard form: the exit status, 0 written, 1 failed.
 int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file);
+// Prints a message of the import or the merge as every message box prints on the console; true
+// when one was given.
+bool ShowNotice(const ExchangeNotice& notice);
 
 void AddInfoCommand(Subcommands& commands);
 void AddNewCommand(Subcommands& commands);
