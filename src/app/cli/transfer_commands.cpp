@@ -160,7 +160,8 @@ class StartWatch {
         if (!ok_ || !ok_->starting() || ok_->heardSinceClick() || ok_->silentMs() < limitMs_)
             return;
         OkButton& ok = *std::exchange(ok_, nullptr);
-        ShowStartMessage(ok.dialog(), kCableMissing);
+        Console().messageBox(&ok.dialog(), kCableMissing, kStartCaption, platform::Icon::None,
+                             platform::Buttons::Ok);
         Console().click(ok.dialog(), platform::IDCANCEL);
     }
 
@@ -258,7 +259,8 @@ bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, Star
     std::cerr << "Verify: reading the radio back\n";
     PlayTransfers(options, kReceiveTimeout, kQuestionCaption, watch);
     const std::vector<std::uint8_t> sent(radio.data.RadioBuffer, radio.data.RadioBuffer + layout::kBlockSize);
-    const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
+    const auto found =
+        ReadBackAndCompare(radio, InTransferDialog(radio, port, nullptr), nullptr, sent.data());
     if (!found) return false;
     for (const ImageDifference& d : *found)
         std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
@@ -277,7 +279,8 @@ int CmdRead(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
     StartWatch watch(port);
     if (!Prepare(options, port, kReceiveTimeout, kQuestionCaption, watch)) return 1;
-    const bool read = ReceiveIntoRadioBuffer(radio, port, nullptr);
+    const bool read =
+        ReceiveIntoRadioBuffer(radio, InTransferDialog(radio, port, nullptr), nullptr);
     port.ClosePort();
     if (!read) return 1;
     EndIfInterrupted(port);
@@ -295,7 +298,7 @@ int CmdWrite(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     if (!ChecksAllowWrite(radio, options.force)) return 1;
     StartWatch watch(port);
     if (!Prepare(options, port, kNoRadioResponse, kStartCaption, watch)) return 1;
-    const bool written = SendRadioBuffer(radio, port, nullptr);
+    const bool written = SendRadioBuffer(radio, InTransferDialog(radio, port, nullptr));
     EndIfInterrupted(port);
     const bool verified = !written || !options.verify || Verify(radio, port, options, watch);
     if (written) ShowWriteDone(radio, nullptr);  // after the read-back, which needs the cable
