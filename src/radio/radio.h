@@ -16,7 +16,7 @@
 #include "radio/radio_file_state.h"
 
 struct DataSet;          // the two data blocks and their undo history (model/data_set.h)
-struct CloneSession;     // one clone, owned by its transfer dialog (transfer/)
+struct CloneSession;     // one clone, owned by whoever runs it (transfer/)
 struct ImportEntry;      // one parsed line of a channel list (model/import_entry.h)
 struct ImportRun;        // one run of stored entries, held by what stores them (model/)
 struct HalfStepFlags;    // the half-kHz flags of an editor's fields (model/)
@@ -158,18 +158,19 @@ class CRadio {
     // --- transfer/ (kvtransfer): the clone protocol ---
     void BuildCloneFrames(CloneSession& session);  // the session's image into its stream
     int ParseCloneData(CloneSession& session);
-    int QueryRadioModel(CloneSession& session, platform::Dialog& dialog);
-    // The clone transfer, driven by the transfer dialog given, on the session that dialog owns;
-    // question nullptr asks nothing.
-    int ArmTransfer(CloneSession& session, platform::Dialog& dialog);
-    int DisarmTransfer(CloneSession& session, platform::Dialog& dialog, const char* question);
-    int PingRadio(CloneSession& session, platform::Dialog& dialog);
-    void StartRead(CloneSession& session, platform::Dialog& dialog);
-    int OnReadTimer(CloneSession& session, platform::Dialog& dialog);
-    void OnReadNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags);
-    void StartWrite(CloneSession& session, platform::Dialog& dialog);
+    int QueryRadioModel(CloneSession& session);
+    // The clone transfer, on the session of whoever runs it (the transfer dialog, the console's
+    // driver), which holds where it stands; question nullptr asks nothing. A port that cannot
+    // be armed fails the transfer.
+    int ArmTransfer(CloneSession& session);
+    int DisarmTransfer(CloneSession& session, const char* question);
+    int PingRadio(CloneSession& session);
+    void StartRead(CloneSession& session);
+    int OnReadTimer(CloneSession& session);
+    void OnReadNotify(CloneSession& session, std::uint32_t flags);
+    void StartWrite(CloneSession& session);
     void SendNextFrame(CloneSession& session);
-    void OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags);
+    void OnWriteNotify(CloneSession& session, std::uint32_t flags);
 
     // --- the settings panel's, defined in shell/ and handed over in windows.panelOperations;
     // without them (a console command) these do nothing ---

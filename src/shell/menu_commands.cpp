@@ -35,7 +35,7 @@ using Action = void (*)(CRadio&, ProgramState&, platform::MainWindow&);
 void ReceiveFromRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
     if (!radio.QuerySave(&window)) return;
     if (!program.port.PortForTransfer(&window, kCloneLineSettings)) return;
-    ReceiveIntoRadioBuffer(radio, program.port, &window);
+    ReceiveIntoRadioBuffer(radio, InTransferDialog(radio, program.port, &window), &window);
 }
 
 void SendToRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {

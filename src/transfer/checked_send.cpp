@@ -42,12 +42,12 @@ bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner) {
     return answer == platform::Answer::Yes;
 }
 
-std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio, ClonePort& port,
+std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
+                                                               const TransferRun& run,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock) {
     std::vector<std::uint8_t> returned(sentBlock, sentBlock + layout::kBlockSize);
-    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(returned.data()),
-                                 BackupKind::ReadBack))
+    if (!ReadFromRadioWithBackup(radio, run, owner, ImageOf(returned.data()), BackupKind::ReadBack))
         return std::nullopt;
     return CompareBlocks(radio, sentBlock, returned.data());
 }
@@ -56,13 +56,13 @@ namespace {
 
 // The read-back needs the cable where it is, so it comes before the completion dialog tells the
 // user to remove it.
-bool VerifyWhenAsked(CRadio& radio, ClonePort& port, platform::Window* owner,
+bool VerifyWhenAsked(CRadio& radio, const TransferRun& run, platform::Window* owner,
                      const std::uint8_t* sentBlock) {
     if (!SafetyEnabled(radio, SafetyOption::VerifyAfterWrite)) return true;
     const auto answer = platform::host().messageBox(
         owner, kVerifyQuestion, radio.title, platform::Icon::Question, platform::Buttons::YesNo);
     if (answer != platform::Answer::Yes) return true;
-    const auto found = ReadBackAndCompare(radio, port, owner, sentBlock);
+    const auto found = ReadBackAndCompare(radio, run, owner, sentBlock);
     if (!found) return false;
     if (!found->empty()) {
         ShowVerifyDifferences(owner, *found);
@@ -79,8 +79,9 @@ bool SendWithSafetySteps(CRadio& radio, ClonePort& port, platform::Window* owner
     if (!ConfirmSendDespiteProblems(radio, owner)) return false;
     std::vector<std::uint8_t> sent(radio.data.RadioBuffer,
                                    radio.data.RadioBuffer + layout::kBlockSize);
-    if (!SendRadioBuffer(radio, port, owner)) return false;
-    const bool verified = VerifyWhenAsked(radio, port, owner, sent.data());
+    const TransferRun run = InTransferDialog(radio, port, owner);
+    if (!SendRadioBuffer(radio, run)) return false;
+    const bool verified = VerifyWhenAsked(radio, run, owner, sent.data());
     ShowWriteDone(radio, owner);
     return verified;
 }

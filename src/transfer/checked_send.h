@@ -9,14 +9,17 @@
 #include "platform/window.h"
 #include "radio/radio.h"
 #include "transfer/clone_port.h"
+#include "transfer/transfer_dialogs.h"
 
 // The checks of RadioBuffer before it is sent: true when it has no problem, or when the user
 // chooses to send it all the same.
 bool ConfirmSendDespiteProblems(CRadio& radio, platform::Window* owner);
 
-// Reads the radio's image back (the read dialog as for Get Data) and compares it with the data
-// set that was sent. Nothing when the read failed or was cancelled (the read has said why).
-std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio, ClonePort& port,
+// Reads the radio's image back (a read as for Get Data, as the run makes it) and compares it
+// with the data set that was sent. Nothing when the read failed or was cancelled (the read has
+// said why).
+std::optional<std::vector<ImageDifference>> ReadBackAndCompare(CRadio& radio,
+                                                               const TransferRun& run,
                                                                platform::Window* owner,
                                                                const std::uint8_t* sentBlock);
 

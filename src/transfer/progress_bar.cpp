@@ -1,7 +1,8 @@
 #include "transfer/progress_bar.h"
 
-#include <algorithm>
 #include <string>
+
+#include "transfer/transfer_values.h"
 
 void ProgressBar::ProgressInit(platform::Dialog& dialog, int control, std::int32_t maximum) {
     dialog_ = &dialog;
@@ -15,7 +16,7 @@ void ProgressBar::ProgressInit(platform::Dialog& dialog, int control, std::int32
 // knows, so a new percentage is the one change that needs a repaint.
 void ProgressBar::ProgressSetPosition(std::int32_t position) {
     if (!dialog_ || maximum_ <= 0) return;
-    const int percent = std::min<std::int32_t>((position * 1000 / maximum_ + 5) / 10, 100);
+    const int percent = ProgressAt(position, maximum_).percent;
     if (percent == percent_) return;
     percent_ = percent;
     dialog_->setMeter(control_, percent);
@@ -36,7 +37,7 @@ void ProgressBar::ProgressDraw(platform::Canvas& canvas) const {
     const int fill = (percent_ * inner.width() + 50) / 100;
     const platform::Rect filled{inner.left, inner.top, inner.left + fill, inner.bottom};
     const platform::Rect rest{filled.right, inner.top, inner.right, inner.bottom};
-    const std::string text = std::to_string(percent_) + "%";
+    const std::string text = TransferProgress{percent_}.text();
     canvas.fillRect(rest, canvas.systemColor(SystemColor::Window));
     canvas.drawClippedCenteredText(inner, text, highlight, rest);
     if (fill == 0) return;

@@ -1,6 +1,6 @@
 #include "transfer/transfer_dialogs.h"
 
-#include <optional>
+#include <cstddef>
 
 #include "files/backups.h"
 #include "files/new_data.h"
@@ -14,77 +14,130 @@
 #include "resources/help_contexts.h"
 #include "transfer/safety_options.h"
 #include "transfer/transfer_sequences.h"
+#include "transfer/transfer_steps.h"
 
 namespace {
 
 using SessionProcedure = std::intptr_t (*)(CloneSession&, platform::Dialog&,
                                            const platform::Message&);
 
+// What differs between the directions in the dialog, in the order of TransferDirection.
+constexpr SessionProcedure kProcedures[] = {DLGPROCREAD, DLGPROCWRITE};
+constexpr int kHelpContexts[] = {HelpReadDialog, HelpWriteDialog};
+
+std::size_t IndexOf(TransferDirection direction) {
+    return static_cast<std::size_t>(direction);
+}
+
 // Runs the transfer dialog with a session of its own, for this one transfer; afterwards
-// neither the progress bar nor the port's calls outlive it. True for a dialog ended with 0.
-bool RunTransferDialog(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image,
-                       SessionProcedure procedure) {
+// neither the progress bar nor the port's calls outlive it. A dialog closed without a verdict
+// was cancelled.
+TransferVerdict RunTransferDialog(CRadio& radio, ClonePort& port, platform::Window* owner,
+                                  std::uint8_t* image, TransferDirection direction) {
     CloneSession session(radio, port, image);
-    const auto result = platform::host().runModal(
+    const SessionProcedure procedure = kProcedures[IndexOf(direction)];
+    platform::host().runModal(
         owner, DlgWrite,
         [&session, procedure](platform::Dialog& dialog, const platform::Message& message) {
             return procedure(session, dialog, message);
         },
         0);
     StopSerialNotifications(session);
-    return result == 0;
+    return session.verdict.value_or(TransferVerdict{TransferVerdict::Outcome::Cancelled});
 }
 
-// What both directions do alike: Cancel and close, Help, the bar's painting. The procedure's
-// result for one of these, nothing for any other message.
-std::optional<std::intptr_t> HandleCommon(CloneSession& session, platform::Dialog& dialog,
-                                          const platform::Message& message, int helpContext) {
+// The session's messages belong to the dialog, the port's arrival calls become its
+// notifications, and its timer ticks while the port is armed.
+void InitTransferDialog(TransferDirection direction, CloneSession& session,
+                        platform::Dialog& dialog) {
+    CenterDialog(dialog);
+    if (direction == TransferDirection::Read) {
+        dialog.setCaption(kReadCaption);
+        dialog.setText(IdcSendText, kReadInstruction);
+    }
+    session.owner = &dialog;
+    session.onArrival = [&dialog] { dialog.post(platform::SerialNotify{kNotifyReceived}); };
+    session.progress.ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
+    if (session.radio.ArmTransfer(session)) dialog.startTimer(kTransferTimer, kTransferTimerMs);
+    dialog.focusControl(platform::IDOK);
+}
+
+std::intptr_t TakeCommand(TransferDirection direction, CloneSession& session,
+                          platform::Dialog& dialog, int id) {
+    switch (id) {
+        case platform::IDOK:
+            StartTransfer(session, direction);
+            return 1;
+        case platform::IDCANCEL:
+            EndTransfer(session, {TransferVerdict::Outcome::Cancelled});
+            return 1;
+        case platform::IDHELP:
+            session.radio.ShowHelpTopic(dialog, kHelpContexts[IndexOf(direction)]);
+            return 1;
+    }
+    return 0;
+}
+
+std::intptr_t TakeMessage(TransferDirection direction, CloneSession& session,
+                          platform::Dialog& dialog, const platform::Message& message) {
+    if (std::holds_alternative<platform::InitDialog>(message)) {
+        InitTransferDialog(direction, session, dialog);
+        return 0;
+    }
     if (const auto* draw = std::get_if<platform::DrawItem>(&message)) {
         if (draw->id != IdcProgressBar || !draw->canvas) return 0;  // the platform paints it
         session.progress.ProgressDraw(*draw->canvas);
         return 1;
     }
-    const auto* command = std::get_if<platform::Command>(&message);
-    const bool cancel = std::holds_alternative<platform::CloseRequest>(message) ||
-                        (command && command->id == platform::IDCANCEL);
-    if (cancel) {
-        session.radio.DisarmTransfer(session, dialog, nullptr);
-        EndTransfer(session, dialog, -1);
-        return 1;
-    }
-    if (command && command->id == platform::IDHELP) {
-        session.radio.ShowHelpTopic(dialog, helpContext);
-        return 1;
-    }
-    return std::nullopt;
-}
-
-bool IsTick(const platform::Message& message) {
+    if (std::holds_alternative<platform::CloseRequest>(message))
+        return TakeCommand(direction, session, dialog, platform::IDCANCEL);
+    if (const auto* command = std::get_if<platform::Command>(&message))
+        return TakeCommand(direction, session, dialog, command->id);
     const auto* tick = std::get_if<platform::TimerTick>(&message);
-    return tick && tick->timerId == kTransferTimer;
+    if (tick && tick->timerId == kTransferTimer) {
+        TickTransfer(session, direction);
+        return 1;
+    }
+    if (const auto* notify = std::get_if<platform::SerialNotify>(&message)) {
+        NotifyTransfer(session, direction, notify->events);
+        return 1;
+    }
+    return 0;
 }
 
-// An OK while the start sequence runs (it waits with the window live) starts nothing more.
-bool IsOk(const CloneSession& session, const platform::Message& message) {
-    const auto* command = std::get_if<platform::Command>(&message);
-    return command && command->id == platform::IDOK && !session.startRunning;
+// Shows where the session stands: OK while it starts the transfer, and the end once it has
+// come.
+void ShowSession(const CloneSession& session, platform::Dialog& dialog) {
+    if (session.verdict) return dialog.end(session.verdict->done() ? 0 : -1);
+    if (dialog.isEnabled(platform::IDOK) == session.startOffered) return;
+    dialog.enable(platform::IDOK, session.startOffered);
+    if (session.startOffered) dialog.focusControl(platform::IDOK);
 }
 
-// Whether a tick or a notification comes while the start sequence waits for a byte; it
-// reads the port itself then, and the next tick polls again.
-bool DuringByteWait(const CloneSession& session, const platform::Message& message) {
-    return session.waitingForByte &&
-           (IsTick(message) || std::holds_alternative<platform::SerialNotify>(message));
+std::intptr_t TransferProcedure(TransferDirection direction, CloneSession& session,
+                                platform::Dialog& dialog, const platform::Message& message) {
+    const std::intptr_t result = TakeMessage(direction, session, dialog, message);
+    ShowSession(session, dialog);
+    return result;
 }
 
 }  // namespace
 
-bool ReadFromRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(radio, port, owner, image, DLGPROCREAD);
+TransferRun InTransferDialog(CRadio& radio, ClonePort& port, platform::Window* owner) {
+    return [&radio, &port, owner](TransferDirection direction, std::uint8_t* image) {
+        return RunTransferDialog(radio, port, owner, image, direction);
+    };
 }
 
-bool WriteImage(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
-    return RunTransferDialog(radio, port, owner, image, DLGPROCWRITE);
+bool ReadFromRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    return RunTransferDialog(radio, port, owner, image, TransferDirection::Read).done();
+}
+
+bool WriteToRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
+    if (!RunTransferDialog(radio, port, owner, image, TransferDirection::Write).done())
+        return false;
+    ShowWriteDone(radio, owner);
+    return true;
 }
 
 void ShowWriteDone(CRadio& radio, platform::Window* owner) {
@@ -96,23 +149,17 @@ void ShowWriteDone(CRadio& radio, platform::Window* owner) {
         0);
 }
 
-bool WriteToRadio(CRadio& radio, ClonePort& port, platform::Window* owner, std::uint8_t* image) {
-    if (!WriteImage(radio, port, owner, image)) return false;
-    ShowWriteDone(radio, owner);
-    return true;
-}
-
-bool ReadFromRadioWithBackup(CRadio& radio, ClonePort& port, platform::Window* owner,
+bool ReadFromRadioWithBackup(CRadio& radio, const TransferRun& run, platform::Window* owner,
                              std::uint8_t* image, BackupKind kind) {
-    if (!ReadFromRadio(radio, port, owner, image)) return false;
+    if (!run(TransferDirection::Read, image).done()) return false;
     if (SafetyEnabled(radio, SafetyOption::BackupReads))
         BackupRadioImage(radio, owner, image, kind);
     return true;
 }
 
-bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
+bool ReceiveIntoRadioBuffer(CRadio& radio, const TransferRun& run, platform::Window* owner) {
     WriteNewDataSet(radio, radio.data.TransferBuffer);
-    if (!ReadFromRadioWithBackup(radio, port, owner, ImageOf(radio.data.TransferBuffer),
+    if (!ReadFromRadioWithBackup(radio, run, owner, ImageOf(radio.data.TransferBuffer),
                                  BackupKind::Read))
         return false;
     radio.data.CopyTransferToRadio();
@@ -120,69 +167,19 @@ bool ReceiveIntoRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* ow
     return true;
 }
 
-bool SendRadioBuffer(CRadio& radio, ClonePort& port, platform::Window* owner) {
+bool SendRadioBuffer(CRadio& radio, const TransferRun& run) {
     radio.data.CopyRadioToTransfer();
-    return WriteImage(radio, port, owner, ImageOf(radio.data.TransferBuffer));
+    return run(TransferDirection::Write, ImageOf(radio.data.TransferBuffer)).done();
 }
 
 std::intptr_t DLGPROCREAD(CloneSession& session, platform::Dialog& dialog,
                           const platform::Message& message) {
-    CRadio& radio = session.radio;
-    if (DuringByteWait(session, message)) return 1;
-    if (std::holds_alternative<platform::InitDialog>(message)) {
-        CenterDialog(dialog);
-        dialog.setCaption("Get Data From Radio");
-        dialog.setText(IdcSendText, "Click OK to Receive data from radio.");
-        session.progress.ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
-        if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
-        dialog.focusControl(platform::IDOK);
-        return 0;
-    }
-    if (const auto handled = HandleCommon(session, dialog, message, HelpReadDialog))
-        return *handled;
-    if (IsOk(session, message)) {
-        radio.StartRead(session, dialog);
-        return 1;
-    }
-    if (IsTick(message)) {
-        if (!radio.OnReadTimer(session, dialog))
-            radio.OnReadNotify(session, dialog, kNotifyReceived);
-        return 1;
-    }
-    if (const auto* notify = std::get_if<platform::SerialNotify>(&message)) {
-        radio.OnReadNotify(session, dialog, notify->events);
-        return 1;
-    }
-    return 0;
+    return TransferProcedure(TransferDirection::Read, session, dialog, message);
 }
 
 std::intptr_t DLGPROCWRITE(CloneSession& session, platform::Dialog& dialog,
                            const platform::Message& message) {
-    CRadio& radio = session.radio;
-    if (DuringByteWait(session, message)) return 1;
-    if (std::holds_alternative<platform::InitDialog>(message)) {
-        CenterDialog(dialog);
-        session.progress.ProgressInit(dialog, IdcProgressBar, kProgressMaximum);
-        if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
-        return 1;
-    }
-    if (const auto handled = HandleCommon(session, dialog, message, HelpWriteDialog))
-        return *handled;
-    if (IsOk(session, message)) {
-        radio.StartWrite(session, dialog);
-        return 1;
-    }
-    if (IsTick(message)) {
-        if (session.echoBusy) return 1;
-        if (!session.endFrameSent) radio.SendNextFrame(session);
-        if (!session.echoBusy) radio.OnWriteNotify(session, dialog, kNotifyReceived);
-        return 1;
-    }
-    if (const auto* notify = std::get_if<platform::SerialNotify>(&message)) {
-        if (!session.echoBusy) radio.OnWriteNotify(session, dialog, notify->events);
-        return 1;
-    }
-    return 0;
+    return TransferProcedure(TransferDirection::Write, session, dialog, message);
 }
 
 std::intptr_t DLGPROCWRITEDONE(CRadio& radio, platform::Dialog& dialog,

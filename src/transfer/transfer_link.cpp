@@ -1,5 +1,5 @@
-// The transfer's hold on the port: arming and disarming the dialog, the echo of every byte the
-// program sends, the ping and the model query.
+// The transfer's hold on the port: arming and disarming it, the echo of every byte the program
+// sends, the ping and the model query, and the end of the transfer.
 #include <array>
 #include <utility>
 
@@ -23,12 +23,12 @@ constexpr int kByteWaitSliceMs = 50;
 enum class Wait { ForByte, ForRoom };
 
 // The cable message, once a transfer.
-void ShowCableMissing(CloneSession& session, platform::Dialog& dialog) {
+void ShowCableMissing(CloneSession& session) {
     if (std::exchange(session.cableMissingShown, true)) return;
-    ShowStartMessage(dialog, kCableMissing);
+    ShowStartMessage(session, kCableMissing);
 }
 
-// Repeats the step on the port until it succeeds, the deadline has passed, the dialog has
+// Repeats the step on the port until it succeeds, the deadline has passed, the transfer has
 // ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
 // Between tries it sleeps on the port until a byte comes, or pauses while the port has no room.
 template <class Step>
@@ -39,8 +39,7 @@ bool InTime(CloneSession& session, Wait wait, Step step) {
         platform::SerialPort* port = TransferPort(session);
         if (!port) return false;
         if (step(*port)) return true;
-        if (session.startStopped || clock.calendarSeconds() - begin > kByteDeadlineSeconds)
-            return false;
+        if (session.ended() || clock.calendarSeconds() - begin > kByteDeadlineSeconds) return false;
         session.waitingForByte = true;
         if (wait == Wait::ForByte && !port->waitForBytes(kByteWaitSliceMs))
             platform::runEventPump();
@@ -50,30 +49,26 @@ bool InTime(CloneSession& session, Wait wait, Step step) {
     }
 }
 
-void EndOnFailedArm(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
-    if (!radio.ArmTransfer(session, dialog)) EndTransfer(session, dialog, -1);
-}
-
-int QueryModel(CRadio& radio, CloneSession& session, platform::Dialog& dialog, int replyBytes) {
-    radio.DisarmTransfer(session, dialog, nullptr);
+int QueryModel(CRadio& radio, CloneSession& session, int replyBytes) {
+    radio.DisarmTransfer(session, nullptr);
     const auto& query = frames::kModelQueryFrame;
     if (!SendWithEcho(session, query.data(), static_cast<int>(query.size()), true)) {
-        if (session.startStopped) return 1;
-        ShowCableMissing(session, dialog);
-        EndOnFailedArm(radio, session, dialog);
+        if (session.ended()) return 1;
+        ShowCableMissing(session);
+        radio.ArmTransfer(session);
         return 1;
     }
     // What the radio tells about itself is not needed: the reply is read and dropped.
     for (int i = 0; i < replyBytes; ++i) {
         std::uint8_t byte = 0;
         if (!ReadByteInTime(session, byte)) {
-            if (session.startStopped) return 1;
-            ShowStartMessage(dialog, kNoRadioResponse);
-            EndOnFailedArm(radio, session, dialog);
+            if (session.ended()) return 1;
+            ShowStartMessage(session, kNoRadioResponse);
+            radio.ArmTransfer(session);
             return 1;
         }
     }
-    EndOnFailedArm(radio, session, dialog);
+    radio.ArmTransfer(session);
     return 0;
 }
 
@@ -81,7 +76,6 @@ int QueryModel(CRadio& radio, CloneSession& session, platform::Dialog& dialog, i
 
 StartSequence::StartSequence(CloneSession& session) : session_(session) {
     session_.startRunning = true;
-    session_.startStopped = false;
     session_.cableMissingShown = false;
 }
 
@@ -89,9 +83,25 @@ StartSequence::~StartSequence() {
     session_.startRunning = false;
 }
 
-void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t result) {
-    session.startStopped = true;
-    dialog.end(result);
+void EndTransfer(CloneSession& session, TransferVerdict verdict) {
+    if (session.ended()) return;
+    session.listening = false;
+    StopSerialNotifications(session);
+    session.verdict = std::move(verdict);
+}
+
+void FailTransfer(CloneSession& session, const std::string& message, const char* caption) {
+    platform::host().messageBox(session.owner, message, caption, platform::Icon::None,
+                                platform::Buttons::Ok);
+    EndTransfer(session, {TransferVerdict::Outcome::Failed, message});
+}
+
+void AskAndRearm(CloneSession& session, const char* question, bool offerStart) {
+    if (!session.radio.DisarmTransfer(session, question))
+        return EndTransfer(session, {TransferVerdict::Outcome::Failed, question});
+    if (!session.radio.ArmTransfer(session) || !offerStart) return;
+    session.startOffered = true;
+    session.transferStarted = false;
 }
 
 platform::SerialPort* TransferPort(CloneSession& session) {
@@ -134,16 +144,15 @@ void StopSerialNotifications(CloneSession& session) {
     if (platform::SerialPort* port = TransferPort(session)) port->onBytesArrived({});
 }
 
-void ShowStartMessage(platform::Dialog& dialog, const char* text) {
-    platform::host().messageBox(&dialog, text, kStartCaption, platform::Icon::None,
+void ShowStartMessage(CloneSession& session, const char* text) {
+    platform::host().messageBox(session.owner, text, kStartCaption, platform::Icon::None,
                                 platform::Buttons::Ok);
 }
 
-int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
+int CRadio::ArmTransfer(CloneSession& session) {
     platform::SerialPort* port = TransferPort(session);
     if (!port) {
-        platform::host().messageBox(&dialog, "Cannot access communications port", "",
-                                    platform::Icon::None, platform::Buttons::Ok);
+        FailTransfer(session, "Cannot access communications port", "");
         return 0;
     }
     for (int pass = 0; pass < 2; ++pass) {
@@ -151,8 +160,8 @@ int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
         port->clear(platform::SerialQueue::Transmit);
         port->clear(platform::SerialQueue::Receive);
     }
-    port->onBytesArrived([&dialog] { dialog.post(platform::SerialNotify{kNotifyReceived}); });
-    dialog.startTimer(kTransferTimer, kTransferTimerMs);
+    port->onBytesArrived(session.onArrival);
+    session.listening = true;
     session.streamPos = 0;
     session.idleTicks = kIdleTicks;
     session.errorRetries = kErrorRetries;
@@ -160,23 +169,24 @@ int CRadio::ArmTransfer(CloneSession& session, platform::Dialog& dialog) {
     return 1;
 }
 
-int CRadio::DisarmTransfer(CloneSession& session, platform::Dialog& dialog, const char* question) {
-    dialog.stopTimer(kTransferTimer);
+int CRadio::DisarmTransfer(CloneSession& session, const char* question) {
+    session.listening = false;
     StopSerialNotifications(session);
     if (!question) return 1;
-    return platform::host().messageBox(&dialog, question, kQuestionCaption, platform::Icon::None,
+    return platform::host().messageBox(session.owner, question, kQuestionCaption,
+                                       platform::Icon::None,
                                        platform::Buttons::RetryCancel) == platform::Answer::Retry;
 }
 
-int CRadio::PingRadio(CloneSession& session, platform::Dialog& dialog) {
+int CRadio::PingRadio(CloneSession& session) {
     const auto& ping = frames::kPingFrame;
     if (SendWithEcho(session, ping.data(), static_cast<int>(ping.size()), true)) return 0;
-    if (session.startStopped) return 1;
-    ShowCableMissing(session, dialog);
-    EndOnFailedArm(*this, session, dialog);
+    if (session.ended()) return 1;
+    ShowCableMissing(session);
+    ArmTransfer(session);
     return 1;
 }
 
-int CRadio::QueryRadioModel(CloneSession& session, platform::Dialog& dialog) {
-    return QueryModel(*this, session, dialog, kC640ReplyBytes);
+int CRadio::QueryRadioModel(CloneSession& session) {
+    return QueryModel(*this, session, kC640ReplyBytes);
 }

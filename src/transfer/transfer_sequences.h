@@ -2,10 +2,11 @@
 // What the read and write sequences share: the transfer timer, the notification flags, the
 // message captions and the port with its echo.
 #include <cstdint>
+#include <string>
 
-#include "platform/dialog.h"
 #include "platform/serial_port.h"
 #include "transfer/clone_session.h"
+#include "transfer/transfer_values.h"
 
 inline constexpr int kTransferTimer = 1;
 inline constexpr int kTransferTimerMs = 60;
@@ -27,6 +28,10 @@ inline constexpr const char* kCableMissing =
 inline constexpr const char* kNoRadioResponse = "Time out waiting for Radio response";
 inline constexpr const char* kReceiveTimeout = "Receive Timeout";  // the stream fell silent
 
+// The read borrows the write's dialog, with a caption and an instruction of its own.
+inline constexpr const char* kReadCaption = "Get Data From Radio";
+inline constexpr const char* kReadInstruction = "Click OK to Receive data from radio.";
+
 // The open port, or nullptr when there is none.
 platform::SerialPort* TransferPort(CloneSession& session);
 // Hands the frame to the port byte by byte (emptying the transmit queue first when asked) and
@@ -36,18 +41,17 @@ bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bo
 bool ReadByteInTime(CloneSession& session, std::uint8_t& byte);
 // Takes every byte waiting in the receive queue and drops it; returns the first one, or -1.
 int DiscardWaiting(CloneSession& session);
-// Stops the calls of the port into the transfer dialog.
+// Stops the port's arrival calls.
 void StopSerialNotifications(CloneSession& session);
-// A message of the start sequence: the dialog's own, with an OK button.
-void ShowStartMessage(platform::Dialog& dialog, const char* text);
+// A message of the start sequence, with an OK button.
+void ShowStartMessage(CloneSession& session, const char* text);
 
 // One run of the start sequence that OK begins, from its first ping to its request, in the
 // session's start state. A missing cable would cost a message for every ping: it is said once,
-// at the first missed echo, while every ping still waits out its deadline. Once the dialog ends
-// (Cancel, or a port that can no longer be armed) the sequence stops at its next wait
-// (session.startStopped), and an OK that comes while it runs is passed over. While it waits
-// for a byte (session.waitingForByte) the window is repainted, but its timer ticks and serial
-// notifications are passed over, as the sequence reads the port itself.
+// at the first missed echo, while every ping still waits out its deadline. Once the transfer
+// has ended (Cancel, or a port that can no longer be armed) the sequence stops at its next
+// wait. While it waits for a byte (session.waitingForByte) the window is repainted, but the
+// transfer's ticks and notifications are passed over, as the sequence reads the port itself.
 class StartSequence {
   public:
     explicit StartSequence(CloneSession& session);
@@ -59,5 +63,11 @@ class StartSequence {
     CloneSession& session_;
 };
 
-// Ends the transfer dialog, and with it a start sequence that may be running.
-void EndTransfer(CloneSession& session, platform::Dialog& dialog, std::intptr_t result);
+// Ends the transfer with its verdict, unless it has ended already: it stops listening, and a
+// start sequence that may be running stops at its next wait.
+void EndTransfer(CloneSession& session, TransferVerdict verdict);
+// Tells the user why the transfer cannot go on, then ends it as failed with that message.
+void FailTransfer(CloneSession& session, const std::string& message, const char* caption);
+// Stops listening and asks the question with Retry and Cancel. Retry listens again, and with
+// offerStart OK starts the transfer over; Cancel ends it as failed with the question.
+void AskAndRearm(CloneSession& session, const char* question, bool offerStart);

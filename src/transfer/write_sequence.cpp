@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/host.h"
 #include "radio/c640.h"
 #include "transfer/clone_frames.h"
 #include "transfer/transfer_sequences.h"
 
 namespace {
 
-// False when the dialog ended meanwhile.
-bool PingRepeatedly(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
-    for (int i = 0; i < kPings && !session.startStopped; ++i) radio.PingRadio(session, dialog);
-    return !session.startStopped;
+// False when the transfer ended meanwhile.
+bool PingRepeatedly(CRadio& radio, CloneSession& session) {
+    for (int i = 0; i < kPings && !session.ended(); ++i) radio.PingRadio(session);
+    return !session.ended();
 }
 
 // The next frame from offset on: up to and including its terminator, at most a data frame.
@@ -25,35 +24,17 @@ int FrameLengthAt(const std::uint8_t* stream, int offset) {
     return static_cast<int>(end == limit ? limit - from : end + 1 - from);
 }
 
-void DownloadFailed(CRadio& radio, CloneSession& session, platform::Dialog& dialog) {
-    const auto answer =
-        platform::host().messageBox(&dialog, "Data Download Failed", kQuestionCaption,
-                                    platform::Icon::None, platform::Buttons::RetryCancel);
-    if (answer != platform::Answer::Retry || !radio.ArmTransfer(session, dialog)) {
-        EndTransfer(session, dialog, -1);
-        return;
-    }
-    // The next OK sends the whole stream again, from the first frame.
-    dialog.enable(platform::IDOK, true);
-    dialog.focusControl(platform::IDOK);
-}
-
-// The echo before the result holds no 0xE6, so the scan can run over it.
-void ScanForResult(CRadio& radio, CloneSession& session, platform::Dialog& dialog,
-                   platform::SerialPort& port) {
+// The echo before the result holds no 0xE6, so the scan can run over it. After a failure the
+// next OK sends the whole stream again, from the first frame.
+void ScanForResult(CloneSession& session, platform::SerialPort& port) {
     std::uint8_t byte = 0;
     while (port.read(&byte, 1) == 1) {
         session.resultCurrent = byte;
         if (session.resultPrevious == frames::CmdResult) {
-            if (session.resultCurrent == frames::kResultSuccess) {
-                radio.DisarmTransfer(session, dialog, nullptr);
-                EndTransfer(session, dialog, 0);
-                return;
-            }
-            if (session.resultCurrent == frames::kResultFailure) {
-                DownloadFailed(radio, session, dialog);
-                return;
-            }
+            if (session.resultCurrent == frames::kResultSuccess)
+                return EndTransfer(session, {TransferVerdict::Outcome::Done});
+            if (session.resultCurrent == frames::kResultFailure)
+                return AskAndRearm(session, "Data Download Failed", true);
         }
         session.resultPrevious = session.resultCurrent;
     }
@@ -76,23 +57,23 @@ void DrainEcho(CloneSession& session, platform::SerialPort& port) {
 
 }  // namespace
 
-void CRadio::StartWrite(CloneSession& session, platform::Dialog& dialog) {
+void CRadio::StartWrite(CloneSession& session) {
     StartSequence sequence(session);
     session.echoBusy = false;
     session.endFrameSent = false;
-    if (!PingRepeatedly(*this, session, dialog)) return;
-    if (QueryRadioModel(session, dialog) == 1) return;
-    if (!PingRepeatedly(*this, session, dialog)) return;
+    if (!PingRepeatedly(*this, session)) return;
+    if (QueryRadioModel(session) == 1) return;
+    if (!PingRepeatedly(*this, session)) return;
     BuildCloneFrames(session);
     const auto& request = frames::kWriteRequestFrame;
     if (!SendWithEcho(session, request.data(), static_cast<int>(request.size()), false)) {
-        if (!session.startStopped)
-            ShowStartMessage(dialog,
+        if (!session.ended())
+            ShowStartMessage(session,
                              "E3: Cloning Cable is not connected to the currently selected port");
         return;
     }
     if (!session.transferStarted) {
-        dialog.enable(platform::IDOK, false);
+        session.startOffered = false;
         session.transferStarted = true;
     }
 }
@@ -118,11 +99,11 @@ void CRadio::SendNextFrame(CloneSession& session) {
     session.transferStarted = false;
 }
 
-void CRadio::OnWriteNotify(CloneSession& session, platform::Dialog& dialog, std::uint32_t flags) {
+void CRadio::OnWriteNotify(CloneSession& session, std::uint32_t flags) {
     platform::SerialPort* port = TransferPort(session);
     if (!port) return;
     if ((flags & kNotifyReceived) && session.endFrameSent)
-        ScanForResult(*this, session, dialog, *port);
+        ScanForResult(session, *port);
     else if (flags != 0)
         DrainEcho(session, *port);
 }

@@ -1,7 +1,7 @@
-// kvclone-cli read and write: the program's own transfer dialogs, played on the console. OK is
-// clicked at once, the dialog's timer ticks in real time, and its progress bar is drawn as a
-// line of text on standard error. Ctrl-C stands for Cancel, and a line that stays silent too
-// long ends the transfer, as nobody is there to press it.
+// kvclone-cli read and write: the program's transfers, run on the console by the transfer
+// driver. OK is pressed at once, the transfer timer ticks in real time, and the progress is
+// drawn as a bar of text on standard error. Ctrl-C stands for Cancel, and a line that stays
+// silent too long ends the transfer, as nobody is there to press it.
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -14,20 +14,19 @@
 #include "model/data_set.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
-#include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/headless/dialog_runner.h"
 #include "platform/host.h"
 #include "platform/qt/console_serial.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
-#include "resources/dialogs.h"
 #include "subcommands.h"
 #include "transfer/checked_send.h"
 #include "transfer/clone_port.h"
 #include "transfer/safety_options.h"
 #include "transfer/transfer_dialogs.h"
+#include "transfer/transfer_driver.h"
 #include "transfer/transfer_sequences.h"
+#include "transfer/transfer_steps.h"
 
 namespace {
 
@@ -38,36 +37,6 @@ struct TransferOptions {
     bool force = false;       // write even when the checks before a write find problems
     bool verify = false;      // after a write, read the radio back and compare
     std::string file;         // the radio file read into, or written from
-};
-
-constexpr int kBarColumns = 40;
-
-// A progress bar one character a pixel: the blue fill becomes '#', the text is kept.
-class TextCanvas : public platform::Canvas {
-  public:
-    platform::Rect bounds() const override { return {0, 0, kBarColumns + 2, 3}; }
-    void fillRect(const platform::Rect& r, platform::Color c) override {
-        if (c.blue == 255 && c.red == 0) filled_ = r.right - 1;
-    }
-    void frameRect(const platform::Rect&, platform::Color) override {}
-    void drawCenteredText(const platform::Rect&, const std::string& text,
-                          platform::Color) override {
-        text_ = text;
-    }
-    void drawClippedCenteredText(const platform::Rect&, const std::string& text, platform::Color,
-                                 const platform::Rect&) override {
-        text_ = text;
-    }
-    void invertRect(const platform::Rect&) override {}
-
-    std::string line() const {
-        return "[" + std::string(filled_, '#') + std::string(kBarColumns - filled_, '.') + "] " +
-               text_;
-    }
-
-  private:
-    int filled_ = 0;
-    std::string text_;
 };
 
 // Ctrl-C is the console's Cancel button, honoured at every moment: it ends the command in the
@@ -94,47 +63,38 @@ struct Silence {
     std::int64_t limitMs;
 };
 
+Silence SilenceOf(TransferDirection direction, const TransferOptions& options) {
+    const std::int64_t limitMs = std::int64_t{options.timeoutSeconds} * 1000;
+    if (direction == TransferDirection::Read) return {kReceiveTimeout, kQuestionCaption, limitMs};
+    return {kNoRadioResponse, kStartCaption, limitMs};
+}
+
 CliHost& Console() {
     return static_cast<CliHost&>(platform::host());
 }
 
-void PrintTexts(const platform::HeadlessDialog& dialog) {
-    std::cerr << dialog.caption() << '\n';
-    for (const auto& c : dialog.resource().controls) {
-        if (c.kind != platform::ControlKind::Label) continue;
-        const bool shown = c.id < 0 || dialog.control(c.id).visible;
-        if (shown) std::cerr << "  " << (c.id < 0 ? c.text : dialog.text(c.id)) << '\n';
-    }
-}
-
-// OK as the user clicks it. The silence of the line counts from the click, and again from the
-// end of the start sequence that OK runs, or from the last byte that came or went.
-class OkButton {
+// The progress bar as a line of text, a '#' for every fortieth done: "[####......] 10%". It
+// is drawn again whenever its percentage changes.
+class TextBar {
   public:
-    OkButton(platform::HeadlessDialog& dialog, const platform::qt::Moved& moved)
-        : dialog_(dialog), moved_(moved) {}
-    void click() {
-        clickedAt_ = platform::clock().milliseconds();
-        starting_ = true;
-        Console().click(dialog_, platform::IDOK);
-        starting_ = false;
-        clickedAt_ = platform::clock().milliseconds();
+    void draw(const TransferProgress& progress) {
+        if (std::exchange(shown_, progress.percent) == progress.percent) return;
+        const int filled = (progress.percent * kColumns + 50) / 100;
+        Console().showProgress("[" + std::string(filled, '#') +
+                               std::string(kColumns - filled, '.') + "] " + progress.text());
     }
-    std::int64_t silentMs() const {
-        return platform::clock().milliseconds() -
-               std::max(clickedAt_, moved_.any);
-    }
-    // While the start sequence runs: whether the line has answered at all since the click.
-    bool starting() const { return starting_; }
-    bool heardSinceClick() const { return moved_.in >= clickedAt_; }
-    platform::HeadlessDialog& dialog() { return dialog_; }
 
   private:
-    platform::HeadlessDialog& dialog_;
-    const platform::qt::Moved& moved_;
-    std::int64_t clickedAt_ = 0;
-    bool starting_ = false;
+    static constexpr int kColumns = 40;
+    int shown_ = -1;  // the percentage drawn last; none yet
 };
+
+void PrintTexts(const TransferTexts& texts) {
+    std::cerr << texts.caption << '\n';
+    for (const std::string& line : texts.lines) std::cerr << "  " << line << '\n';
+}
+
+class OkButton;
 
 // Runs in every pause of the console's waits: Ctrl-C, and the cable check of a start sequence.
 // That sequence waits out a deadline for every echo it misses (a cable on another port costs
@@ -150,68 +110,97 @@ class StartWatch {
 
     // What the console's ports note of the line, for the silence the watch counts.
     platform::qt::Moved& moved() { return moved_; }
-
-    void watch(OkButton* ok, std::int64_t limitMs) {
-        ok_ = ok;
-        limitMs_ = limitMs;
-    }
-    void onPause() {
-        EndIfInterrupted(port_);
-        if (!ok_ || !ok_->starting() || ok_->heardSinceClick() || ok_->silentMs() < limitMs_)
-            return;
-        OkButton& ok = *std::exchange(ok_, nullptr);
-        ShowStartMessage(ok.dialog(), kCableMissing);
-        Console().click(ok.dialog(), platform::IDCANCEL);
-    }
+    // The OK whose start sequence is watched, or nullptr for none.
+    void watch(OkButton* ok) { ok_ = ok; }
+    void onPause();
 
   private:
     ClonePort& port_;
     platform::qt::Moved moved_;
     OkButton* ok_ = nullptr;
-    std::int64_t limitMs_ = 0;
 };
 
-// Draws the bar whenever the dialog asks for it to be repainted.
-void PlayTransfer(platform::HeadlessDialog& dialog, const Silence& silence, StartWatch& watch) {
-    CliHost& host = Console();
-    PrintTexts(dialog);
-    std::cerr << "(Ctrl-C cancels)\n";
-    int drawn = -1;
-    auto drawBar = [&] {
-        const int redraws = dialog.control(IdcProgressBar).redraws;
-        if (redraws == drawn) return;
-        drawn = redraws;
-        TextCanvas canvas;
-        dialog.deliver(platform::DrawItem{IdcProgressBar, &canvas});
-        host.showProgress(canvas.line());
-    };
-    OkButton ok(dialog, watch.moved());
-    watch.watch(&ok, silence.limitMs);
-    ok.click();
-    drawBar();
-    platform::RunUntilEnded(host, dialog, [&] {
-        drawBar();
-        if (dialog.ended()) return;
-        if (ok.silentMs() >= silence.limitMs) {
-            host.messageBox(&dialog, silence.text, silence.caption, platform::Icon::None,
-                            platform::Buttons::Ok);
-            return host.click(dialog, platform::IDCANCEL);
-        }
-        // OK on again: after a Retry the user starts over, after a start that stopped with a
-        // message the user gives up.
-        if (!dialog.isEnabled(platform::IDOK)) return;
-        if (host.restartsOwed == 0) return host.click(dialog, platform::IDCANCEL);
-        --host.restartsOwed;
-        watch.watch(&ok, silence.limitMs);
-        ok.click();
-    });
-    watch.watch(nullptr, 0);
-    std::cerr << '\n';
+// OK as the user presses it, watched while its start sequence runs. The silence of the line
+// counts from the press, and again from the end of the start sequence that OK runs, or from the
+// last byte that came or went.
+class OkButton {
+  public:
+    OkButton(TransferDriver& driver, StartWatch& watch, std::int64_t limitMs)
+        : driver_(driver), watch_(watch), limitMs_(limitMs) {}
+    ~OkButton() { watch_.watch(nullptr); }
+    OkButton(const OkButton&) = delete;
+    OkButton& operator=(const OkButton&) = delete;
+
+    void press() {
+        watch_.watch(this);
+        pressedAt_ = platform::clock().milliseconds();
+        starting_ = true;
+        driver_.start();
+        starting_ = false;
+        pressedAt_ = platform::clock().milliseconds();
+    }
+    bool silentTooLong() const {
+        const std::int64_t now = platform::clock().milliseconds();
+        return now - std::max(pressedAt_, watch_.moved().any) >= limitMs_;
+    }
+    // While the start sequence runs: whether the line has answered at all since the press.
+    bool starting() const { return starting_; }
+    bool heardSincePress() const { return watch_.moved().in >= pressedAt_; }
+    CloneSession& session() { return driver_.session(); }
+
+  private:
+    TransferDriver& driver_;
+    StartWatch& watch_;
+    std::int64_t limitMs_;
+    std::int64_t pressedAt_ = 0;
+    bool starting_ = false;
+};
+
+void StartWatch::onPause() {
+    EndIfInterrupted(port_);
+    if (!ok_ || !ok_->starting() || ok_->heardSincePress() || !ok_->silentTooLong()) return;
+    FailTransfer(std::exchange(ok_, nullptr)->session(), kCableMissing, kStartCaption);
 }
 
-void PlayCompletion(platform::HeadlessDialog& dialog) {
-    PrintTexts(dialog);
-    Console().click(dialog, platform::IDOK);
+// What the console does after every round in place of the user, who would press Cancel or OK:
+// a line silent too long ends the transfer; after a Retry the user starts over with OK, after a
+// start that stopped with a message the user gives up.
+void ActForTheUser(CloneSession& session, OkButton& ok, const Silence& silence) {
+    if (session.ended()) return;
+    if (ok.silentTooLong()) return FailTransfer(session, silence.text, silence.caption);
+    if (!session.startOffered) return;
+    CliHost& host = Console();
+    if (host.restartsOwed == 0) return EndTransfer(session, {TransferVerdict::Outcome::Cancelled});
+    --host.restartsOwed;
+    ok.press();
+}
+
+TransferVerdict PlayTransfer(CRadio& radio, ClonePort& port, std::uint8_t* image,
+                             TransferDirection direction, const Silence& silence,
+                             StartWatch& watch) {
+    TransferDriver driver(radio, port, image, direction);
+    CloneSession& session = driver.session();
+    if (session.ended()) return *session.verdict;
+    PrintTexts(InstructionTexts(direction));
+    std::cerr << "(Ctrl-C cancels)\n";
+    TextBar bar;
+    OkButton ok(driver, watch, silence.limitMs);
+    ok.press();
+    bar.draw(ProgressOf(session));
+    const TransferVerdict verdict = driver.run([&] {
+        bar.draw(ProgressOf(session));
+        ActForTheUser(session, ok, silence);
+    });
+    std::cerr << '\n';
+    return verdict;
+}
+
+// The console's transfers, each ended by the silence that fits its direction.
+TransferRun OnConsole(CRadio& radio, ClonePort& port, const TransferOptions& options,
+                      StartWatch& watch) {
+    return [&radio, &port, &options, &watch](TransferDirection direction, std::uint8_t* image) {
+        return PlayTransfer(radio, port, image, direction, SilenceOf(direction, options), watch);
+    };
 }
 
 // PORT is COM1..COM9 as the settings map it, or a device path, which COM1 stands for.
@@ -225,20 +214,9 @@ bool OpenCommandPort(ClonePort& clonePort, const std::string& port) {
     return false;
 }
 
-// The transfer dialogs are played with the silence that fits their direction.
-void PlayTransfers(const TransferOptions& options, const char* silentText,
-                   const char* silentCaption, StartWatch& watch) {
-    const Silence silence{silentText, silentCaption, std::int64_t{options.timeoutSeconds} * 1000};
-    Console().whenShown("DlgWrite",
-                        [silence, &watch](auto& dialog) { PlayTransfer(dialog, silence, watch); });
-}
-
-bool Prepare(const TransferOptions& options, ClonePort& port, const char* silentText,
-             const char* silentCaption, StartWatch& watch) {
+bool Prepare(const TransferOptions& options, ClonePort& port, StartWatch& watch) {
     platform::qt::StartConsoleSerial(watch.moved(), [&watch] { watch.onPause(); });
-    PlayTransfers(options, silentText, silentCaption, watch);
     Console().retries = options.retries;
-    Console().whenShown("DlgWriteDone", PlayCompletion);
     return OpenCommandPort(port, options.port);
 }
 
@@ -254,11 +232,11 @@ bool ChecksAllowWrite(CRadio& radio, bool force) {
 
 // The radio read back at once, as the cable is still in place, and compared with what was
 // sent: every difference on standard output.
-bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, StartWatch& watch) {
+bool Verify(CRadio& radio, const TransferRun& run) {
     std::cerr << "Verify: reading the radio back\n";
-    PlayTransfers(options, kReceiveTimeout, kQuestionCaption, watch);
-    const std::vector<std::uint8_t> sent(radio.data.RadioBuffer, radio.data.RadioBuffer + layout::kBlockSize);
-    const auto found = ReadBackAndCompare(radio, port, nullptr, sent.data());
+    const std::vector<std::uint8_t> sent(radio.data.RadioBuffer,
+                                         radio.data.RadioBuffer + layout::kBlockSize);
+    const auto found = ReadBackAndCompare(radio, run, nullptr, sent.data());
     if (!found) return false;
     for (const ImageDifference& d : *found)
         std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
@@ -276,8 +254,9 @@ bool Verify(CRadio& radio, ClonePort& port, const TransferOptions& options, Star
 int CmdRead(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     std::signal(SIGINT, OnInterrupt);
     StartWatch watch(port);
-    if (!Prepare(options, port, kReceiveTimeout, kQuestionCaption, watch)) return 1;
-    const bool read = ReceiveIntoRadioBuffer(radio, port, nullptr);
+    if (!Prepare(options, port, watch)) return 1;
+    const bool read =
+        ReceiveIntoRadioBuffer(radio, OnConsole(radio, port, options, watch), nullptr);
     port.ClosePort();
     if (!read) return 1;
     EndIfInterrupted(port);
@@ -294,11 +273,12 @@ int CmdWrite(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     if (!ReadIntoRadioBuffer(radio, options.file)) return 1;
     if (!ChecksAllowWrite(radio, options.force)) return 1;
     StartWatch watch(port);
-    if (!Prepare(options, port, kNoRadioResponse, kStartCaption, watch)) return 1;
-    const bool written = SendRadioBuffer(radio, port, nullptr);
+    if (!Prepare(options, port, watch)) return 1;
+    const TransferRun run = OnConsole(radio, port, options, watch);
+    const bool written = SendRadioBuffer(radio, run);
     EndIfInterrupted(port);
-    const bool verified = !written || !options.verify || Verify(radio, port, options, watch);
-    if (written) ShowWriteDone(radio, nullptr);  // after the read-back, which needs the cable
+    const bool verified = !written || !options.verify || Verify(radio, run);
+    if (written) PrintTexts(WriteDoneTexts());  // after the read-back, which needs the cable
     port.ClosePort();
     EndIfInterrupted(port);
     return written && verified ? 0 : 1;
@@ -322,10 +302,12 @@ void AddLineOptions(CLI::App& transfer, TransferOptions& options) {
 void AddTransferCommands(Subcommands& commands) {
     ClonePort& port = commands.clonePort();
     auto options = std::make_shared<TransferOptions>();
-    auto* read = commands.add("read", "read the radio into a new radio file",
-                              [options, &port](CRadio& radio) { return CmdRead(radio, *options, port); });
-    auto* write = commands.add("write", "write a radio file into the radio",
-                               [options, &port](CRadio& radio) { return CmdWrite(radio, *options, port); });
+    auto* read =
+        commands.add("read", "read the radio into a new radio file",
+                     [options, &port](CRadio& radio) { return CmdRead(radio, *options, port); });
+    auto* write =
+        commands.add("write", "write a radio file into the radio",
+                     [options, &port](CRadio& radio) { return CmdWrite(radio, *options, port); });
     for (auto* transfer : {read, write}) AddLineOptions(*transfer, *options);
     read->add_option("OUT", options->file, "radio file to write")->required();
     write->add_option("IN", options->file, "radio file to send")->required();
