@@ -27,7 +27,8 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     platform::setHost(&TestHost());  // another test may have put a host of its own in place
     const std::string dir = TestTempDir();
     const std::string ini = dir + "/kvclone.ini";
-    std::ofstream(ini) << "[KV-640 Programmer]\nCom=1\n[Ports]\nCOM1=" << dir << "/no-such-port\n";
+    const std::string port = dir + "/no-such-port";
+    std::ofstream(ini) << "[KV-640 Programmer]\nCom=1\n[Ports]\nCOM1=" << port << "\n";
     // A socket folder of its own: an earlier start in this process is no running copy.
     QDir().mkpath(QString::fromStdString(dir + "/start-up"));
     setenv("TMPDIR", (dir + "/start-up").c_str(), 1);
@@ -61,7 +62,7 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     EXPECT_EQ(RunProgram(), 0);
     std::remove(ini.c_str());
 
-    EXPECT_TRUE(text.starts_with("COM1: Cannot open port")) << text;
+    EXPECT_TRUE(text.starts_with("COM1 (" + port + ") is not there.")) << text;
     EXPECT_EQ(titleBehind, "KV-640 Programmer - NONAME.kvf");  // the new data is in place
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 20);
     EXPECT_TRUE(stayedAfterEscape);
