@@ -19,7 +19,7 @@ constexpr void (*kCommandFiles[])(Subcommands&) = {
     AddInfoCommand,          AddNewCommand,     AddConvertCommand, AddChannelCommands,
     AddExportImportCommands, AddMergeCommand,   AddDiffCommand,    AddPrintCommand,
     AddTransferCommands,     AddBackupsCommand, AddSortCommand,    AddCheckCommand,
-    AddMapCommand,
+    AddMapCommand,           AddPortsCommand,
 };
 
 }  // namespace
