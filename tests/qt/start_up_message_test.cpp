@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -36,18 +37,8 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     std::string text, titleBehind, helpShown;
     QPoint boxCentre, windowCentre;
     bool stayedAfterEscape = false;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QMainWindow* main = MainWindow();
-        if (box && main) {
-            text = box->text().toStdString();
-            titleBehind = main->windowTitle().toStdString();
-            boxCentre = box->frameGeometry().center();
-            windowCentre = main->frameGeometry().center();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    QTimer::singleShot(300, [&] {
+    // The message box as soon as it shows (its text is looked up first), then the window.
+    const auto window = [&] {
         QMainWindow* main = MainWindow();
         if (!main) return QCoreApplication::exit(1);
         // Escape in the settings panel leaves the program running; F1 opens the help.
@@ -58,7 +49,25 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
         if (QWidget* help = HelpWindow(); help && help->isVisible())
             helpShown = help->findChild<QTextBrowser*>()->toPlainText().toStdString();
         main->close();
+    };
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMainWindow* main = MainWindow();
+        if (!(box && main) && waited.elapsed() < 5000) return;
+        poll.stop();
+        if (box && main) {
+            text = box->text().toStdString();
+            titleBehind = main->windowTitle().toStdString();
+            boxCentre = box->frameGeometry().center();
+            windowCentre = main->frameGeometry().center();
+            box->done(QMessageBox::Ok);
+        }
+        QTimer::singleShot(200, window);
     });
+    poll.start(20);
     EXPECT_EQ(RunProgram(), 0);
     std::remove(ini.c_str());
 
