@@ -37,7 +37,8 @@ class Subcommands {
 
 // Reads a radio file of either form into radio.data.RadioBuffer, its summary as the file holds it.
 bool ReadIntoRadioBuffer(CRadio& radio, const std::string& file);
-// Reads a radio file of either form into radio.data.RadioBuffer, as Open does, and rebuilds its summary.
+// Reads a radio file of either form into radio.data.RadioBuffer, as Open does, and rebuilds its
+// summary.
 bool LoadRadioFile(CRadio& radio, const std::string& file);
 // The path an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
