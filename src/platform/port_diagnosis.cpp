@@ -74,9 +74,10 @@ std::vector<Holder> HoldersOf(DeviceAccess& access, const std::string& devicePat
                                           [&](const RunningProcess& p) { return p.pid == pid; });
         holders.push_back({pid, process == processes.end() ? "" : process->name, pid == self});
     };
-    for (const RunningProcess& process : processes)
-        if (std::count(process.openFiles.begin(), process.openFiles.end(), devicePath))
-            add(process.pid);
+    for (const RunningProcess& process : processes) {
+        const auto& files = process.openFiles;
+        if (std::find(files.begin(), files.end(), devicePath) != files.end()) add(process.pid);
+    }
     if (const int locker = access.lockHolder(devicePath)) add(locker);
     return holders;
 }
@@ -111,8 +112,14 @@ std::string Missing(const OpenFailure& f) {
     return text;
 }
 
+// Refused, and its permission bits say why: neither its owner, its group as this session has
+// it, nor everyone may read and write it.
 bool Denied(const OpenFailure& f) {
-    return f.result == SerialOpen::CannotOpen && f.node.exists && !f.node.mayOpen;
+    const DeviceNode& node = f.node;
+    if (f.result != SerialOpen::CannotOpen || !node.exists || node.mayOpen) return false;
+    const bool owner = f.account.id == node.owner && (node.mode & 0600u) == 0600u;
+    const bool group = Contains(f.account.sessionGroups, node.group) && (node.mode & 060u) == 060u;
+    return !owner && !group && (node.mode & 06u) != 06u;
 }
 
 // The device's group may open it, and is one a user may be put in.
@@ -121,8 +128,7 @@ bool GroupMayOpen(const DeviceNode& node) {
 }
 
 bool NeedsNewLogin(const OpenFailure& f) {
-    return Denied(f) && GroupMayOpen(f.node) && !Contains(f.account.sessionGroups, f.node.group) &&
-           Contains(f.account.databaseGroups, f.node.group);
+    return Denied(f) && GroupMayOpen(f.node) && Contains(f.account.databaseGroups, f.node.group);
 }
 
 std::string NewLogin(const OpenFailure& f) {
@@ -131,8 +137,7 @@ std::string NewLogin(const OpenFailure& f) {
 }
 
 bool NeedsGroup(const OpenFailure& f) {
-    return Denied(f) && GroupMayOpen(f.node) && !Contains(f.account.sessionGroups, f.node.group) &&
-           !Contains(f.account.databaseGroups, f.node.group);
+    return Denied(f) && GroupMayOpen(f.node) && !Contains(f.account.databaseGroups, f.node.group);
 }
 
 std::string JoinGroup(const OpenFailure& f) {
@@ -143,7 +148,7 @@ std::string JoinGroup(const OpenFailure& f) {
 }
 
 bool ClosedToOthers(const OpenFailure& f) {
-    return Denied(f) && !GroupMayOpen(f.node) && f.account.id != f.node.owner;
+    return Denied(f) && !GroupMayOpen(f.node);
 }
 
 std::string ClosedTo(const OpenFailure& f) {

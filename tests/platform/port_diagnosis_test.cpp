@@ -119,12 +119,20 @@ TEST_F(PortDiagnosisTest, ADeviceTheUserMayNotOpenNamesTheGroupOrTheNewLogin) {
         {"no group to join", denied(0, "root", 0660), SerialOpen::CannotOpen,
          "You may not open /dev/ttyUSB0: only root and group root may (mode 0660).",
          "60-kvclone.rules"},
-        // In the group and still refused (an access list, a security module): nothing to add.
+        // Refused though its permission bits let the user in (an access list, a security
+        // module): nothing to add.
         {"in the group already",
          [&](ScriptedDeviceAccess& a) {
              denied(kDialout, "dialout", 0660)(a);
              a.user.sessionGroups.push_back(kDialout);
              a.user.databaseGroups.push_back(kDialout);
+         },
+         SerialOpen::CannotOpen, "", ""},
+        {"open to everyone", denied(kDialout, "dialout", 0666), SerialOpen::CannotOpen, "", ""},
+        {"the user's own",
+         [&](ScriptedDeviceAccess& a) {
+             denied(kDialout, "dialout", 0600)(a);
+             a.nodes["/dev/ttyUSB0"].owner = a.user.id;
          },
          SerialOpen::CannotOpen, "", ""},
     };
