@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb, unpacks it into a clean folder and uses the programs from there as an
 # installed system would: the version, the help files where the program looks for them, the
-# desktop files, and one clone against the installed virtual radio.
+# desktop files, the udev rule, and one clone against the installed virtual radio.
 #   bash scripts/ci_package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +43,9 @@ xmllint --noout "$root/usr/share/mime/packages/kvclone.xml"
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/kvclone.svg" ] || fail "no scalable icon"
 [ -s "$root/usr/share/icons/hicolor/48x48/apps/kvclone.png" ] || fail "no 48x48 icon"
 bash -n "$root/usr/share/bash-completion/completions/kvclone-cli"
+rule="$root/usr/lib/udev/rules.d/60-kvclone.rules"
+grep -q 'TAG+="uaccess"' "$rule" && grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' "$rule" ||
+    fail "no udev rule for the cable chips in the package"
 
 # One clone from the installed virtual radio with the installed console program.
 "$bin/kvradio-sim" --quiet --once --fast --link "$work/tty" > "$work/sim.out" &

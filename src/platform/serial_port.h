@@ -77,6 +77,10 @@ void setSerialPortFactory(SerialPortFactory factory);
 struct SerialDeviceInfo {
     std::string path;         // what a port is opened by, e.g. /dev/ttyUSB0
     std::string description;  // what the system says it is; empty when it says nothing
+    std::string stableName;   // its name under /dev/serial/by-id, which stays the same wherever
+                              // it is plugged in; empty when it has none
+    std::string maker;        // the manufacturer it names; empty when it names none
+    std::string usbId;        // USB vendor and product, e.g. 0403:6001; empty when not known
 };
 using SerialDeviceLister = std::function<std::vector<SerialDeviceInfo>()>;
 

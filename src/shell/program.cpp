@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/data_set.h"
+#include "platform/device_access.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "radio/c640.h"
@@ -84,7 +85,9 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
 int RunProgram(const std::string& fileToOpen) {
     const auto data = std::make_unique<DataSet>();
     C640 radio(*data);
-    ClonePort port(radio.settingsSection, ConfiguredPortNumber(radio.settingsSection));
+    platform::SystemDeviceAccess deviceAccess;
+    ClonePort port(radio.settingsSection, deviceAccess,
+                   ConfiguredPortNumber(radio.settingsSection));
     ExchangeState exchange;
     AutoDialChoices autoDial;
     ProgramState program{radio, port, exchange, autoDial};

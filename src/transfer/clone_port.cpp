@@ -1,12 +1,18 @@
 #include "transfer/clone_port.h"
 
+#include <algorithm>
+
 #include "platform/host.h"
+#include "platform/port_diagnosis.h"
 #include "radio/radio.h"
 #include "resources/dialogs.h"
 
 namespace {
 
 constexpr int kHighestPort = 9;
+// The device list follows the devices plugged in and out while the setup dialog is open.
+constexpr int kDeviceListTimer = 1;
+constexpr int kDeviceListTimerMs = 1000;
 
 std::string ComName(int portNumber) {
     return "COM" + std::to_string(portNumber);
@@ -25,29 +31,47 @@ const char* Reason(platform::SerialOpen result) {
     }
 }
 
-// The device list of the setup dialog for the port entry: the device the port stands for now,
-// then every serial device present, with what the system says it is.
+// The names the device list offers for a port, in its order: the device the port stands for
+// now, then every serial device present by its path, then by its stable name.
+std::vector<std::string> OfferedNames(const std::string& current,
+                                      const std::vector<platform::SerialDeviceInfo>& devices) {
+    std::vector<std::string> names{current};
+    for (const auto& device : devices)
+        if (device.path != current) names.push_back(device.path);
+    for (const auto& device : devices)
+        if (!device.stableName.empty() && device.stableName != current)
+            names.push_back(device.stableName);
+    return names;
+}
+
+// A line of the list: the name, what the system says it is (a stable name: the device it
+// stands for) and whether it may be opened now.
+std::string DeviceLine(platform::DeviceAccess& access, const std::string& name,
+                       const std::vector<platform::SerialDeviceInfo>& devices,
+                       const std::vector<platform::RunningProcess>& processes) {
+    const auto device = std::find_if(devices.begin(), devices.end(), [&](const auto& d) {
+        return d.path == name || d.stableName == name;
+    });
+    std::string what;
+    if (device != devices.end())
+        what = name == device->path ? platform::DescribeDevice(*device) : device->path;
+    const std::string state = platform::StateText(platform::StateOf(access, name, processes));
+    return name + (what.empty() ? "" : "  " + what) + "  [" + state + "]";
+}
+
+// The device list of the setup dialog for the port entry.
 void OfferDevices(PortSetupChoice& setup, platform::Dialog& dialog, int index) {
-    std::vector<std::string>& offeredDevices = setup.offeredDevices;
     dialog.clearItems(IdcPortDevice);
-    offeredDevices.clear();
+    setup.offeredDevices.clear();
     const bool port = index >= 1 && index <= kHighestPort;
     dialog.enable(IdcPortDevice, port);
     if (!port) return;
-    const std::string current = PortDevice(index);
-    std::string currentText = current;
-    offeredDevices.push_back(current);
-    for (const auto& device : platform::listSerialDevices()) {
-        const std::string text =
-            device.description.empty() ? device.path : device.path + "  " + device.description;
-        if (device.path == current) {
-            currentText = text;
-            continue;
-        }
-        offeredDevices.push_back(device.path);
-        dialog.addItem(IdcPortDevice, text);
-    }
-    dialog.insertItem(IdcPortDevice, 0, currentText);
+    const auto devices = platform::listSerialDevices();
+    const auto processes = setup.port.deviceAccess.processes();
+    setup.offeredDevices = OfferedNames(PortDevice(index), devices);
+    for (const std::string& name : setup.offeredDevices)
+        dialog.addItem(IdcPortDevice,
+                       DeviceLine(setup.port.deviceAccess, name, devices, processes));
     dialog.setSelection(IdcPortDevice, 0);
 }
 
@@ -58,6 +82,19 @@ std::string SelectedDevice(const PortSetupChoice& setup, const platform::Dialog&
     if (chosen >= 0 && chosen < static_cast<int>(offeredDevices.size()))
         return offeredDevices[chosen];
     return portNumber == 0 ? "" : PortDevice(portNumber);
+}
+
+// A device plugged in or out: the list follows, and keeps the device chosen while it is there.
+void RefreshDevices(PortSetupChoice& setup, platform::Dialog& dialog) {
+    const int index = dialog.selection(IdcPortList);
+    if (index < 1 || index > kHighestPort) return;
+    if (OfferedNames(PortDevice(index), platform::listSerialDevices()) == setup.offeredDevices)
+        return;
+    const std::string chosen = SelectedDevice(setup, dialog, index);
+    OfferDevices(setup, dialog, index);
+    const auto& offered = setup.offeredDevices;
+    const auto kept = std::find(offered.begin(), offered.end(), chosen);
+    if (kept != offered.end()) dialog.setSelection(IdcPortDevice, kept - offered.begin());
 }
 
 }  // namespace
@@ -92,8 +129,13 @@ int ClonePort::OpenPortOn(platform::Window* owner, const std::string& path,
     std::string detail;
     const auto result = OpenDevice(path, line, detail);
     if (result == platform::SerialOpen::Opened) return 1;
-    std::string text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
-    if (!detail.empty()) text += "\n" + detail;
+    const auto failure =
+        platform::LookUpOpenFailure(deviceAccess, ComName(PortNumber), path, result);
+    std::string text = platform::ExplainOpenFailure(failure);
+    if (text.empty()) {
+        text = ComName(PortNumber) + ": " + Reason(result) + " (" + path + ")";
+        if (!detail.empty()) text += "\n" + detail;
+    }
     platform::host().messageBox(owner, text, "", platform::Icon::None, platform::Buttons::Ok);
     return 0;
 }
@@ -181,6 +223,11 @@ std::intptr_t DLGPROCSETUPPORT(PortSetupChoice& setup, platform::Dialog& dialog,
         for (int n = 1; n <= kHighestPort; ++n) dialog.addItem(IdcPortList, ComName(n));
         dialog.setSelection(IdcPortList, portNumber);
         OfferDevices(setup, dialog, portNumber);
+        dialog.startTimer(kDeviceListTimer, kDeviceListTimerMs);
+        return 1;
+    }
+    if (std::holds_alternative<platform::TimerTick>(message)) {
+        RefreshDevices(setup, dialog);
         return 1;
     }
     if (std::holds_alternative<platform::CloseRequest>(message)) {

@@ -1,13 +1,14 @@
 #pragma once
 // The one serial port that the program clones through, kept open between transfers. The
-// program makes one at its start and hands it to the port setup, the transfer dialogs and the
-// commands that clone.
+// program makes one at its start, with what the system says of devices to tell why one will
+// not open, and hands it to the port setup, the transfer dialogs and the commands that clone.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/device_access.h"
 #include "platform/dialog.h"
 #include "platform/serial_port.h"
 #include "platform/window.h"
@@ -17,15 +18,19 @@ inline constexpr const char* kCloneLineSettings = "9600,N,8,2";
 
 class ClonePort {
   public:
-    // settingsSection: where the port setup keeps the chosen port ("Com"); portNumber: the
-    // configured port, COMn by number, 0 for none.
-    explicit ClonePort(std::string settingsSection, int portNumber = 0)
-        : settingsSection(std::move(settingsSection)), PortNumber(portNumber) {}
+    // settingsSection: where the port setup keeps the chosen port ("Com"); deviceAccess: the
+    // system's answers about devices and their users; portNumber: the configured port, COMn by
+    // number, 0 for none.
+    ClonePort(std::string settingsSection, platform::DeviceAccess& deviceAccess, int portNumber = 0)
+        : settingsSection(std::move(settingsSection)),
+          deviceAccess(deviceAccess),
+          PortNumber(portNumber) {}
     ClonePort(const ClonePort&) = delete;
     ClonePort& operator=(const ClonePort&) = delete;
     ~ClonePort() { ClosePort(); }
 
     const std::string settingsSection;
+    platform::DeviceAccess& deviceAccess;
     // The configured serial port: COMn by number, 0 for none. The port setup changes it.
     int PortNumber;
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "model/radio_file_header.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
 #include "support/sim_process.h"
@@ -217,10 +217,12 @@ TEST_F(CliTransferTest, RetriesAnswerRetryAndStartOver) {
 }
 
 TEST_F(CliTransferTest, APortThatWillNotOpen) {
-    const CliResult run =
-        RunCli("read --port " + (dir / "nothing").string() + " " + (dir / "x.kvf").string());
+    const std::string port = (dir / "nothing").string();
+    const CliResult run = RunCli("read --port " + port + " " + (dir / "x.kvf").string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("COM1: Cannot open port."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("COM1 (" + port + ") is not there. Is the cable plugged in?"),
+              std::string::npos)
+        << run.err;
 }
 
 // Nobody watches the console to press Cancel: a line silent for the time given ends the
@@ -299,7 +301,10 @@ TEST_F(CliTransferTest, ThePortIsHeldByItsDeviceNotByItsName) {
     for (const std::string& name : {sim.device(), (dir / "other-link").string()}) {
         const CliResult second = RunCli("read --port " + name + " " + (dir / "x.kvf").string());
         EXPECT_EQ(second.status, 1) << name;
-        EXPECT_NE(second.err.find("COM1: Device in use."), std::string::npos) << name << second.err;
+        EXPECT_NE(second.err.find("COM1 (" + name + ") is in use by "), std::string::npos)
+            << name << second.err;
+        EXPECT_NE(second.err.find("kvclone-cli (process "), std::string::npos)
+            << name << second.err;
     }
     first.interrupt();
     EXPECT_EQ(first.status(20), 1);

@@ -69,7 +69,8 @@ class CloneDialogsTest : public ::testing::Test {
     platform::HeadlessHost ui;
     DataSet data;
     std::unique_ptr<C640> radio;
-    ClonePort clonePort{"KV-640 Programmer"};
+    platform::SystemDeviceAccess deviceAccess;
+    ClonePort clonePort{"KV-640 Programmer", deviceAccess};
     int redraws = 0;
 };
 

@@ -53,7 +53,8 @@ const ComparisonView kComparison{
 
 // The port setup dialog on a port of its own.
 struct WalkedPortSetup {
-    ClonePort port{"KV-640 Programmer"};
+    platform::SystemDeviceAccess deviceAccess;
+    ClonePort port{"KV-640 Programmer", deviceAccess};
     PortSetupChoice setup{port};
 };
 

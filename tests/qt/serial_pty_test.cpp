@@ -202,7 +202,8 @@ class RealPortTest : public PtyTest {
         platform::setHost(nullptr);
     }
     platform::HeadlessHost ui;
-    ClonePort clonePort{"KV-640 Programmer"};
+    platform::SystemDeviceAccess deviceAccess;
+    ClonePort clonePort{"KV-640 Programmer", deviceAccess};
 };
 
 TEST_F(RealPortTest, OpenPortAndClosePortOnAPseudoTerminal) {
@@ -247,14 +248,17 @@ TEST_F(RealPortTest, AReplugUnderTheSameNameIsFoundByTheNextTransfer) {
     std::remove(link.c_str());
     EXPECT_EQ(clonePort.PortForTransfer(nullptr, kCloneLineSettings), 0);
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages[0].text, "COM3: Cannot open port. (" + link + ")");
+    EXPECT_TRUE(ui.messages[0].text.starts_with("COM3 (" + link + ") is not there."))
+        << ui.messages[0].text;
 }
 
 TEST_F(RealPortTest, AMissingDeviceCannotBeOpened) {
     clonePort.PortNumber = 2;
     EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "COM2: Cannot open port. (/dev/kvclone-no-such-port)");
+    EXPECT_TRUE(ui.messages[0].text.starts_with(
+        "COM2 (/dev/kvclone-no-such-port) is not there. Is the cable plugged in?\n"))
+        << ui.messages[0].text;
 }
 
 }  // namespace

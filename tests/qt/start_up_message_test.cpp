@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -27,7 +28,8 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     platform::setHost(&TestHost());  // another test may have put a host of its own in place
     const std::string dir = TestTempDir();
     const std::string ini = dir + "/kvclone.ini";
-    std::ofstream(ini) << "[KV-640 Programmer]\nCom=1\n[Ports]\nCOM1=" << dir << "/no-such-port\n";
+    const std::string port = dir + "/no-such-port";
+    std::ofstream(ini) << "[KV-640 Programmer]\nCom=1\n[Ports]\nCOM1=" << port << "\n";
     // A socket folder of its own: an earlier start in this process is no running copy.
     QDir().mkpath(QString::fromStdString(dir + "/start-up"));
     setenv("TMPDIR", (dir + "/start-up").c_str(), 1);
@@ -35,18 +37,8 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     std::string text, titleBehind, helpShown;
     QPoint boxCentre, windowCentre;
     bool stayedAfterEscape = false;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QMainWindow* main = MainWindow();
-        if (box && main) {
-            text = box->text().toStdString();
-            titleBehind = main->windowTitle().toStdString();
-            boxCentre = box->frameGeometry().center();
-            windowCentre = main->frameGeometry().center();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    QTimer::singleShot(300, [&] {
+    // The message box as soon as it shows (its text is looked up first), then the window.
+    const auto window = [&] {
         QMainWindow* main = MainWindow();
         if (!main) return QCoreApplication::exit(1);
         // Escape in the settings panel leaves the program running; F1 opens the help.
@@ -57,11 +49,29 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
         if (QWidget* help = HelpWindow(); help && help->isVisible())
             helpShown = help->findChild<QTextBrowser*>()->toPlainText().toStdString();
         main->close();
+    };
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMainWindow* main = MainWindow();
+        if (!(box && main) && waited.elapsed() < 5000) return;
+        poll.stop();
+        if (box && main) {
+            text = box->text().toStdString();
+            titleBehind = main->windowTitle().toStdString();
+            boxCentre = box->frameGeometry().center();
+            windowCentre = main->frameGeometry().center();
+            box->done(QMessageBox::Ok);
+        }
+        QTimer::singleShot(200, window);
     });
+    poll.start(20);
     EXPECT_EQ(RunProgram(), 0);
     std::remove(ini.c_str());
 
-    EXPECT_TRUE(text.starts_with("COM1: Cannot open port")) << text;
+    EXPECT_TRUE(text.starts_with("COM1 (" + port + ") is not there.")) << text;
     EXPECT_EQ(titleBehind, "KV-640 Programmer - NONAME.kvf");  // the new data is in place
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 20);
     EXPECT_TRUE(stayedAfterEscape);

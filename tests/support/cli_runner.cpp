@@ -10,14 +10,14 @@
 #include <fstream>
 #include <sstream>
 
-CliResult RunCli(const std::string& arguments) {
+CliResult RunCli(const std::string& arguments, const std::string& launcher) {
     const auto scratch =
         std::filesystem::temp_directory_path() / ("kvclone-cli-run-" + std::to_string(::getpid()));
     const std::string errFile = scratch.string() + ".err";
     const char* ini = std::getenv("KVCLONE_INI");
     const std::string settings = ini ? ini : scratch.string() + ".ini";
-    const std::string command = "KVCLONE_INI='" + settings +
-                                "' '" KVCLONE_BINARY_DIR "/kvclone-cli' " + arguments + " 2>'" +
+    const std::string command = "KVCLONE_INI='" + settings + "' " + launcher +
+                                " '" KVCLONE_BINARY_DIR "/kvclone-cli' " + arguments + " 2>'" +
                                 errFile + "'";
 
     CliResult result;

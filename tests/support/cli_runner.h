@@ -9,5 +9,6 @@ struct CliResult {
 };
 
 // The arguments are passed to the shell as they stand. Unless the test has chosen a settings
-// file with KVCLONE_INI, the command gets a scratch one, never the user's.
-CliResult RunCli(const std::string& arguments);
+// file with KVCLONE_INI, the command gets a scratch one, never the user's. A launcher runs the
+// program, as another user say ("setpriv --reuid=nobody ...").
+CliResult RunCli(const std::string& arguments, const std::string& launcher = "");

@@ -8,6 +8,7 @@
 
 #include "model/data_set.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/stand_ins/scripted_device_access.h"
 #include "platform/stand_ins/scripted_host.h"
 #include "radio/c640.h"
 #include "shell/program_state.h"
@@ -38,7 +39,8 @@ class RadioTest : public ::testing::Test {
     DataSet data;  // the program's data set: RadioBuffer, TransferBuffer and their history
     std::unique_ptr<C640> radio = std::make_unique<C640>(data);
     SettingsPanel settingsPanel{*radio};
-    ClonePort clonePort{radio->settingsSection};  // the program's clone port
+    platform::ScriptedDeviceAccess deviceAccess;  // what the system says of devices and users
+    ClonePort clonePort{radio->settingsSection, deviceAccess};  // the program's clone port
     ExchangeState exchange;    // what the program keeps between imports and merges
     AutoDialChoices autoDial;  // what the auto-dial dialog keeps between openings
     ProgramState program{*radio, clonePort, exchange, autoDial};

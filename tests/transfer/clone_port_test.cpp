@@ -16,12 +16,7 @@ class ClonePortTest : public RadioTest {
     ClonePortTest() {
         clonePort.PortNumber = 0;
         ui.memoryProfile.values["ports"]["com2"] = "/dev/pts/7";
-        platform::setSerialDeviceLister([] {
-            return std::vector<platform::SerialDeviceInfo>{
-                {"/dev/ttyUSB0", "FT232R USB UART"},
-                {"/dev/ttyACM0", ""},
-                {"/dev/serial/by-id/usb-FTDI-port0", "/dev/ttyUSB0 FT232R USB UART"}};
-        });
+        platform::setSerialDeviceLister([this] { return present; });
     }
     ~ClonePortTest() override {
         clonePort.ClosePort();
@@ -54,6 +49,11 @@ class ClonePortTest : public RadioTest {
     std::string Com() { return ui.memoryProfile.getString(radio->settingsSection, "Com", "-", 9); }
 
     platform::ScriptedSerialPorts ports;
+    // The serial devices plugged in.
+    std::vector<platform::SerialDeviceInfo> present{
+        {"/dev/ttyUSB0", "FT232R USB UART", "/dev/serial/by-id/usb-FTDI-port0", "FTDI",
+         "0403:6001"},
+        {"/dev/ttyACM0", ""}};
 };
 
 TEST_F(ClonePortTest, OpensTheMappedDeviceWithTheCloneLineAndRaisedLines) {
@@ -98,13 +98,14 @@ TEST_F(ClonePortTest, NoPortConfiguredOpensNothingAndSaysNothing) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The failures that the system's answers explain no further: the device is there and may be
+// opened.
 TEST_F(ClonePortTest, EachOpenFailureNamesThePortAndItsReason) {
     const struct {
         SerialOpen result;
         std::string detail;
         std::string text;
     } cases[] = {
-        {SerialOpen::InUse, "", "COM3: Device in use. (/dev/ttyUSB2)"},
         {SerialOpen::AlreadyOpen, "", "COM3: Device already open. (/dev/ttyUSB2)"},
         {SerialOpen::Unsupported, "", "COM3: Unsupported device. (/dev/ttyUSB2)"},
         {SerialOpen::CannotOpen, "", "COM3: Cannot open port. (/dev/ttyUSB2)"},
@@ -122,6 +123,19 @@ TEST_F(ClonePortTest, EachOpenFailureNamesThePortAndItsReason) {
         EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
         EXPECT_EQ(clonePort.IsPortOpen(), 0);
     }
+}
+
+// A failure that the system's answers explain is told with its cause and its fix instead.
+TEST_F(ClonePortTest, AnExplainedFailureTellsItsCauseAndFix) {
+    deviceAccess.nodes["/dev/ttyUSB0"] = {true, "/dev/ttyUSB0", 0,         20,
+                                          0660, "root",         "dialout", false};
+    ports.refuse["/dev/ttyUSB0"] = {SerialOpen::CannotOpen, "No permission to open the device."};
+    clonePort.PortNumber = 1;
+    EXPECT_EQ(clonePort.OpenPort(nullptr, kCloneLineSettings), 0);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "You may not open /dev/ttyUSB0: it belongs to group dialout, "
+                                  "and you are not in it. Run `sudo usermod -aG dialout alice`, "
+                                  "then log out and in again."});
 }
 
 TEST_F(ClonePortTest, ChoosingAnotherPortOpensItAndRemembersIt) {
@@ -220,12 +234,74 @@ TEST_F(ClonePortTest, TheDialogListsThePortsAndTheDevicesPresent) {
     });
     EXPECT_EQ(RunSetupDialog(), -1);
     const std::vector<std::vector<std::string>> expected{
-        {"/dev/pts/7", "/dev/ttyUSB0  FT232R USB UART", "/dev/ttyACM0",
-         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0 FT232R USB UART"},
-        {"/dev/ttyUSB0  FT232R USB UART", "/dev/ttyACM0",
-         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0 FT232R USB UART"},
+        {"/dev/pts/7  [ok]", "/dev/ttyUSB0  FTDI FT232R USB UART, USB 0403:6001  [ok]",
+         "/dev/ttyACM0  [ok]", "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0  [ok]"},
+        {"/dev/ttyUSB0  FTDI FT232R USB UART, USB 0403:6001  [ok]", "/dev/ttyACM0  [ok]",
+         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0  [ok]"},
         {}};
     EXPECT_EQ(offered, expected);
+}
+
+// Each line says whether the device may be opened now, as the system tells without opening
+// it; a stable name says the same as the device it leads to.
+TEST_F(ClonePortTest, TheDeviceListSaysWhetherEachMayBeOpenedNow) {
+    deviceAccess.nodes["/dev/ttyACM0"] = {true, "/dev/ttyACM0", 0,         20,
+                                          0660, "root",         "dialout", false};
+    deviceAccess.nodes["/dev/serial/by-id/usb-FTDI-port0"] = {true,   "/dev/ttyUSB0", 0,   20, 0660,
+                                                              "root", "dialout",      true};
+    deviceAccess.nodes["/dev/ttyUSB2"] = {};  // COM3 without an entry
+    deviceAccess.running = {{812, "brltty", true, {"/dev/null", "/dev/ttyUSB0"}},
+                            {deviceAccess.self, "kvclone", true, {"/dev/pts/7"}}};
+    clonePort.PortNumber = 2;
+    std::vector<std::string> lines;
+    ui.whenShown("DlgProcSetupPort", [&](platform::HeadlessDialog& d) {
+        for (int i = 0; i < d.itemCount(IdcPortDevice); ++i)
+            lines.push_back(d.itemText(IdcPortDevice, i));
+        ui.select(d, IdcPortList, 3);
+        lines.push_back(d.itemText(IdcPortDevice, 0));
+        ui.click(d, platform::IDCANCEL);
+    });
+    RunSetupDialog();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "/dev/pts/7  [open in this program]",
+                         "/dev/ttyUSB0  FTDI FT232R USB UART, USB 0403:6001  [in use by brltty "
+                         "(process 812)]",
+                         "/dev/ttyACM0  [permission (group dialout)]",
+                         "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0  [in use by brltty "
+                         "(process 812)]",
+                         "/dev/ttyUSB2  [missing]",
+                     }));
+}
+
+// A cable plugged in while the dialog is open shows up at the next tick of its timer, and the
+// device chosen stays chosen.
+TEST_F(ClonePortTest, ADevicePluggedInWhileTheDialogIsOpenJoinsTheList) {
+    clonePort.PortNumber = 1;
+    std::vector<std::string> before, after;
+    std::string chosenAfter;
+    ui.whenShown("DlgProcSetupPort", [&](platform::HeadlessDialog& d) {
+        ASSERT_EQ(d.timers().size(), 1u);
+        const int timer = d.timers().begin()->first;
+        ui.select(d, IdcPortDevice, 1);  // /dev/ttyACM0
+        before = {d.itemText(IdcPortDevice, 0), d.itemText(IdcPortDevice, 1)};
+        ui.tick(d, timer);
+        EXPECT_EQ(d.selection(IdcPortDevice), 1);
+        present.insert(present.begin(), {"/dev/ttyACM1", "USB Serial"});
+        ui.tick(d, timer);
+        for (int i = 0; i < d.itemCount(IdcPortDevice); ++i)
+            after.push_back(d.itemText(IdcPortDevice, i));
+        chosenAfter = d.itemText(IdcPortDevice, d.selection(IdcPortDevice));
+        ui.click(d, platform::IDOK);
+    });
+    EXPECT_EQ(RunSetupDialog(), 1);
+    EXPECT_EQ(before,
+              (std::vector<std::string>{"/dev/ttyUSB0  FTDI FT232R USB UART, USB 0403:6001  [ok]",
+                                        "/dev/ttyACM0  [ok]"}));
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"/dev/ttyUSB0  FTDI FT232R USB UART, USB 0403:6001  [ok]",
+                                        "/dev/ttyACM1  USB Serial  [ok]", "/dev/ttyACM0  [ok]",
+                                        "/dev/serial/by-id/usb-FTDI-port0  /dev/ttyUSB0  [ok]"}));
+    EXPECT_EQ(chosenAfter, "/dev/ttyACM0  [ok]");
 }
 
 // The device chosen for a port is stored as the port's mapping once it has opened; one that
@@ -241,8 +317,14 @@ TEST_F(ClonePortTest, ADeviceFromTheListBecomesThePortsDevice) {
     };
     chooseDevice(3, 2);  // COM3 on /dev/ttyACM0: refused
     chooseDevice(3, 3);  // COM3 on the stable name of the FTDI cable
+    deviceAccess.running = {{900, "ModemManager", false, {}}};
     EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"COM3: Device in use. (/dev/ttyACM0)"});
+    const auto texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(
+        texts[0].starts_with("COM3 (/dev/ttyACM0) is in use by a program that this user "
+                             "cannot see"))
+        << texts[0];
     EXPECT_EQ(ports.openPort()->device, "/dev/serial/by-id/usb-FTDI-port0");
     EXPECT_EQ(PortDevice(3), "/dev/serial/by-id/usb-FTDI-port0");
     EXPECT_EQ(Com(), "3");

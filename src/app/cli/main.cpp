@@ -6,6 +6,7 @@
 #include "cli_host.h"
 #include "model/data_set.h"
 #include "platform/console.h"
+#include "platform/device_access.h"
 #include "platform/host.h"
 #include "radio/c640.h"
 #include "resources/version_block.h"
@@ -18,7 +19,7 @@ constexpr void (*kCommandFiles[])(Subcommands&) = {
     AddInfoCommand,          AddNewCommand,     AddConvertCommand, AddChannelCommands,
     AddExportImportCommands, AddMergeCommand,   AddDiffCommand,    AddPrintCommand,
     AddTransferCommands,     AddBackupsCommand, AddSortCommand,    AddCheckCommand,
-    AddMapCommand,
+    AddMapCommand,           AddPortsCommand,
 };
 
 }  // namespace
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     // The one command of this run owns the data set, through the radio object it is handed to.
     const auto data = std::make_unique<DataSet>();
     C640 radio(*data);
-    ClonePort port(radio.settingsSection);  // read and write name theirs with --port
+    platform::SystemDeviceAccess deviceAccess;
+    ClonePort port(radio.settingsSection, deviceAccess);  // read and write name theirs with --port
 
     CLI::App app{"KV-640 Programmer on the command line"};
     app.set_version_flag("--version", VersionLine("kvclone-cli"));

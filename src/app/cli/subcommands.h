@@ -65,3 +65,4 @@ void AddBackupsCommand(Subcommands& commands);
 void AddSortCommand(Subcommands& commands);
 void AddCheckCommand(Subcommands& commands);
 void AddMapCommand(Subcommands& commands);
+void AddPortsCommand(Subcommands& commands);

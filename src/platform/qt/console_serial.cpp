@@ -61,6 +61,7 @@ void StartConsoleSerial(Moved& moved, std::function<void()> onPause) {
     static const ConsoleApplication<QCoreApplication> application;
     setSerialPortFactory(
         [&moved] { return std::make_unique<WatchedPort>(moved, createQtSerialPort()); });
+    setSerialDeviceLister(listQtSerialDevices);
     setEventPump([onPause = std::move(onPause)] {
         QCoreApplication::processEvents();
         onPause();

@@ -1,8 +1,8 @@
 #pragma once
 // The real serial port for a console program, which has no windows: a Qt core application
-// gives the port its arrival calls, which come while the clock's pauses pump its events. The
-// console also learns when a byte last went over the line, so that it can give up on a silent
-// one.
+// gives the port its arrival calls, which come while the clock's pauses pump its events, and the
+// serial devices present are listed as on the desktop. The console also learns when a byte last
+// went over the line, so that it can give up on a silent one.
 #include <cstdint>
 #include <functional>
 

@@ -233,11 +233,10 @@ bool QtSerialPort::waitForBytes(int milliseconds) {
 #endif
 }
 
-std::string DescriptionOf(const QSerialPortInfo& info) {
-    QString text = info.description();
-    if (!info.manufacturer().isEmpty() && !text.contains(info.manufacturer()))
-        text = text.isEmpty() ? info.manufacturer() : info.manufacturer() + " " + text;
-    return text.toStdString();
+std::string UsbIdOf(const QSerialPortInfo& info) {
+    if (!info.hasVendorIdentifier() || !info.hasProductIdentifier()) return "";
+    return QString::asprintf("%04x:%04x", info.vendorIdentifier(), info.productIdentifier())
+        .toStdString();
 }
 
 bool IsCableCandidate(const std::string& path) {
@@ -259,22 +258,16 @@ bool NaturalLess(const SerialDeviceInfo& a, const SerialDeviceInfo& b) {
 }
 
 #ifdef Q_OS_LINUX
-// The stable names of the USB serial devices, each described by the device it stands for.
+// Each device's stable name: the link under /dev/serial/by-id that leads to it.
 void AddStableNames(std::vector<SerialDeviceInfo>& devices) {
     namespace fs = std::filesystem;
     std::error_code error;
-    std::vector<SerialDeviceInfo> named;
     for (const auto& entry : fs::directory_iterator("/dev/serial/by-id", error)) {
-        std::string description = fs::canonical(entry.path(), error).string();
+        const std::string target = fs::canonical(entry.path(), error).string();
         if (error) continue;
-        const auto target = std::find_if(devices.begin(), devices.end(),
-                                         [&](const auto& d) { return d.path == description; });
-        if (target != devices.end() && !target->description.empty())
-            description += " " + target->description;
-        named.push_back({entry.path().string(), description});
+        for (SerialDeviceInfo& device : devices)
+            if (device.path == target) device.stableName = entry.path().string();
     }
-    std::sort(named.begin(), named.end(), NaturalLess);
-    devices.insert(devices.end(), named.begin(), named.end());
 }
 #endif
 
@@ -288,7 +281,9 @@ std::vector<SerialDeviceInfo> listQtSerialDevices() {
     std::vector<SerialDeviceInfo> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         const std::string path = info.systemLocation().toStdString();
-        if (IsCableCandidate(path)) devices.push_back({path, DescriptionOf(info)});
+        if (IsCableCandidate(path))
+            devices.push_back({path, info.description().toStdString(), "",
+                               info.manufacturer().toStdString(), UsbIdOf(info)});
     }
     std::sort(devices.begin(), devices.end(), NaturalLess);
 #ifdef Q_OS_LINUX

@@ -10,7 +10,7 @@ namespace platform::qt {
 
 std::unique_ptr<SerialPort> createQtSerialPort();
 // The serial devices a cloning cable may be: on Linux the USB serial devices (ttyUSB, ttyACM)
-// and their stable names under /dev/serial/by-id; elsewhere every port the system lists.
+// with their stable names under /dev/serial/by-id; elsewhere every port the system lists.
 std::vector<SerialDeviceInfo> listQtSerialDevices();
 
 }  // namespace platform::qt
