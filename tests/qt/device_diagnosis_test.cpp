@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "pseudo_terminal.h"
+#include "pty_line_end.h"
 #include "qt_env.h"
 #include "support/cli_runner.h"
 
