@@ -269,11 +269,11 @@ void ChannelGrid::onEvent(platform::ChannelTable& table, const platform::TableEv
         act(table, request->action);
 }
 
-bool ChannelGrid::isAvailable(platform::TableAction action, bool sorted) const {
-    // A move by one place means nothing in a view sorted by a heading.
+bool ChannelGrid::isAvailable(platform::TableAction action, bool reordered) const {
+    // A move by one place means nothing in a view that shows the channels out of their order.
     const bool moves =
         action == platform::TableAction::MoveUp || action == platform::TableAction::MoveDown;
-    return !(moves && sorted);
+    return !(moves && reordered);
 }
 
 bool ChannelGrid::refused(platform::ChannelTable& table, const std::string& message) {

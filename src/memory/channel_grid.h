@@ -38,7 +38,7 @@ class ChannelGrid : public platform::TableContent {
     std::string cell(int row, int column) const override;
     std::string sortKey(int row, int column) const override;
     bool isEditable(int row, int column) const override;
-    bool isAvailable(platform::TableAction action, bool sorted) const override;
+    bool isAvailable(platform::TableAction action, bool reordered) const override;
     void onEvent(platform::ChannelTable& table, const platform::TableEvent& event) override;
 
     // The rows as tab-separated text with a header line, for the clipboard.

@@ -25,13 +25,16 @@ class ChannelGridTest : public MemoryDialogTest {
         ui.whenTableShown(play);
         ShowChannelGrid(*radio, nullptr);
     }
-    int DecodeTone(int index) { return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index]; }
+    int DecodeTone(int index) {
+        return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index];
+    }
     void SetDecodeTone(int index, int tone) {
         for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             ImageOf(block)[layout::kDecodeToneTable + index] = static_cast<std::uint8_t>(tone);
     }
     std::string Comment(int index) {
-        return reinterpret_cast<const char*>(data.RadioBuffer + layout::kCommentOffset + 32 * index);
+        return reinterpret_cast<const char*>(data.RadioBuffer + layout::kCommentOffset +
+                                             32 * index);
     }
     void SetComment(int index, const char* text) {
         for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
@@ -279,20 +282,20 @@ TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
     EXPECT_EQ(Comment(3), "");
 }
 
-// Insert Blank in front of channel 1 is refused with the reason; while the view is sorted by a
-// heading, Move Up and Move Down are greyed.
-TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForAnUnsortedView) {
+// Insert Blank in front of channel 1 is refused with the reason; while the view shows the rows
+// out of the channels' order, Move Up and Move Down do nothing; in channel order again they move.
+TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForTheChannelsOrder) {
     RunGrid([&](HeadlessChannelTable& t) {
         t.selectRows({0});
         t.press(TableAction::InsertBlank);
         t.clickHeading(ColReceive);
-        EXPECT_FALSE(t.content().isAvailable(TableAction::MoveDown, true));
         t.press(TableAction::MoveDown);
+        EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
         t.clickHeading(ColChannel);
-        EXPECT_TRUE(t.content().isAvailable(TableAction::MoveDown, false));
+        t.press(TableAction::MoveDown);
     });
-    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Memory channel 1 must always be programmed"});
 }
 

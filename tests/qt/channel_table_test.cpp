@@ -247,7 +247,8 @@ TEST_F(ChannelGridOnQt, EachRowIsHeadedByItsChannelForScreenReaders) {
         ASSERT_EQ(headers.size(), 1) << row;
         EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), label);
         // Qt makes a new header cell for each call and leaves it to the caller.
-        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::registerAccessibleInterface(headers[0]));
     }
 }
 
@@ -317,19 +318,39 @@ TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 2));
 }
 
-// While the view is sorted by a heading, Move Up and Move Down are greyed.
-TEST_F(ChannelGridOnQt, MovesAreGreyedInASortedView) {
-    const auto moveButtons = [&] {
-        std::vector<QPushButton*> buttons;
+// Move Up and Move Down follow the view's order: greyed while the rows are shown out of the
+// channels' order, back at once when a click on the Channel heading or an edit puts them in it.
+TEST_F(ChannelGridOnQt, MovesFollowTheViewsOrder) {
+    const auto movesEnabled = [&] {
+        std::vector<bool> enabled;
         for (auto* b : table->widget()->findChildren<QPushButton*>())
-            if (b->text().startsWith("Move")) buttons.push_back(b);
-        return buttons;
+            if (b->text().startsWith("Move")) enabled.push_back(b->isEnabled());
+        return enabled;
     };
-    ASSERT_EQ(moveButtons().size(), 2u);
-    table->sortView(ColReceive, true);
-    for (auto* b : moveButtons()) EXPECT_FALSE(b->isEnabled());
+    const std::vector<bool> greyed{false, false}, usable{true, true};
+    QHeaderView* header = table->view()->horizontalHeader();
+    const auto clickHeading = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    ASSERT_EQ(movesEnabled(), usable);
+    clickHeading(ColReceive);
+    EXPECT_EQ(movesEnabled(), greyed);
+    clickHeading(ColChannel);
+    EXPECT_EQ(movesEnabled(), usable);
+    clickHeading(ColChannel);  // descending
+    EXPECT_EQ(movesEnabled(), greyed);
     table->sortView(-1, true);
-    for (auto* b : moveButtons()) EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(movesEnabled(), usable);
+
+    // Sorted by comment while no channel has one, the view keeps the channels' order until a
+    // comment is typed.
+    clickHeading(ColComment);
+    EXPECT_EQ(movesEnabled(), usable);
+    TypeIntoCell(table->view(), table->model().index(3, ColComment), "Club");
+    ASSERT_TRUE(WaitFor([&] { return Cell(0, ColComment) == "Club"; }));
+    EXPECT_EQ(movesEnabled(), greyed);
 }
 
 TEST_F(ChannelGridOnQt, PictureOfTheGridWithData) {

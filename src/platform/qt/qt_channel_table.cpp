@@ -246,7 +246,8 @@ void ChannelTableModel::setSort(TableSort sort) {
     emit layoutChanged();
 }
 
-// Only the changed rows repaint; a sorted view is sorted again, since the keys may have moved.
+// Only the changed rows repaint; a sorted view is sorted again, since the keys may have moved,
+// and what the view's new order allows is greyed again.
 void ChannelTableModel::rowsChanged(int first, int last) {
     if (sort_.column >= 0) {
         setSort(sort_);
@@ -363,13 +364,9 @@ std::vector<TableCell> QtChannelTable::selectedCells() const {
     return cells;
 }
 
-bool QtChannelTable::isSorted() const {
-    return model_->currentSort().column >= 0;
-}
-
 void QtChannelTable::greyUnavailableActions() {
     for (const TableActionControls& a : actions_) {
-        const bool available = content_.isAvailable(a.action, isSorted());
+        const bool available = content_.isAvailable(a.action, model_->isReordered());
         a.shortcut->setEnabled(available);
         if (a.button) a.button->setEnabled(available);
     }
@@ -377,6 +374,7 @@ void QtChannelTable::greyUnavailableActions() {
 
 void QtChannelTable::rowsChanged(int first, int last) {
     model_->rowsChanged(first, last);
+    greyUnavailableActions();
 }
 
 void QtChannelTable::selectRows(const std::vector<int>& rows) {
