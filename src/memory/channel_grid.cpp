@@ -606,26 +606,30 @@ void ChannelGrid::stepHistory(platform::ChannelTable& table,
     table.rowsChanged(0, rowCount() - 1);
 }
 
-// What an emptied cell of a programmed channel goes back to: the value of a new channel. An
-// emptied frequency blanks the channel; an emptied offset or transmit frequency makes it simplex
-// on its band's standard offset.
-platform::TableCell ChannelGrid::blankEdit(int row, int column, std::string& text) const {
-    const Khz receive = ReadChannel(radio_, row).receive;
+// What an emptied cell of a programmed channel goes back to: the value of a new channel, as the
+// edit of another cell. An emptied frequency blanks the channel; an emptied offset or transmit
+// frequency makes it simplex on its band's standard offset. An emptied tone never sends another
+// one: the encode tone turns the tone off, the decode tone of a tone-squelch channel leaves
+// encode only, and the tone indexes keep their values. Nothing when there is nothing to empty.
+std::optional<platform::TableCell> ChannelGrid::blankEdit(int row, int column,
+                                                          std::string& text) const {
+    const GridChannel c = ReadChannel(radio_, row);
+    text = "";
     switch (column) {
         case ColOffset:
         case ColTransmit:
-            text = "";
-            return {row, ColDuplex};
+            return platform::TableCell{row, ColDuplex};
         case ColEncodeTone:
+            return platform::TableCell{row, ColToneMode};
         case ColDecodeTone:
-            text = ToneText(kDefaultToneIndex);
-            return {row, column};
+            if (c.toneMode != ToneSquelch) return std::nullopt;
+            text = ChoiceText(kToneModeChoices, ToneEncode);
+            return platform::TableCell{row, ColToneMode};
         case ColModulation:
-            text = radio_.ModulationClassOf(receive) == AmPreselected ? "AM" : "FM";
-            return {row, column};
+            text = radio_.ModulationClassOf(c.receive) == AmPreselected ? "AM" : "FM";
+            return platform::TableCell{row, column};
         default:
-            text = "";
-            return {row, column};
+            return platform::TableCell{row, column};
     }
 }
 
@@ -636,8 +640,8 @@ bool ChannelGrid::clearCell(platform::ChannelTable& table, platform::TableCell c
         (!keepsChannel && !radio_.IsChannelUsed(radio_.data.TransferBuffer, cell.row)))
         return true;
     std::string text;
-    const platform::TableCell target = blankEdit(cell.row, cell.column, text);
-    return applyCell(table, target.row, target.column, text);
+    const std::optional<platform::TableCell> target = blankEdit(cell.row, cell.column, text);
+    return !target || applyCell(table, target->row, target->column, text);
 }
 
 // Delete and Backspace: the selected cells are emptied, all of them as one change. Whole rows

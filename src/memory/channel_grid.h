@@ -4,6 +4,7 @@
 // spreadsheet keeps what was typed when the cell is left; all of them pass through
 // ChannelGrid::change.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class ChannelGrid : public platform::TableContent {
   private:
     void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
     bool applyCell(platform::ChannelTable& table, int row, int column, const std::string& text);
-    platform::TableCell blankEdit(int row, int column, std::string& text) const;
+    std::optional<platform::TableCell> blankEdit(int row, int column, std::string& text) const;
     bool clearCell(platform::ChannelTable& table, platform::TableCell cell);
     void clearCells(platform::ChannelTable& table);
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;

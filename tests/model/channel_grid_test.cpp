@@ -260,6 +260,38 @@ TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChanne
                                                     "Memory channel 1 must always be programmed"}));
 }
 
+// An emptied tone never puts another tone on the air: the encode tone turns the tone off, the
+// decode tone of a tone-squelch channel leaves encode only; the tone indexes keep their values.
+TEST_F(ChannelGridTest, AnEmptiedToneTurnsTheToneOffNeverToAnotherTone) {
+    constexpr const char* kEncode100 = "14 60 10 00 06 00 0c 44";
+    constexpr const char* kSquelch100 = "14 60 10 00 06 00 0c 4c";
+    const struct {
+        const char* record;
+        std::vector<int> columns;
+        const char* after;
+    } cases[] = {
+        {kEncode100, {ColEncodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kSquelch100, {ColEncodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kSquelch100, {ColDecodeTone}, kEncode100},
+        {kSquelch100, {ColEncodeTone, ColDecodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kEncode100, {ColDecodeTone}, kEncode100},  // a decode tone it does not use
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " emptied in " + std::to_string(c.columns.size()));
+        Program(1, c.record);
+        SetDecodeTone(1, 5);
+        RunGrid([&](HeadlessChannelTable& t) {
+            std::vector<platform::TableCell> cells;
+            for (int column : c.columns) cells.push_back({1, column});
+            t.selectCells(cells);
+            t.press(TableAction::ClearCells);
+        });
+        EXPECT_EQ(Record(data.RadioBuffer, 1), c.after);
+        EXPECT_EQ(DecodeTone(1), 5);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 // Undo and Redo inside the grid take back one change each, a paste of many cells included.
 TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
     data.history.Reset(data.RadioBuffer, true);
