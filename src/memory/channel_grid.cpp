@@ -18,7 +18,6 @@
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"
-#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -104,6 +103,13 @@ int ToneIndexOfText(const std::string& text) {
 
 std::string ToneText(int index) {
     return IsToneIndex(index) ? ToneValueText(kToneTable[index]) : "";
+}
+
+// A cell's text as a field of copied text: a tab or line end in it is a blank.
+std::string FieldText(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 std::string WithoutLeadingBlank(const std::string& text) {
@@ -572,15 +578,9 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
         case TableAction::Help:
             radio_.ShowHelpTopic(table, HelpChannelGrid);
             return;
-        case TableAction::Copy: {
-            const std::vector<int> rows = table.selectedRows();
-            if (rows.empty()) {
-                refused(table);
-                return;
-            }
-            table.setClipboardText(copyText(rows));
+        case TableAction::Copy:
+            copy(table);
             return;
-        }
         case TableAction::Paste:
             paste(table);
             return;
@@ -665,42 +665,44 @@ void ChannelGrid::clearCells(platform::ChannelTable& table) {
     });
 }
 
-// The columns carry the names the import knows from the export's header line, so that the
-// text can come back through the import's reading.
-std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
-    const auto field = [](std::string text) {
-        std::ranges::replace_if(
-            text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-        return text;
-    };
-    std::string text = "Channel";
-    for (const ImportDefinitionIndex k : {DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip,
-                                          DefEncFreq, DefDecFreq, DefName, DefComment})
-        text += std::string("\t") + kImportDefinitions[k].primaryName;
-    text += '\n';
-    for (int row : rows) {
-        if (row < 0 || row >= rowCount()) continue;
-        const bool used = radio_.IsChannelUsed(radio_.data.TransferBuffer, row) != 0;
-        const std::string toneMode = cell(row, ColToneMode);
-        const std::array<std::string, 10> values{
-            cell(row, ColChannel),
-            cell(row, ColReceive),
-            cell(row, ColTransmit),
-            cell(row, ColDuplex),
-            !used                ? ""
-            : toneMode == "TSql" ? "ED"
-            : toneMode == "T"    ? "E"
-                                 : "",
-            used && cell(row, ColSkip) == "S" ? "Skip" : "",
-            cell(row, ColEncodeTone),
-            cell(row, ColDecodeTone),
-            field(cell(row, ColName)),
-            field(cell(row, ColComment)),
-        };
-        for (std::size_t i = 0; i < values.size(); ++i)
-            text += values[i] + (i + 1 < values.size() ? "\t" : "\n");
+// Whole rows are headed by the grid's headings, the names the grid's paste reads and the
+// import knows its columns by, so that the rows can come back through either.
+std::optional<std::string> ChannelGrid::copyText(
+    const std::vector<platform::TableCell>& cells) const {
+    std::vector<int> rows;
+    std::vector<int> columns;
+    for (const platform::TableCell& c : cells) {
+        rows.push_back(c.row);
+        columns.push_back(c.column);
     }
+    for (std::vector<int>* list : {&rows, &columns}) {
+        std::ranges::sort(*list);
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    if (cells.empty() || cells.size() != rows.size() * columns.size()) return std::nullopt;
+    const auto line = [&](const std::function<std::string(int)>& text) {
+        std::string out;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out += (i ? "\t" : "") + FieldText(text(columns[i]));
+        return out + "\n";
+    };
+    std::string text;
+    if (static_cast<int>(columns.size()) == columnCount())
+        text = line([this](int column) { return heading(column); });
+    for (int row : rows) text += line([this, row](int column) { return cell(row, column); });
     return text;
+}
+
+void ChannelGrid::copy(platform::ChannelTable& table) {
+    const std::vector<platform::TableCell> cells = table.selectedCells();
+    if (cells.empty()) {
+        refused(table);
+        return;
+    }
+    if (const std::optional<std::string> text = copyText(cells))
+        table.setClipboardText(*text);
+    else
+        refused(table, "Copy takes a block of cells: the same columns in every selected row");
 }
 
 void ShowChannelGrid(CRadio& radio, platform::Window* owner) {

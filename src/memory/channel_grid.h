@@ -42,8 +42,10 @@ class ChannelGrid : public platform::TableContent {
     bool isAvailable(platform::TableAction action, bool reordered) const override;
     void onEvent(platform::ChannelTable& table, const platform::TableEvent& event) override;
 
-    // The rows as tab-separated text with a header line, for the clipboard.
-    std::string copyText(const std::vector<int>& rows) const;
+    // The cells as tab-separated lines for the clipboard: whole rows under a line of the grid's
+    // headings, any other block of cells (the same columns in every row) as its values alone.
+    // Nothing when the cells make no block.
+    std::optional<std::string> copyText(const std::vector<platform::TableCell>& cells) const;
 
     // The one way the grid changes the data: the change is made on TransferBuffer, fresh from
     // RadioBuffer, and committed to RadioBuffer at once unless it leaves memory channel 1
@@ -59,6 +61,7 @@ class ChannelGrid : public platform::TableContent {
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
     bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
                    const std::string& text);
+    void copy(platform::ChannelTable& table);
     void paste(platform::ChannelTable& table);
     void stepHistory(platform::ChannelTable& table, bool (UndoHistory::*step)(std::uint8_t*));
     void act(platform::ChannelTable& table, platform::TableAction action);

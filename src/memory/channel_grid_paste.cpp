@@ -156,9 +156,10 @@ bool ChannelGrid::pasteCell(platform::ChannelTable& table, platform::TableCell a
     return applyCell(table, at.row, at.column, text);
 }
 
-// Paste, as one change: one value into every selected cell; a block from the first selected
-// cell on, by its header's columns or, without one, in the grid's column order. A header of the
-// import's column names hands the text to the import's reading.
+// Paste, as one change, of the cells given and no others: one value into every selected cell; a
+// block from the selection's top left cell on, by its header's columns or, without one, in the
+// grid's column order. A header of the import's column names hands the text to the import's
+// reading. A single line is values, never a header, even when its values read as headings.
 void ChannelGrid::paste(platform::ChannelTable& table) {
     const std::vector<platform::TableCell> cells = table.selectedCells();
     const std::string text = table.clipboardText();
@@ -168,10 +169,11 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
         return;
     }
     const int top = cells.front().row;
-    const bool common = IsCommonLayoutHeader(rows.front());
-    const std::vector<int> named = headerColumns(rows.front());
+    const bool headed = rows.size() > 1;
+    const bool common = headed && IsCommonLayoutHeader(rows.front());
+    const std::vector<int> named = headed ? headerColumns(rows.front()) : std::vector<int>{};
     const ImportReading reading = PastedReading(text.substr(0, text.find('\n')));
-    if (named.empty() && reading.fields[DefRcvFreq] != 0) {
+    if (headed && named.empty() && reading.fields[DefRcvFreq] != 0) {
         change(table, [&] {
             PasteImportRows(radio_, reading, text, top);
             return true;

@@ -371,22 +371,39 @@ TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
     EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
 }
 
-TEST_F(ChannelGridTest, CopiesRowsAsTabSeparatedTextWithAHeaderLine) {
+// Copy takes the selected cells as the grid shows them, tab-separated, a tab or line end in a
+// text as a blank: whole rows under the grid's headings, a block (the same columns in every
+// selected row, however they were picked) as its values alone. Cells that make no block are
+// refused with the reason; nothing selected beeps.
+TEST_F(ChannelGridTest, CopiesTheSelectedCellsAsTabSeparatedText) {
     Program(3, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
     SetDecodeTone(3, 12);
     SetComment(3, "Tab\there");
     RunGrid([&](HeadlessChannelTable& t) {
+        const auto copied = [&](std::vector<platform::TableCell> cells) {
+            t.setClipboardText("before");
+            t.selectCells(std::move(cells));
+            t.press(TableAction::Copy);
+            return t.clipboardText();
+        };
         t.selectRows({0, 2, 3});
         t.press(TableAction::Copy);
         EXPECT_EQ(t.clipboardText(),
-                  "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\t"
-                  "Dec Frequency\tName\tComment\n"
-                  "1\t146.010\t146.010\t\t\t\t88.5\t88.5\t\t\n"
-                  "3\t\t\t\t\t\t\t\t\t\n"
-                  "4\t146.940\t146.340\t-\tED\tSkip\t100.0\t100.0\t\tTab here\n");
+                  "Channel\tReceive\tDuplex\tOffset\tTransmit\tTone Mode\tEncode Tone\t"
+                  "Decode Tone\tSkip\tFM/AM\tName\tComment\n"
+                  "1\t146.010\t\t0.600\t146.010\t\t88.5\t88.5\t\tFM\t\t\n"
+                  "3\t\t\t\t\t\t\t\t\t\t\t\n"
+                  "4\t146.940\t-\t0.600\t146.340\tTSql\t100.0\t100.0\tS\tFM\t\tTab here\n");
+        EXPECT_EQ(copied({{3, ColComment}}), "Tab here\n");
+        EXPECT_EQ(copied({{3, ColToneMode}, {0, ColSkip}, {3, ColSkip}, {0, ColToneMode}}),
+                  "\t\nTSql\tS\n");
+        EXPECT_EQ(copied({{0, ColReceive}, {3, ColComment}}), "before");
         t.selectRows({});
         t.press(TableAction::Copy);
     });
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Copy takes a block of cells: the same columns in every selected row"});
     EXPECT_EQ(ui.beeps, 1);
 }
 

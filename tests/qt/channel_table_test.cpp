@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -220,6 +221,26 @@ class ChannelGridOnQt : public RadioOnQt {
     std::string Cell(int position, int column) {
         return table->model().index(position, column).data().toString().toStdString();
     }
+    void ActivateView() {
+        table->view()->window()->activateWindow();
+        ASSERT_TRUE(
+            WaitFor([&] { return QApplication::activeWindow() == table->view()->window(); }));
+        table->view()->setFocus();
+    }
+    // A click on the cell at a position of the view, with the keys given held down.
+    void ClickCell(int position, int column, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTableView* view = table->view();
+        const QModelIndex index = table->model().index(position, column);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(index).center());
+    }
+    // What the clipboard holds after the key, once the window has handled it.
+    std::string ClipboardAfter(int key) {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(table->view(), key, Qt::ControlModifier);
+        WaitFor([] { return QApplication::clipboard()->text() != QStringLiteral("before"); });
+        return QApplication::clipboard()->text().toStdString();
+    }
 
     std::unique_ptr<ChannelGrid> grid;
     std::unique_ptr<qt::QtChannelTable> table;
@@ -297,6 +318,36 @@ TEST_F(ChannelGridOnQt, TheGridTakesTheKeysOfASpreadsheet) {
     view->setCurrentIndex(table->model().index(table->model().rowCount() - 1, ColComment));
     QTest::keyClick(view, Qt::Key_Tab);
     EXPECT_FALSE(view->hasFocus());
+}
+
+// Ctrl+C copies the selected cells and nothing else: one cell as its value, a block as its
+// values, whole rows (a click and a shift-click in the Channel column) under the grid's headings;
+// Ctrl+V puts one copied cell into the cell clicked, and only there.
+TEST_F(ChannelGridOnQt, CopyTakesTheSelectedCellsAndPasteWritesOnlyThem) {
+    radio->SetChannelComment(data.RadioBuffer, 0, "Club net");
+    data.CopyRadioToTransfer();
+    table->rowsChanged(0, 0);
+    ActivateView();
+
+    ClickCell(0, ColComment);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C), "Club net\n");
+    ClickCell(1, ColComment);
+    QTest::keyClick(table->view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "Club net"; }));
+    EXPECT_EQ(Cell(1, ColReceive), "440.000");  // channel 2 keeps its own values
+    EXPECT_EQ(Cell(1, ColName), "");
+
+    ClickCell(0, ColReceive);
+    ClickCell(1, ColTransmit, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C), "146.010\t\t0.600\t146.010\n440.000\t\t5.000\t440.000\n");
+
+    ClickCell(0, ColChannel);
+    ClickCell(1, ColChannel, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C),
+              "Channel\tReceive\tDuplex\tOffset\tTransmit\tTone Mode\tEncode Tone\tDecode "
+              "Tone\tSkip\tFM/AM\tName\tComment\n"
+              "1\t146.010\t\t0.600\t146.010\t\t88.5\t88.5\t\tFM\t\tClub net\n"
+              "2\t440.000\t\t5.000\t440.000\t\t88.5\t88.5\t\tFM\t\tClub net\n");
 }
 
 // Closing with a cell being typed in leaves it unchecked and unstored: no message traps the

@@ -360,7 +360,9 @@ std::vector<TableCell> QtChannelTable::selectedCells() const {
     if (cells.empty() && view_->currentIndex().isValid())
         cells.push_back(
             {model_->rowAt(view_->currentIndex().row()), view_->currentIndex().column()});
+    // Overlapping ranges of the selection name a cell more than once.
     std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
 
