@@ -581,6 +581,9 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
         case TableAction::Copy:
             copy(table);
             return;
+        case TableAction::Cut:
+            if (copy(table)) clearCells(table);
+            return;
         case TableAction::Paste:
             paste(table);
             return;
@@ -693,16 +696,15 @@ std::optional<std::string> ChannelGrid::copyText(
     return text;
 }
 
-void ChannelGrid::copy(platform::ChannelTable& table) {
+bool ChannelGrid::copy(platform::ChannelTable& table) {
     const std::vector<platform::TableCell> cells = table.selectedCells();
-    if (cells.empty()) {
-        refused(table);
-        return;
-    }
-    if (const std::optional<std::string> text = copyText(cells))
-        table.setClipboardText(*text);
-    else
-        refused(table, "Copy takes a block of cells: the same columns in every selected row");
+    if (cells.empty()) return refused(table);
+    const std::optional<std::string> text = copyText(cells);
+    if (!text)
+        return refused(table,
+                       "Copy takes a block of cells: the same columns in every selected row");
+    table.setClipboardText(*text);
+    return true;
 }
 
 void ShowChannelGrid(CRadio& radio, platform::Window* owner) {

@@ -61,7 +61,8 @@ class ChannelGrid : public platform::TableContent {
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
     bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
                    const std::string& text);
-    void copy(platform::ChannelTable& table);
+    // The selected cells onto the clipboard; false, after telling why, when they cannot go.
+    bool copy(platform::ChannelTable& table);
     void paste(platform::ChannelTable& table);
     void stepHistory(platform::ChannelTable& table, bool (UndoHistory::*step)(std::uint8_t*));
     void act(platform::ChannelTable& table, platform::TableAction action);

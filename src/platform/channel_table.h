@@ -27,7 +27,8 @@ struct RowsDropped {
 };
 
 // Requests on the selection, from the window's buttons and keys: Clear blanks the selected
-// rows, ClearCells (the Delete and Backspace keys) empties the selected cells only.
+// rows, ClearCells (the Delete and Backspace keys) empties the selected cells only, Cut copies
+// the selection and then empties it as ClearCells does.
 enum class TableAction {
     Clear,
     InsertBlank,
@@ -35,6 +36,7 @@ enum class TableAction {
     MoveUp,
     MoveDown,
     Copy,
+    Cut,
     Paste,
     ClearCells,
     Undo,

@@ -350,6 +350,35 @@ TEST_F(ChannelGridOnQt, CopyTakesTheSelectedCellsAndPasteWritesOnlyThem) {
               "2\t440.000\t\t5.000\t440.000\t\t88.5\t88.5\t\tFM\t\tClub net\n");
 }
 
+// Ctrl+X and Shift+Delete cut: the selected cells or rows go to the clipboard and are emptied
+// as Delete empties them, in one change that one Ctrl+Z takes back.
+TEST_F(ChannelGridOnQt, CutCopiesTheSelectionThenEmptiesItInOneChange) {
+    radio->SetChannelComment(data.RadioBuffer, 1, "Hill");
+    data.CopyRadioToTransfer();
+    data.history.Reset(data.RadioBuffer, true);
+    table->rowsChanged(1, 1);
+    ActivateView();
+
+    ClickCell(1, ColName);
+    ClickCell(1, ColComment, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_X), "\tHill\n");
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment).empty(); }));
+    EXPECT_EQ(Cell(1, ColReceive), "440.000");
+    QTest::keyClick(table->view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "Hill"; }));
+
+    ClickCell(1, ColChannel);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table->view(), Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColReceive).empty(); }));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Channel\tReceive"));
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("\tHill\n"));
+    EXPECT_EQ(Cell(1, ColComment), "");
+    QTest::keyClick(table->view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColReceive) == "440.000"; }));
+    EXPECT_EQ(Cell(1, ColComment), "Hill");
+}
+
 // Closing with a cell being typed in leaves it unchecked and unstored: no message traps the
 // user, and nothing reaches the data.
 TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {

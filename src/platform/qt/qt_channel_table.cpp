@@ -27,7 +27,8 @@ namespace {
 constexpr const char* kRowsMimeType = "application/x-kvclone-table-rows";
 
 // The window's buttons and their keys; the keys work wherever the focus is in the window,
-// except inside a cell being edited, whose editor keeps its own keys. Some keys have no button.
+// except inside a cell being edited, whose editor keeps its own keys. Some keys have no button,
+// and Clear has no key: Shift+Delete cuts, as in other programs.
 struct ActionButton {
     TableAction action;
     const char* text;  // nullptr: a key only
@@ -37,8 +38,11 @@ struct ActionButton {
 std::vector<ActionButton> ActionButtons() {
     return {
         {TableAction::Copy, "&Copy", {QKeySequence::Copy}},
+        {TableAction::Cut,
+         "Cu&t",
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {TableAction::Paste, "&Paste", {QKeySequence::Paste}},
-        {TableAction::Clear, "C&lear", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {TableAction::Clear, "C&lear", {}},
         {TableAction::InsertBlank, "&Insert Blank", {QKeySequence(Qt::Key_Insert)}},
         {TableAction::Delete, "&Delete", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
         {TableAction::MoveUp, "Move &Up", {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
@@ -314,7 +318,7 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
         if (!b.text) continue;
         auto* button = new QPushButton(QString::fromUtf8(b.text), dialog_.get());
         button->setAutoDefault(false);
-        button->setToolTip(b.keys.front().toString(QKeySequence::NativeText));
+        if (!b.keys.empty()) button->setToolTip(b.keys.front().toString(QKeySequence::NativeText));
         QObject::connect(button, &QPushButton::clicked, dialog_.get(),
                          [this, action] { post(ActionRequested{action}); });
         buttons->addWidget(button);
