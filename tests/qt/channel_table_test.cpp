@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -32,8 +33,8 @@ namespace {
 
 using namespace platform;
 
-// Types into the cell at a position of the view as a user does: the first key opens the cell's
-// editor, Return leaves it.
+// Types into the cell at a position of the view as a user does: the first key (a plain one)
+// opens the cell's editor, the text (UTF-8) goes in a character a key, Return leaves it.
 void TypeIntoCell(QTableView* view, const QModelIndex& cell, const std::string& text) {
     view->window()->activateWindow();
     view->setFocus();
@@ -41,7 +42,10 @@ void TypeIntoCell(QTableView* view, const QModelIndex& cell, const std::string& 
     QTest::keyClick(view, text[0]);
     auto* editor = view->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+    for (const QChar c : QString::fromStdString(text.substr(1))) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
 }
@@ -348,6 +352,23 @@ TEST_F(ChannelGridOnQt, CopyTakesTheSelectedCellsAndPasteWritesOnlyThem) {
               "Tone\tSkip\tFM/AM\tName\tComment\n"
               "1\t146.010\t\t0.600\t146.010\t\t88.5\t88.5\t\tFM\t\tClub net\n"
               "2\t440.000\t\t5.000\t440.000\t\t88.5\t88.5\t\tFM\t\tClub net\n");
+}
+
+// What is pasted or typed keeps the characters the radio file can hold and gives the others the
+// plain forms the import gives them: one rule for both.
+TEST_F(ChannelGridOnQt, PastedAndTypedTextTakesTheImportsPlainForms) {
+    ActivateView();
+    QApplication::clipboard()->setText(QString::fromUtf8("price 5€ “quoted” Łódź"));
+    ClickCell(1, ColComment);
+    QTest::keyClick(table->view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return radio->file.modified; }));
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 1),
+              "price 5EUR 'quoted' L\xF3"
+              "dz");
+
+    TypeIntoCell(table->view(), table->model().index(1, ColName), "x\xE2\x82\xAC\xC5\x81");
+    ASSERT_TRUE(WaitFor([&] { return !ChannelNameText(data.RadioBuffer, 1).empty(); }));
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 1), "xEURL");
 }
 
 // Ctrl+X and Shift+Delete cut: the selected cells or rows go to the clipboard and are emptied
