@@ -47,20 +47,35 @@ class ChannelGrid : public platform::TableContent {
     // Nothing when the cells make no block.
     std::optional<std::string> copyText(const std::vector<platform::TableCell>& cells) const;
 
+    // Why a change is refused: the reason ("" beeps) and, for a value refused by a cell, the cell
+    // and the text, which the message names: "Channel 12, Encode Tone: ...".
+    struct Refusal {
+        std::string reason;
+        std::optional<platform::TableCell> cell;
+        std::string text;
+        bool namesText = false;  // the reason names the text itself
+    };
+    // What applying a change came to: nothing when it was made.
+    using Outcome = std::optional<Refusal>;
+
     // The one way the grid changes the data: the change is made on TransferBuffer, fresh from
-    // RadioBuffer, and committed to RadioBuffer at once unless it leaves memory channel 1
-    // blank. Only the rows that changed are shown again. False when nothing was committed.
-    bool change(platform::ChannelTable& table, const std::function<bool()>& apply);
+    // RadioBuffer, and committed to RadioBuffer at once unless it is refused or leaves memory
+    // channel 1 blank. A refused change is told once TransferBuffer is back as stored, so that
+    // the grid never shows what was not stored. Only the rows that changed are shown again.
+    // False when nothing was committed.
+    bool change(platform::ChannelTable& table, const std::function<Outcome()>& apply);
 
   private:
     void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
-    bool applyCell(platform::ChannelTable& table, int row, int column, const std::string& text);
+    // One cell's text into TransferBuffer by the edit dialog's rules, or why the radio cannot
+    // hold it. A value is refused, never rounded or cut.
+    Outcome applyCell(int row, int column, const std::string& text);
+    std::string message(const Refusal& refusal) const;
     std::optional<platform::TableCell> blankEdit(int row, int column, std::string& text) const;
-    bool clearCell(platform::ChannelTable& table, platform::TableCell cell);
+    Outcome clearCell(platform::TableCell cell);
     void clearCells(platform::ChannelTable& table);
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
-    bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
-                   const std::string& text);
+    Outcome pasteCell(platform::TableCell cell, const std::string& text);
     // The selected cells onto the clipboard; false, after telling why, when they cannot go.
     bool copy(platform::ChannelTable& table);
     void paste(platform::ChannelTable& table);

@@ -176,29 +176,46 @@ TEST_F(ChannelGridPasteTest, CommonLayoutLinesTheRadioCannotHoldAreRefused) {
     Paste("Location,Frequency,Duplex,Tone\n1,146.520,,DTCS\n", 4);
     Paste("Location,Frequency,Duplex,Tone\n1,146.520,off,\n", 4);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, "DTCS and Cross tones are not held by the radio");
+    EXPECT_EQ(ui.messages[0].text,
+              "Channel 5, Tone Mode \"DTCS\": DTCS and Cross tones are not held by the radio");
     EXPECT_EQ(ui.messages[1].text,
-              "A channel that never transmits (Duplex \"off\") is not held by the radio");
+              "Channel 5, Duplex \"off\": A channel that never transmits is not held by the radio");
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
 }
 
-// A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
-TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
+// A value the radio cannot hold refuses the whole paste, nothing rounded, with a message that
+// names the channel, the column and the value, then what the radio takes. While it is up, the
+// grid shows the channels as stored, none of the rows pasted before the refused one.
+TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePasteAndNamesItsCell) {
     const struct {
         const char* text;
         const char* message;
     } cases[] = {
-        {"Receive\tEncode Tone\n146.520\t99.9\n", "A valid CTCSS tone is required"},
-        {"Receive\tName\n146.520\tW1AWXYZ\n", "A name holds at most 6 characters"},
-        {"175.000\n", "A valid frequency is required"},
+        {"Receive\tEncode Tone\n146.520\t100.0\n146.540\t99.9\n",
+         "Channel 12, Encode Tone: 99.9 Hz is not one of the radio's 50 tones; the nearest is "
+         "100.0 Hz"},
+        {"Receive\tName\n146.520\tW1AW\n146.540\tW1AWXYZ\n",
+         "Channel 12, Name \"W1AWXYZ\": A name holds at most 6 characters"},
+        {"146.520\n175.000\n", "Channel 12, Receive \"175.000\": A valid frequency is required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ui.messages.clear();
-        Paste(c.text, 4);
+        std::vector<std::string> shown;
+        ui.whenTableShown([&](HeadlessChannelTable& t) {
+            ui.onMessage = [&](const platform::ShownMessage&) {
+                for (int row : {10, 11}) shown.push_back(t.cellAt(row, ColReceive));
+            };
+            t.setClipboardText(c.text);
+            t.selectCells({{10, ColReceive}});
+            t.press(TableAction::Paste);
+        });
+        ShowChannelGrid(*radio, nullptr);
+        ui.onMessage = nullptr;
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
-        EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
+        EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
+        EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 10));
         EXPECT_FALSE(radio->file.modified);
     }
 }

@@ -83,36 +83,56 @@ struct CellEdit {
     const char* message;  // "" for none
 };
 
+// A refusal names the channel, the column and the value; then why, and what the radio takes.
 const CellEdit kEdits[] = {
     {0, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
     {0, ColReceive, "146.0125", "14 60 15 00 06 00 08 c0", ""},
     {1, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},  // the band's standard offset
-    {0, ColReceive, "146.011", kChannel1, "A valid frequency is required"},
-    {0, ColReceive, "175", kChannel1, "A valid frequency is required"},
-    {0, ColReceive, "", kChannel1, "A valid receive frequency is required"},
+    {0, ColReceive, "146.011", kChannel1,
+     "Channel 1, Receive \"146.011\": A valid frequency is required"},
+    {0, ColReceive, "175", kChannel1, "Channel 1, Receive \"175\": A valid frequency is required"},
+    {0, ColReceive, "", kChannel1, "Channel 1, Receive: A valid receive frequency is required"},
     {1, ColReceive, "", "44 00 00 00 50 00 08 50", ""},  // blanks the channel
     {2, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
     {0, ColTransmit, "146.610", "14 60 10 00 06 00 08 42", ""},
     {0, ColTransmit, "141.010", "14 60 10 00 50 00 08 43", ""},
-    {0, ColTransmit, "146.011", kChannel1, "A valid offset frequency is required"},
+    {0, ColTransmit, "146.011", kChannel1,
+     "Channel 1, Transmit \"146.011\": A valid offset frequency is required"},
     {0, ColDuplex, "-", "14 60 10 00 06 00 08 43", ""},
     {0, ColDuplex, "plus", "14 60 10 00 06 00 08 42", ""},
     {0, ColDuplex, "up", kChannel1,
-     "Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
+     "Channel 1, Duplex \"up\": Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
     {0, ColDuplex, "split", kChannel1,
-     "A split channel is set by its transmit frequency: type it into the Transmit cell"},
+     "Channel 1, Duplex \"split\": A split channel is set by its transmit frequency: type it "
+     "into the Transmit cell"},
     {0, ColOffset, "0.600", kChannel1,
-     "A simplex channel keeps its band's standard offset: set the Duplex cell first"},
+     "Channel 1, Offset \"0.600\": A simplex channel keeps its band's standard offset: set the "
+     "Duplex cell first"},
     {3, ColOffset, "1.000", "14 69 40 00 10 00 08 43", ""},
-    {3, ColOffset, "0.007", kMinus146940, "A valid offset frequency is required"},
+    {3, ColOffset, "0.007", kMinus146940,
+     "Channel 4, Offset \"0.007\": A valid offset frequency is required"},
     {0, ColToneMode, "TSql", "14 60 10 00 06 00 08 4c", ""},
     {0, ColToneMode, "t", "14 60 10 00 06 00 08 44", ""},
     {0, ColEncodeTone, "100.0", "14 60 10 00 06 00 0c 40", ""},
-    {0, ColEncodeTone, "100.1", kChannel1, "A valid CTCSS tone is required"},
-    {0, ColEncodeTone, "99.9", kChannel1, "A valid CTCSS tone is required"},  // never rounded
+    {0, ColDecodeTone, "88.50", kChannel1, ""},  // a spreadsheet's way of writing 88.5
+    {0, ColEncodeTone, "100.1", kChannel1,
+     "Channel 1, Encode Tone: 100.1 Hz is not one of the radio's 50 tones; the nearest is 100.0 "
+     "Hz"},
+    // Never rounded, inside the tones' range or beyond it.
+    {0, ColEncodeTone, "99.9", kChannel1,
+     "Channel 1, Encode Tone: 99.9 Hz is not one of the radio's 50 tones; the nearest is 100.0 Hz"},
+    {0, ColDecodeTone, "99.95", kChannel1,
+     "Channel 1, Decode Tone: 99.95 Hz is not one of the radio's 50 tones; the nearest is 100.0 "
+     "Hz"},
+    {0, ColEncodeTone, "300", kChannel1,
+     "Channel 1, Encode Tone: 300 Hz is not one of the radio's 50 tones; the nearest is 254.1 Hz"},
+    {0, ColEncodeTone, "tone", kChannel1,
+     "Channel 1, Encode Tone \"tone\": A valid CTCSS tone is required"},
     {0, ColSkip, "S", "14 60 10 00 06 00 08 60", ""},
-    {0, ColModulation, "AM", kChannel1, "This frequency is received in FM only"},
-    {2, ColDuplex, "-", "14 60 10 00 06 00 08 50", "A valid receive frequency is required"},
+    {0, ColModulation, "AM", kChannel1,
+     "Channel 1, FM/AM \"AM\": This frequency is received in FM only"},
+    {2, ColDuplex, "-", "14 60 10 00 06 00 08 50",
+     "Channel 3, Duplex \"-\": A valid receive frequency is required"},
 };
 
 TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
@@ -139,7 +159,9 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
         t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
-        EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{
+                      "Channel 6, Name \"W1AWXYZ\": A name holds at most 6 characters"});
         t.edit(5, ColName, "W1AWXY");
         t.edit(0, ColDecodeTone, "71.9");
         t.edit(0, ColComment, "");        // no change: no repaint
@@ -256,8 +278,9 @@ TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChanne
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 5));
     EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"A valid receive frequency is required",
-                                                    "Memory channel 1 must always be programmed"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Channel 1, Receive: A valid receive frequency is required",
+                                        "Memory channel 1 must always be programmed"}));
 }
 
 // An emptied tone never puts another tone on the air: the encode tone turns the tone off, the
