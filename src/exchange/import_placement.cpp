@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "exchange/stored_channel.h"
 #include "model/channel_record.h"
@@ -22,11 +21,7 @@ namespace {
 // (the lower of two equally near), and no tone takes 88.5 Hz, so that every index written into
 // the image is one of the table's.
 int StoredToneIndex(int tenths) {
-    if (tenths == 0) return kDefaultToneIndex;
-    int best = 0;
-    for (int i = 1; i < kToneCount; ++i)
-        if (std::abs(kToneTable[i] - tenths) < std::abs(kToneTable[best] - tenths)) best = i;
-    return best;
+    return tenths == 0 ? kDefaultToneIndex : NearestToneIndex(tenths);
 }
 
 struct Duplexed {

@@ -15,6 +15,7 @@
 #include "model/frequency_rules.h"
 #include "model/image_map.h"
 #include "model/write_checks.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 
 namespace {
@@ -120,10 +121,14 @@ MergedChannel SourceChannel(CRadio& radio, const MergeRun& run, int sourceChanne
     return FromSummary(radio, radio.MergeSourceRecord(run, sourceChannel));
 }
 
-// A name or comment entry of the source, cut so that the slot of length bytes keeps its zero.
+// A name or comment entry of the source, cut so that the slot of length bytes keeps its zero,
+// in the characters the radio file holds: the bytes Latin-1 leaves to control codes are read as
+// Windows-1252, as an import file's are.
 std::string SourceText(const char* text, int length) {
     if (!text || length <= 0) return "";
-    return std::string(text, strnlen(text, static_cast<std::size_t>(length - 1)));
+    return platform::ToProgramText(
+        std::string_view(text, strnlen(text, static_cast<std::size_t>(length - 1))),
+        platform::TextEncoding::Windows1252);
 }
 
 }  // namespace

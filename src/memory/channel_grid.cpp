@@ -18,7 +18,6 @@
 #include "model/frequency_text.h"
 #include "model/half_step_flags.h"
 #include "model/image_map.h"
-#include "model/import_fields.h"
 #include "model/tone_table.h"
 #include "model/undo_history.h"
 #include "platform/host.h"
@@ -90,20 +89,30 @@ std::string ChoiceText(const std::array<Choice, N>& choices, int value) {
     return "";
 }
 
-// A tone typed as "88.5" or "100": its index in the tone table, or -1.
-int ToneIndexOfText(const std::string& text) {
+// A tone typed as "88.5", "100" or a spreadsheet's "88.50", in hundredths of a hertz; -1 for a
+// text that is no such number.
+int ToneHundredths(const std::string& text) {
     const std::string t = Trimmed(text);
     const auto point = t.find('.');
     const std::string whole = t.substr(0, point);
-    const std::string tenth = point == std::string::npos ? "0" : t.substr(point + 1);
-    if (whole.empty() || whole.size() > 4 || tenth.size() != 1) return -1;
-    if (!std::ranges::all_of(whole + tenth, [](unsigned char c) { return std::isdigit(c); }))
+    std::string fraction = point == std::string::npos ? "" : t.substr(point + 1);
+    while (fraction.size() > 2 && fraction.back() == '0') fraction.pop_back();
+    if (whole.empty() || whole.size() > 4 || fraction.size() > 2) return -1;
+    if (!std::ranges::all_of(whole + fraction, [](unsigned char c) { return std::isdigit(c); }))
         return -1;
-    return ToneIndexOf(std::stoi(whole) * 10 + (tenth[0] - '0'));
+    fraction.resize(2, '0');
+    return std::stoi(whole) * 100 + std::stoi(fraction);
 }
 
 std::string ToneText(int index) {
     return IsToneIndex(index) ? ToneValueText(kToneTable[index]) : "";
+}
+
+// A cell's text as a field of copied text: a tab or line end in it is a blank.
+std::string FieldText(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 std::string WithoutLeadingBlank(const std::string& text) {
@@ -194,6 +203,163 @@ bool RowDiffers(const DataSet& data, int index) {
            differs(layout::kCommentOffset, layout::kCommentSize);
 }
 
+using Outcome = ChannelGrid::Outcome;
+
+Outcome Refuse(std::string reason, bool namesText = false) {
+    return ChannelGrid::Refusal{.reason = std::move(reason), .namesText = namesText};
+}
+
+// The tone table's index of a tone text; the nearest tone is named when the radio lacks it.
+Outcome ReadTone(const std::string& text, int& index) {
+    const int hundredths = ToneHundredths(text);
+    if (hundredths < 0) return Refuse(WithRange("A valid CTCSS tone is required", ToneRangeText()));
+    index = hundredths % 10 == 0 ? ToneIndexOf(hundredths / 10) : -1;
+    if (index >= 0) return std::nullopt;
+    const int nearest = kToneTable[NearestToneIndex((hundredths + 5) / 10)];
+    return Refuse(Trimmed(text) + " Hz is not one of the radio's " + std::to_string(kToneCount) +
+                      " tones; the nearest is " + ToneValueText(nearest) + " Hz",
+                  true);
+}
+
+// The rules of the cells that change a programmed channel's values.
+Outcome TakeDuplex(CRadio&, GridChannel& c, const std::string& text) {
+    if (Lower(Trimmed(text)) == "split")
+        return Refuse(
+            "A split channel is set by its transmit frequency: type it into the Transmit cell");
+    c.duplex = ChoiceOf(kDuplexChoices, text);
+    if (c.duplex < 0) return Refuse(ChoiceMessage("Duplex", kDuplexChoices));
+    return std::nullopt;
+}
+
+Outcome TakeOffset(CRadio& radio, GridChannel& c, const std::string& text) {
+    c.offset = radio.ParseFrequency(text);
+    if (!radio.CheckOffsetStep(c.offset))
+        return Refuse(WithRange(kOffsetMessage, OffsetRangeText()));
+    if (c.duplex == DuplexSimplex)
+        return Refuse(
+            "A simplex channel keeps its band's standard offset: set the Duplex cell first");
+    return std::nullopt;
+}
+
+Outcome TakeTransmit(CRadio& radio, GridChannel& c, const std::string& text) {
+    const TransmitSplit split = SplitFromTransmit(
+        radio, c.receive, Tenths(c.receive, c.receiveHalf), radio.ParseFrequencyFine(text));
+    if (!radio.CheckOffsetStep(split.offset))
+        return Refuse(WithRange(kOffsetMessage, OffsetRangeText()));
+    c.duplex = split.duplex;
+    c.offset = split.offset;
+    return std::nullopt;
+}
+
+Outcome TakeToneMode(CRadio&, GridChannel& c, const std::string& text) {
+    c.toneMode = ChoiceOf(kToneModeChoices, text);
+    if (c.toneMode < 0) return Refuse(ChoiceMessage("Tone Mode", kToneModeChoices));
+    return std::nullopt;
+}
+
+Outcome TakeEncodeTone(CRadio&, GridChannel& c, const std::string& text) {
+    int tone = 0;
+    if (Outcome refused = ReadTone(text, tone)) return refused;
+    c.toneByte = static_cast<std::uint8_t>(tone);
+    return std::nullopt;
+}
+
+Outcome TakeDecodeTone(CRadio&, GridChannel& c, const std::string& text) {
+    return ReadTone(text, c.decodeTone);
+}
+
+Outcome TakeSkip(CRadio&, GridChannel& c, const std::string& text) {
+    const int skip = ChoiceOf(kSkipChoices, text);
+    if (skip < 0) return Refuse(ChoiceMessage("Skip", kSkipChoices));
+    c.skip = skip != 0;
+    return std::nullopt;
+}
+
+// Outside the AM bands the radio only does FM.
+Outcome TakeModulation(CRadio& radio, GridChannel& c, const std::string& text) {
+    const int fm = ChoiceOf(kModulationChoices, text);
+    if (fm < 0) return Refuse(ChoiceMessage("FM/AM", kModulationChoices));
+    if (!fm && radio.ModulationClassOf(c.receive) == FmOnly)
+        return Refuse("This frequency is received in FM only");
+    c.fm = fm != 0;
+    return std::nullopt;
+}
+
+using ValueRule = Outcome (*)(CRadio& radio, GridChannel& c, const std::string& text);
+
+// A value of a programmed channel: a blank channel takes none until it has a receive frequency.
+template <ValueRule rule>
+Outcome OnChannel(CRadio& radio, int row, const std::string& text) {
+    GridChannel c = ReadChannel(radio, row);
+    if (!c.used) return Refuse(kReceiveRequiredMessage);
+    if (Outcome refused = rule(radio, c, text)) return refused;
+    WriteChannel(radio, row, c);
+    return std::nullopt;
+}
+
+// Names and comments belong to any channel, programmed or blank.
+Outcome TakeName(CRadio& radio, int row, const std::string& text) {
+    const std::string name = Trimmed(text);
+    if (name.size() > layout::kNameMaxLength || name.find('\0') != std::string::npos)
+        return Refuse("A name holds at most " + std::to_string(layout::kNameMaxLength) +
+                      " characters");
+    SetChannelName(radio.data.TransferBuffer, row, name);
+    return std::nullopt;
+}
+
+Outcome TakeComment(CRadio& radio, int row, const std::string& text) {
+    if (text.size() > layout::kCommentMaxLength)
+        return Refuse("A comment holds at most " + std::to_string(layout::kCommentMaxLength) +
+                      " characters");
+    radio.SetChannelComment(radio.data.TransferBuffer, row, text);
+    return std::nullopt;
+}
+
+// A receive frequency programs a blank channel; an empty one blanks the channel, except
+// channel 1.
+Outcome TakeReceive(CRadio& radio, int row, const std::string& text) {
+    GridChannel c = ReadChannel(radio, row);
+    const Khz receive = radio.ParseFrequency(text);
+    if (receive == 0) {
+        if (row == 0) return Refuse(kReceiveRequiredMessage);
+        radio.ClearChannel(radio.data.TransferBuffer, row);
+        return std::nullopt;
+    }
+    if (!radio.CheckFrequency(receive))
+        return Refuse(WithRange(kFrequencyMessage, ReceiveBandsText()));
+    const bool standard = IsStandardOffset(radio, c.receive, c.offset);
+    if (!c.used) {
+        c = GridChannel{};
+        c.toneByte = static_cast<std::uint8_t>(radio.lastEdit.encoderToneIndex);
+        c.decodeTone = radio.lastEdit.decoderToneIndex;
+    }
+    if (!c.used || standard) c.offset = radio.StandardOffset(receive);
+    const int modulationClass = radio.ModulationClassOf(receive);
+    if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
+    c.receive = receive;
+    radio.SetChannelUsed(radio.data.TransferBuffer, row, 1);
+    WriteChannel(radio, row, c);
+    return std::nullopt;
+}
+
+struct CellRule {
+    int column;
+    Outcome (*apply)(CRadio& radio, int row, const std::string& text);
+};
+constexpr std::array<CellRule, 11> kCellRules{{
+    {ColReceive, TakeReceive},
+    {ColDuplex, OnChannel<TakeDuplex>},
+    {ColOffset, OnChannel<TakeOffset>},
+    {ColTransmit, OnChannel<TakeTransmit>},
+    {ColToneMode, OnChannel<TakeToneMode>},
+    {ColEncodeTone, OnChannel<TakeEncodeTone>},
+    {ColDecodeTone, OnChannel<TakeDecodeTone>},
+    {ColSkip, OnChannel<TakeSkip>},
+    {ColModulation, OnChannel<TakeModulation>},
+    {ColName, TakeName},
+    {ColComment, TakeComment},
+}};
+
 }  // namespace
 
 int ChannelGrid::rowCount() const {
@@ -269,11 +435,11 @@ void ChannelGrid::onEvent(platform::ChannelTable& table, const platform::TableEv
         act(table, request->action);
 }
 
-bool ChannelGrid::isAvailable(platform::TableAction action, bool sorted) const {
-    // A move by one place means nothing in a view sorted by a heading.
+bool ChannelGrid::isAvailable(platform::TableAction action, bool reordered) const {
+    // A move by one place means nothing in a view that shows the channels out of their order.
     const bool moves =
         action == platform::TableAction::MoveUp || action == platform::TableAction::MoveDown;
-    return !(moves && sorted);
+    return !(moves && reordered);
 }
 
 bool ChannelGrid::refused(platform::ChannelTable& table, const std::string& message) {
@@ -285,13 +451,25 @@ bool ChannelGrid::refused(platform::ChannelTable& table, const std::string& mess
     return false;
 }
 
-bool ChannelGrid::change(platform::ChannelTable& table, const std::function<bool()>& apply) {
+// "Channel 12, Encode Tone: 99.9 Hz is not ...": the cell, and its text after the column when
+// the reason does not name it.
+std::string ChannelGrid::message(const Refusal& refusal) const {
+    if (!refusal.cell || refusal.reason.empty()) return refusal.reason;
+    std::string where =
+        "Channel " + cell(refusal.cell->row, ColChannel) + ", " + heading(refusal.cell->column);
+    const std::string text = Trimmed(refusal.text);
+    if (!refusal.namesText && !text.empty()) where += " \"" + text + "\"";
+    return where + ": " + refusal.reason;
+}
+
+bool ChannelGrid::change(platform::ChannelTable& table, const std::function<Outcome()>& apply) {
     radio_.data.CopyRadioToTransfer();
-    const bool applied = apply();
-    if (applied && !radio_.IsChannelUsed(radio_.data.TransferBuffer, 0))
-        refused(table, kChannelOneMessage);
-    if (!applied || !radio_.IsChannelUsed(radio_.data.TransferBuffer, 0)) {
+    Outcome refusal = apply();
+    if (!refusal && !radio_.IsChannelUsed(radio_.data.TransferBuffer, 0))
+        refusal = Refusal{.reason = kChannelOneMessage};
+    if (refusal) {
         radio_.data.CopyRadioToTransfer();
+        refused(table, message(*refusal));
         return false;
     }
     std::vector<int> changed;
@@ -310,123 +488,22 @@ bool ChannelGrid::change(platform::ChannelTable& table, const std::function<bool
 }
 
 // A new channel starts as the edit dialog starts a blank one: simplex on the band's standard
-// offset, the last tones stored, no tone, no skip.
+// offset, the last tones stored, no tone, no skip. A cell typed empty is emptied, as by Delete.
 void ChannelGrid::editCell(platform::ChannelTable& table, const platform::CellEdited& edit) {
-    change(table, [&] { return applyCell(table, edit.row, edit.column, edit.text); });
+    change(table, [&] {
+        return Trimmed(edit.text).empty() ? clearCell({edit.row, edit.column})
+                                          : applyCell(edit.row, edit.column, edit.text);
+    });
 }
 
-// One cell's text into TransferBuffer by the edit dialog's rules; false, after telling why,
-// when the radio cannot hold it. A value is refused, never rounded or cut.
-bool ChannelGrid::applyCell(platform::ChannelTable& table, int row, int column,
-                            const std::string& text) {
-    GridChannel c = ReadChannel(radio_, row);
-    switch (column) {
-        case ColName: {
-            const std::string name = Trimmed(text);
-            if (name.size() > layout::kNameMaxLength || name.find('\0') != std::string::npos)
-                return refused(table, "A name holds at most " +
-                                          std::to_string(layout::kNameMaxLength) + " characters");
-            SetChannelName(radio_.data.TransferBuffer, row, name);
-            return true;
-        }
-        case ColComment:
-            if (text.size() > layout::kCommentMaxLength)
-                return refused(table, "A comment holds at most " +
-                                          std::to_string(layout::kCommentMaxLength) +
-                                          " characters");
-            radio_.SetChannelComment(radio_.data.TransferBuffer, row, text);
-            return true;
-        case ColReceive: {
-            const Khz receive = radio_.ParseFrequency(text);
-            if (receive == 0) {
-                // An empty receive frequency blanks the channel, except channel 1.
-                if (row == 0) return refused(table, kReceiveRequiredMessage);
-                radio_.ClearChannel(radio_.data.TransferBuffer, row);
-                return true;
-            }
-            if (!radio_.CheckFrequency(receive))
-                return refused(table, WithRange(kFrequencyMessage, ReceiveBandsText()));
-            const bool standard = IsStandardOffset(radio_, c.receive, c.offset);
-            if (!c.used) {
-                c = GridChannel{};
-                c.toneByte = static_cast<std::uint8_t>(radio_.lastEdit.encoderToneIndex);
-                c.decodeTone = radio_.lastEdit.decoderToneIndex;
-            }
-            if (!c.used || standard) c.offset = radio_.StandardOffset(receive);
-            const int modulationClass = radio_.ModulationClassOf(receive);
-            if (modulationClass != AmOrFm) c.fm = modulationClass == FmOnly;
-            c.receive = receive;
-            radio_.SetChannelUsed(radio_.data.TransferBuffer, row, 1);
-            WriteChannel(radio_, row, c);
-            return true;
-        }
-        default:
-            break;
+ChannelGrid::Outcome ChannelGrid::applyCell(int row, int column, const std::string& text) {
+    const auto rule = std::ranges::find(kCellRules, column, &CellRule::column);
+    Outcome outcome = rule == kCellRules.end() ? Refuse("") : rule->apply(radio_, row, text);
+    if (outcome) {
+        outcome->cell = platform::TableCell{row, column};
+        outcome->text = text;
     }
-    if (!c.used) return refused(table, kReceiveRequiredMessage);
-    switch (column) {
-        case ColDuplex:
-            if (Lower(Trimmed(text)) == "split")
-                return refused(table,
-                               "A split channel is set by its transmit frequency: type it "
-                               "into the Transmit cell");
-            c.duplex = ChoiceOf(kDuplexChoices, text);
-            if (c.duplex < 0) return refused(table, ChoiceMessage("Duplex", kDuplexChoices));
-            break;
-        case ColOffset:
-            c.offset = radio_.ParseFrequency(text);
-            if (!radio_.CheckOffsetStep(c.offset))
-                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
-            if (c.duplex == DuplexSimplex)
-                return refused(table,
-                               "A simplex channel keeps its band's standard offset: set "
-                               "the Duplex cell first");
-            break;
-        case ColTransmit: {
-            const TransmitSplit split =
-                SplitFromTransmit(radio_, c.receive, Tenths(c.receive, c.receiveHalf),
-                                  radio_.ParseFrequencyFine(text));
-            if (!radio_.CheckOffsetStep(split.offset))
-                return refused(table, WithRange(kOffsetMessage, OffsetRangeText()));
-            c.duplex = split.duplex;
-            c.offset = split.offset;
-            break;
-        }
-        case ColToneMode:
-            c.toneMode = ChoiceOf(kToneModeChoices, text);
-            if (c.toneMode < 0) return refused(table, ChoiceMessage("Tone Mode", kToneModeChoices));
-            break;
-        case ColEncodeTone:
-        case ColDecodeTone: {
-            const int tone = ToneIndexOfText(text);
-            if (tone < 0)
-                return refused(table, WithRange("A valid CTCSS tone is required", ToneRangeText()));
-            if (column == ColEncodeTone)
-                c.toneByte = static_cast<std::uint8_t>(tone);
-            else
-                c.decodeTone = tone;
-            break;
-        }
-        case ColSkip: {
-            const int skip = ChoiceOf(kSkipChoices, text);
-            if (skip < 0) return refused(table, ChoiceMessage("Skip", kSkipChoices));
-            c.skip = skip != 0;
-            break;
-        }
-        case ColModulation: {
-            const int fm = ChoiceOf(kModulationChoices, text);
-            // Outside the AM bands the radio only does FM.
-            if (fm < 0) return refused(table, ChoiceMessage("FM/AM", kModulationChoices));
-            if (!fm && radio_.ModulationClassOf(c.receive) == FmOnly)
-                return refused(table, "This frequency is received in FM only");
-            c.fm = fm != 0;
-            break;
-        }
-        default:
-            return false;
-    }
-    WriteChannel(radio_, row, c);
-    return true;
+    return outcome;
 }
 
 // The dragged rows go, in their order, in front of the row they were dropped on.
@@ -450,7 +527,7 @@ void ChannelGrid::moveRows(platform::ChannelTable& table, const std::vector<int>
     std::iota(placed.begin(), placed.end(), static_cast<int>(rest));
     if (change(table, [&] {
             ReorderChannels(radio_, radio_.data.TransferBuffer, order);
-            return true;
+            return std::nullopt;
         }))
         table.selectRows(placed);
 }
@@ -477,7 +554,7 @@ void ChannelGrid::moveBy(platform::ChannelTable& table, int step) {
     std::ranges::sort(placed);
     if (change(table, [&] {
             ReorderChannels(radio_, radio_.data.TransferBuffer, order);
-            return true;
+            return std::nullopt;
         }))
         table.selectRows(placed);
 }
@@ -509,7 +586,7 @@ void ChannelGrid::insertBlank(platform::ChannelTable& table) {
     if (change(table, [&] {
             ReorderChannels(radio_, radio_.data.TransferBuffer, order);
             radio_.ClearChannel(radio_.data.TransferBuffer, place);
-            return true;
+            return std::nullopt;
         }))
         table.selectRows({place});
 }
@@ -533,7 +610,7 @@ void ChannelGrid::deleteRows(platform::ChannelTable& table) {
             ReorderChannels(radio_, radio_.data.TransferBuffer, order);
             for (int row = kept; row <= last; ++row)
                 radio_.ClearChannel(radio_.data.TransferBuffer, row);
-            return true;
+            return std::nullopt;
         }))
         table.selectRows({std::min(rows.front(), last)});
 }
@@ -553,7 +630,7 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
             }
             change(table, [&] {
                 for (int row : rows) radio_.ClearChannel(radio_.data.TransferBuffer, row);
-                return true;
+                return std::nullopt;
             });
             return;
         }
@@ -572,15 +649,12 @@ void ChannelGrid::act(platform::ChannelTable& table, platform::TableAction actio
         case TableAction::Help:
             radio_.ShowHelpTopic(table, HelpChannelGrid);
             return;
-        case TableAction::Copy: {
-            const std::vector<int> rows = table.selectedRows();
-            if (rows.empty()) {
-                refused(table);
-                return;
-            }
-            table.setClipboardText(copyText(rows));
+        case TableAction::Copy:
+            copy(table);
             return;
-        }
+        case TableAction::Cut:
+            if (copy(table)) clearCells(table);
+            return;
         case TableAction::Paste:
             paste(table);
             return;
@@ -606,38 +680,42 @@ void ChannelGrid::stepHistory(platform::ChannelTable& table,
     table.rowsChanged(0, rowCount() - 1);
 }
 
-// What an emptied cell of a programmed channel goes back to: the value of a new channel. An
-// emptied frequency blanks the channel; an emptied offset or transmit frequency makes it simplex
-// on its band's standard offset.
-platform::TableCell ChannelGrid::blankEdit(int row, int column, std::string& text) const {
-    const Khz receive = ReadChannel(radio_, row).receive;
+// What an emptied cell of a programmed channel goes back to: the value of a new channel, as the
+// edit of another cell. An emptied frequency blanks the channel; an emptied offset or transmit
+// frequency makes it simplex on its band's standard offset. An emptied tone never sends another
+// one: the encode tone turns the tone off, the decode tone of a tone-squelch channel leaves
+// encode only, and the tone indexes keep their values. Nothing when there is nothing to empty.
+std::optional<platform::TableCell> ChannelGrid::blankEdit(int row, int column,
+                                                          std::string& text) const {
+    const GridChannel c = ReadChannel(radio_, row);
+    text = "";
     switch (column) {
         case ColOffset:
         case ColTransmit:
-            text = "";
-            return {row, ColDuplex};
+            return platform::TableCell{row, ColDuplex};
         case ColEncodeTone:
+            return platform::TableCell{row, ColToneMode};
         case ColDecodeTone:
-            text = ToneText(kDefaultToneIndex);
-            return {row, column};
+            if (c.toneMode != ToneSquelch) return std::nullopt;
+            text = ChoiceText(kToneModeChoices, ToneEncode);
+            return platform::TableCell{row, ColToneMode};
         case ColModulation:
-            text = radio_.ModulationClassOf(receive) == AmPreselected ? "AM" : "FM";
-            return {row, column};
+            text = radio_.ModulationClassOf(c.receive) == AmPreselected ? "AM" : "FM";
+            return platform::TableCell{row, column};
         default:
-            text = "";
-            return {row, column};
+            return platform::TableCell{row, column};
     }
 }
 
 // Empties one cell; a cell of a blank channel has nothing to empty but its name and comment.
-bool ChannelGrid::clearCell(platform::ChannelTable& table, platform::TableCell cell) {
+ChannelGrid::Outcome ChannelGrid::clearCell(platform::TableCell cell) {
     const bool keepsChannel = cell.column == ColName || cell.column == ColComment;
     if (!isEditable(cell.row, cell.column) ||
         (!keepsChannel && !radio_.IsChannelUsed(radio_.data.TransferBuffer, cell.row)))
-        return true;
+        return std::nullopt;
     std::string text;
-    const platform::TableCell target = blankEdit(cell.row, cell.column, text);
-    return applyCell(table, target.row, target.column, text);
+    const std::optional<platform::TableCell> target = blankEdit(cell.row, cell.column, text);
+    return target ? applyCell(target->row, target->column, text) : std::nullopt;
 }
 
 // Delete and Backspace: the selected cells are emptied, all of them as one change. Whole rows
@@ -649,54 +727,55 @@ void ChannelGrid::clearCells(platform::ChannelTable& table) {
         refused(table);
         return;
     }
-    change(table, [&] {
+    change(table, [&]() -> Outcome {
         for (const platform::TableCell& cell : cells)
-            if (!std::ranges::binary_search(rows, cell.row) && !clearCell(table, cell))
-                return false;
+            if (!std::ranges::binary_search(rows, cell.row))
+                if (Outcome refused = clearCell(cell)) return refused;
         for (int row : rows) {
-            if (row == 0) return refused(table, kChannelOneMessage);
+            if (row == 0) return Refusal{.reason = kChannelOneMessage};
             radio_.ClearChannel(radio_.data.TransferBuffer, row);
         }
-        return true;
+        return std::nullopt;
     });
 }
 
-// The columns carry the names the import knows from the export's header line, so that the
-// text can come back through the import's reading.
-std::string ChannelGrid::copyText(const std::vector<int>& rows) const {
-    const auto field = [](std::string text) {
-        std::ranges::replace_if(
-            text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-        return text;
-    };
-    std::string text = "Channel";
-    for (const ImportDefinitionIndex k : {DefRcvFreq, DefTxFreq, DefOffset, DefCtcssEnable, DefSkip,
-                                          DefEncFreq, DefDecFreq, DefName, DefComment})
-        text += std::string("\t") + kImportDefinitions[k].primaryName;
-    text += '\n';
-    for (int row : rows) {
-        if (row < 0 || row >= rowCount()) continue;
-        const bool used = radio_.IsChannelUsed(radio_.data.TransferBuffer, row) != 0;
-        const std::string toneMode = cell(row, ColToneMode);
-        const std::array<std::string, 10> values{
-            cell(row, ColChannel),
-            cell(row, ColReceive),
-            cell(row, ColTransmit),
-            cell(row, ColDuplex),
-            !used                ? ""
-            : toneMode == "TSql" ? "ED"
-            : toneMode == "T"    ? "E"
-                                 : "",
-            used && cell(row, ColSkip) == "S" ? "Skip" : "",
-            cell(row, ColEncodeTone),
-            cell(row, ColDecodeTone),
-            field(cell(row, ColName)),
-            field(cell(row, ColComment)),
-        };
-        for (std::size_t i = 0; i < values.size(); ++i)
-            text += values[i] + (i + 1 < values.size() ? "\t" : "\n");
+// Whole rows are headed by the grid's headings, the names the grid's paste reads and the
+// import knows its columns by, so that the rows can come back through either.
+std::optional<std::string> ChannelGrid::copyText(
+    const std::vector<platform::TableCell>& cells) const {
+    std::vector<int> rows;
+    std::vector<int> columns;
+    for (const platform::TableCell& c : cells) {
+        rows.push_back(c.row);
+        columns.push_back(c.column);
     }
+    for (std::vector<int>* list : {&rows, &columns}) {
+        std::ranges::sort(*list);
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    if (cells.empty() || cells.size() != rows.size() * columns.size()) return std::nullopt;
+    const auto line = [&](const std::function<std::string(int)>& text) {
+        std::string out;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out += (i ? "\t" : "") + FieldText(text(columns[i]));
+        return out + "\n";
+    };
+    std::string text;
+    if (static_cast<int>(columns.size()) == columnCount())
+        text = line([this](int column) { return heading(column); });
+    for (int row : rows) text += line([this, row](int column) { return cell(row, column); });
     return text;
+}
+
+bool ChannelGrid::copy(platform::ChannelTable& table) {
+    const std::vector<platform::TableCell> cells = table.selectedCells();
+    if (cells.empty()) return refused(table);
+    const std::optional<std::string> text = copyText(cells);
+    if (!text)
+        return refused(table,
+                       "Copy takes a block of cells: the same columns in every selected row");
+    table.setClipboardText(*text);
+    return true;
 }
 
 void ShowChannelGrid(CRadio& radio, platform::Window* owner) {

@@ -4,6 +4,7 @@
 // spreadsheet keeps what was typed when the cell is left; all of them pass through
 // ChannelGrid::change.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,26 +39,45 @@ class ChannelGrid : public platform::TableContent {
     std::string cell(int row, int column) const override;
     std::string sortKey(int row, int column) const override;
     bool isEditable(int row, int column) const override;
-    bool isAvailable(platform::TableAction action, bool sorted) const override;
+    bool isAvailable(platform::TableAction action, bool reordered) const override;
     void onEvent(platform::ChannelTable& table, const platform::TableEvent& event) override;
 
-    // The rows as tab-separated text with a header line, for the clipboard.
-    std::string copyText(const std::vector<int>& rows) const;
+    // The cells as tab-separated lines for the clipboard: whole rows under a line of the grid's
+    // headings, any other block of cells (the same columns in every row) as its values alone.
+    // Nothing when the cells make no block.
+    std::optional<std::string> copyText(const std::vector<platform::TableCell>& cells) const;
+
+    // Why a change is refused: the reason ("" beeps) and, for a value refused by a cell, the cell
+    // and the text, which the message names: "Channel 12, Encode Tone: ...".
+    struct Refusal {
+        std::string reason;
+        std::optional<platform::TableCell> cell;
+        std::string text;
+        bool namesText = false;  // the reason names the text itself
+    };
+    // What applying a change came to: nothing when it was made.
+    using Outcome = std::optional<Refusal>;
 
     // The one way the grid changes the data: the change is made on TransferBuffer, fresh from
-    // RadioBuffer, and committed to RadioBuffer at once unless it leaves memory channel 1
-    // blank. Only the rows that changed are shown again. False when nothing was committed.
-    bool change(platform::ChannelTable& table, const std::function<bool()>& apply);
+    // RadioBuffer, and committed to RadioBuffer at once unless it is refused or leaves memory
+    // channel 1 blank. A refused change is told once TransferBuffer is back as stored, so that
+    // the grid never shows what was not stored. Only the rows that changed are shown again.
+    // False when nothing was committed.
+    bool change(platform::ChannelTable& table, const std::function<Outcome()>& apply);
 
   private:
     void editCell(platform::ChannelTable& table, const platform::CellEdited& edit);
-    bool applyCell(platform::ChannelTable& table, int row, int column, const std::string& text);
-    platform::TableCell blankEdit(int row, int column, std::string& text) const;
-    bool clearCell(platform::ChannelTable& table, platform::TableCell cell);
+    // One cell's text into TransferBuffer by the edit dialog's rules, or why the radio cannot
+    // hold it. A value is refused, never rounded or cut.
+    Outcome applyCell(int row, int column, const std::string& text);
+    std::string message(const Refusal& refusal) const;
+    std::optional<platform::TableCell> blankEdit(int row, int column, std::string& text) const;
+    Outcome clearCell(platform::TableCell cell);
     void clearCells(platform::ChannelTable& table);
     std::vector<int> headerColumns(const std::vector<std::string>& fields) const;
-    bool pasteCell(platform::ChannelTable& table, platform::TableCell cell,
-                   const std::string& text);
+    Outcome pasteCell(platform::TableCell cell, const std::string& text);
+    // The selected cells onto the clipboard; false, after telling why, when they cannot go.
+    bool copy(platform::ChannelTable& table);
     void paste(platform::ChannelTable& table);
     void stepHistory(platform::ChannelTable& table, bool (UndoHistory::*step)(std::uint8_t*));
     void act(platform::ChannelTable& table, platform::TableAction action);

@@ -103,22 +103,26 @@ std::string* CellText(RowCells& cells, int column) {
 }
 
 // A line of the common layout in the grid's terms: a split channel's Offset column holds its
-// transmit frequency, and a tone-squelch channel takes cToneFreq both ways. Returns what the radio
-// cannot hold, or an empty text.
-std::string FromCommonLayout(RowCells& cells) {
+// transmit frequency, and a tone-squelch channel takes cToneFreq both ways. Refused when it is
+// what the radio cannot hold.
+ChannelGrid::Outcome FromCommonLayout(RowCells& cells, int row) {
     const std::string duplex =
-        CellText(cells, ColDuplex) ? Lower(Trimmed(*CellText(cells, ColDuplex))) : "";
+        CellText(cells, ColDuplex) ? Trimmed(*CellText(cells, ColDuplex)) : "";
     const std::string tone =
-        CellText(cells, ColToneMode) ? Lower(Trimmed(*CellText(cells, ColToneMode))) : "";
-    if (duplex == "off")
-        return "A channel that never transmits (Duplex \"off\") is not held by the radio";
-    if (tone == "dtcs" || tone == "cross") return "DTCS and Cross tones are not held by the radio";
+        CellText(cells, ColToneMode) ? Trimmed(*CellText(cells, ColToneMode)) : "";
+    const auto refuse = [row](int column, const std::string& text, const char* reason) {
+        return ChannelGrid::Refusal{reason, platform::TableCell{row, column}, text};
+    };
+    if (Lower(duplex) == "off")
+        return refuse(ColDuplex, duplex, "A channel that never transmits is not held by the radio");
+    if (Lower(tone) == "dtcs" || Lower(tone) == "cross")
+        return refuse(ColToneMode, tone, "DTCS and Cross tones are not held by the radio");
     for (auto& [column, text] : cells) {
-        if (column == ColOffset && duplex == "split") column = ColTransmit;
-        if (column == ColEncodeTone && tone == "tsql" && CellText(cells, ColDecodeTone))
+        if (column == ColOffset && Lower(duplex) == "split") column = ColTransmit;
+        if (column == ColEncodeTone && Lower(tone) == "tsql" && CellText(cells, ColDecodeTone))
             text = *CellText(cells, ColDecodeTone);
     }
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -147,18 +151,18 @@ std::vector<int> ChannelGrid::headerColumns(const std::vector<std::string>& fiel
 // Pasted values go through the grid's rules cell by cell: an empty one empties its cell, a
 // duplex "split" leaves the duplex to the transmit frequency beside it, and a simplex channel
 // keeps its band's offset whatever offset comes along.
-bool ChannelGrid::pasteCell(platform::ChannelTable& table, platform::TableCell at,
-                            const std::string& text) {
-    if (at.row < 0 || at.row >= rowCount() || !isEditable(at.row, at.column)) return true;
-    if (Trimmed(text).empty()) return clearCell(table, at);
-    if (at.column == ColDuplex && Lower(Trimmed(text)) == "split") return true;
-    if (at.column == ColOffset && cell(at.row, ColDuplex).empty()) return true;
-    return applyCell(table, at.row, at.column, text);
+ChannelGrid::Outcome ChannelGrid::pasteCell(platform::TableCell at, const std::string& text) {
+    if (at.row < 0 || at.row >= rowCount() || !isEditable(at.row, at.column)) return std::nullopt;
+    if (Trimmed(text).empty()) return clearCell(at);
+    if (at.column == ColDuplex && Lower(Trimmed(text)) == "split") return std::nullopt;
+    if (at.column == ColOffset && cell(at.row, ColDuplex).empty()) return std::nullopt;
+    return applyCell(at.row, at.column, text);
 }
 
-// Paste, as one change: one value into every selected cell; a block from the first selected
-// cell on, by its header's columns or, without one, in the grid's column order. A header of the
-// import's column names hands the text to the import's reading.
+// Paste, as one change, of the cells given and no others: one value into every selected cell; a
+// block from the selection's top left cell on, by its header's columns or, without one, in the
+// grid's column order. A header of the import's column names hands the text to the import's
+// reading. A single line is values, never a header, even when its values read as headings.
 void ChannelGrid::paste(platform::ChannelTable& table) {
     const std::vector<platform::TableCell> cells = table.selectedCells();
     const std::string text = table.clipboardText();
@@ -168,24 +172,28 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
         return;
     }
     const int top = cells.front().row;
-    const bool common = IsCommonLayoutHeader(rows.front());
-    const std::vector<int> named = headerColumns(rows.front());
+    const bool headed = rows.size() > 1;
+    const bool common = headed && IsCommonLayoutHeader(rows.front());
+    const std::vector<int> named = headed ? headerColumns(rows.front()) : std::vector<int>{};
     const ImportReading reading = PastedReading(text.substr(0, text.find('\n')));
-    if (named.empty() && reading.fields[DefRcvFreq] != 0) {
+    if (headed && named.empty() && reading.fields[DefRcvFreq] != 0) {
         change(table, [&] {
             PasteImportRows(radio_, reading, text, top);
-            return true;
+            return std::nullopt;
         });
         return;
     }
     if (!named.empty()) rows.erase(rows.begin());
     int left = kGridColumnCount;
     for (const platform::TableCell& c : cells) left = std::min(left, c.column);
-    change(table, [&] {
-        if (named.empty() && rows.size() == 1 && rows.front().size() == 1)
-            return std::ranges::all_of(
-                cells, [&](auto cell) { return pasteCell(table, cell, rows.front().front()); });
+    change(table, [&]() -> Outcome {
+        if (named.empty() && rows.size() == 1 && rows.front().size() == 1) {
+            for (const platform::TableCell& cell : cells)
+                if (Outcome refused = pasteCell(cell, rows.front().front())) return refused;
+            return std::nullopt;
+        }
         for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int at = top + static_cast<int>(r);
             RowCells row;
             for (std::size_t f = 0; f < rows[r].size(); ++f)
                 row.emplace_back(named.empty()      ? left + static_cast<int>(f)
@@ -193,13 +201,12 @@ void ChannelGrid::paste(platform::ChannelTable& table) {
                                                     : -1,
                                  rows[r][f]);
             if (common)
-                if (const std::string problem = FromCommonLayout(row); !problem.empty())
-                    return refused(table, problem);
+                if (Outcome refused = FromCommonLayout(row, at)) return refused;
             // The receive frequency first: it makes a blank channel one the others can change.
             std::ranges::stable_sort(row, {}, &std::pair<int, std::string>::first);
             for (const auto& [column, value] : row)
-                if (!pasteCell(table, {top + static_cast<int>(r), column}, value)) return false;
+                if (Outcome refused = pasteCell({at, column}, value)) return refused;
         }
-        return true;
+        return std::nullopt;
     });
 }

@@ -1,6 +1,7 @@
 #include "model/tone_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 const std::array<int, kToneCount> kToneTable{
     670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000,
@@ -13,6 +14,12 @@ const std::array<int, kToneCount> kToneTable{
 int ToneIndexOf(int tenths) {
     const auto at = std::ranges::lower_bound(kToneTable, tenths);
     return at != kToneTable.end() && *at == tenths ? static_cast<int>(at - kToneTable.begin()) : -1;
+}
+
+int NearestToneIndex(int tenths) {
+    const auto distance = [tenths](int tone) { return std::abs(tone - tenths); };
+    return static_cast<int>(std::ranges::min_element(kToneTable, {}, distance) -
+                            kToneTable.begin());
 }
 
 std::string ToneValueText(int tenths) {

@@ -13,5 +13,7 @@ inline bool IsToneIndex(int index) {
 }
 // The index of the first entry equal to the tone, or -1.
 int ToneIndexOf(int tenths);
+// The index of the entry nearest the tone, the lower of two equally near.
+int NearestToneIndex(int tenths);
 // A tone in tenths of a hertz as the dialogs write it: "88.5", "100.0".
 std::string ToneValueText(int tenths);

@@ -44,4 +44,10 @@ std::vector<int> ViewOrder(const TableContent& content, TableSort sort) {
     return order;
 }
 
+bool IsReordered(const std::vector<int>& order) {
+    for (std::size_t p = 0; p < order.size(); ++p)
+        if (order[p] != static_cast<int>(p)) return true;
+    return false;
+}
+
 }  // namespace platform

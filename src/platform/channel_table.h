@@ -27,7 +27,8 @@ struct RowsDropped {
 };
 
 // Requests on the selection, from the window's buttons and keys: Clear blanks the selected
-// rows, ClearCells (the Delete and Backspace keys) empties the selected cells only.
+// rows, ClearCells (the Delete and Backspace keys) empties the selected cells only, Cut copies
+// the selection and then empties it as ClearCells does.
 enum class TableAction {
     Clear,
     InsertBlank,
@@ -35,6 +36,7 @@ enum class TableAction {
     MoveUp,
     MoveDown,
     Copy,
+    Cut,
     Paste,
     ClearCells,
     Undo,
@@ -69,9 +71,9 @@ class TableContent {
     // with an empty key (nothing to compare) come last either way.
     virtual std::string sortKey(int row, int column) const = 0;
     virtual bool isEditable(int row, int column) const = 0;
-    // Whether an action can be asked for while the view is sorted by a heading (or not); the
-    // window greys what cannot.
-    virtual bool isAvailable(TableAction, bool /*sorted*/) const { return true; }
+    // Whether an action can be asked for while the view shows the rows out of their own order
+    // (sorted by a heading) or in it; the window greys what cannot.
+    virtual bool isAvailable(TableAction, bool /*reordered*/) const { return true; }
     virtual void onEvent(ChannelTable& table, const TableEvent& event) = 0;
 };
 
@@ -113,5 +115,9 @@ std::vector<int> WholeRows(const std::vector<TableCell>& cells, int columnCount)
 // The rows in the order the view shows them. Equal keys keep the rows' own order, and rows
 // without a key follow the others.
 std::vector<int> ViewOrder(const TableContent& content, TableSort sort);
+
+// Whether a view order shows the rows out of their own order: sorted by a column that puts
+// some row elsewhere, not by one whose keys already follow the rows.
+bool IsReordered(const std::vector<int>& order);
 
 }  // namespace platform

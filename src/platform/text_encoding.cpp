@@ -45,7 +45,7 @@ constexpr std::array<Plain, 26> kPlainForms{{
 
 void AppendProgramCharacter(char32_t c, std::string& out) {
     if (c == kByteOrderMark) return;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    if (c <= 0xFF) {
         out += static_cast<char>(c);
     } else if (const auto plain = std::ranges::find(kPlainForms, c, &Plain::character);
                plain != kPlainForms.end()) {

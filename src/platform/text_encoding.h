@@ -1,7 +1,9 @@
 #pragma once
 // The program's text is Latin-1 (ISO 8859-1): one byte a character, what the radio file's name
-// and comment slots hold and what the windows show. Text from outside (import files in UTF-8,
-// UTF-16 or Windows-1252) is turned into it, and text for a terminal turned into UTF-8.
+// and comment slots hold and what the windows show. Text from outside is turned into it by one
+// rule, ToProgramText's: import files in UTF-8, UTF-16 or Windows-1252, what is typed or pasted
+// into the windows (UTF-8 from the window system) and the names and comments of a merged radio
+// file (Windows-1252). Text for a terminal is turned into UTF-8.
 #include <string>
 #include <string_view>
 
@@ -14,9 +16,10 @@ enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 }
 // without one, bytes that are valid UTF-8 are UTF-8 and anything else Windows-1252.
 TextEncoding DetectTextEncoding(std::string_view bytes);
 
-// A file's bytes as program text, without the byte-order mark. A character Latin-1 lacks takes
-// its plain letter or sign where there is an obvious one (Ł as L, the typographic quotes as ',
-// the dashes as -, the euro sign as EUR), otherwise "?". Line ends and tabs are kept.
+// A file's bytes as program text, without the byte-order mark. Every code point up to U+00FF is
+// its byte, so program text shown in a window comes back as it went. A character Latin-1 lacks
+// takes its plain letter or sign where there is an obvious one (Ł as L, the typographic quotes as
+// ', the dashes as -, the euro sign as EUR), otherwise "?". Line ends and tabs are kept.
 std::string ToProgramText(std::string_view bytes, TextEncoding encoding);
 
 // Program text as UTF-8, for a terminal or a file that wants UTF-8.

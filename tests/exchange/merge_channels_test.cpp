@@ -155,6 +155,17 @@ TEST_F(MergeChannelsTest, ControlCharactersOfNamesAndCommentsBecomeBlanks) {
     EXPECT_EQ(Comment(4), "Club  net ");
 }
 
+// A name or comment keeps what Latin-1 holds; the bytes Latin-1 leaves to control codes are read
+// as Windows-1252 and take the import's plain forms.
+TEST_F(MergeChannelsTest, CharactersLatin1LacksTakeTheImportsPlainForms) {
+    ASSERT_EQ(Load(OtherModelFile(
+                  {{14652000, 14652000, 0x01, 885, "5\x80 \xE9", "\x93quoted\x94 \x8Cuvre \x81"}})),
+              1);
+    MergeInto(5, {4});
+    EXPECT_EQ(Name(data.RadioBuffer, 4), "5EUR \xE9");
+    EXPECT_EQ(Comment(4), "'quoted' OEuvre ?");
+}
+
 TEST_F(MergeChannelsTest, NamesAndCommentsAreCutToTheSlotLessOne) {
     const std::string longComment(40, 'c');
     ASSERT_EQ(Load(OtherModelFile({{14652000, 14652000, 0x01, 885, "ABCDEFGHIJ", longComment},

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "memory_dialogs_fixture.h"
 #include "memory/channel_grid.h"
+#include "memory_dialogs_fixture.h"
 #include "model/channel_record.h"
 #include "model/image_map.h"
 #include "platform/headless/headless_channel_table.h"
@@ -22,7 +22,9 @@ class ChannelGridPasteTest : public MemoryDialogTest {
         });
         ShowChannelGrid(*radio, nullptr);
     }
-    int DecodeTone(int index) { return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index]; }
+    int DecodeTone(int index) {
+        return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index];
+    }
 };
 
 // Columns in a spreadsheet's own order, one the import does not know, a quoted field with the
@@ -43,24 +45,64 @@ TEST_F(ChannelGridPasteTest, ASpreadsheetsRowsAreReadAsTheImportReadsThem) {
     EXPECT_TRUE(radio->file.modified);
 }
 
+// Whole rows copied come back as the same channels through the grid's paste, and the import
+// reads the copy as the same channels too.
 TEST_F(ChannelGridPasteTest, CopiedRowsPasteBackAsTheSameChannels) {
     Program(0, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
     ImageOf(data.RadioBuffer)[layout::kDecodeToneTable] = 12;
     radio->SetChannelComment(data.RadioBuffer, 0, "Repeater");
     SetChannelName(data.RadioBuffer, 0, "W1AW");
+    Program(2, "35 00 00 00 00 00 08 00");  // 350.000 in AM, where FM is the other choice
     std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
+    std::string copied;
     ui.whenTableShown([&](HeadlessChannelTable& t) {
-        t.selectRows({0, 1});
+        t.selectRows({0, 1, 2});
         t.press(TableAction::Copy);
-        t.selectRows({20});
+        copied = t.clipboardText();
+        t.selectCells({{20, ColComment}});
         t.press(TableAction::Paste);
     });
     ShowChannelGrid(*radio, nullptr);
-    EXPECT_EQ(Record(data.RadioBuffer, 20), Record(data.RadioBuffer, 0));
-    EXPECT_EQ(Record(data.RadioBuffer, 21), Record(data.RadioBuffer, 1));
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(Record(data.RadioBuffer, 20 + row), Record(data.RadioBuffer, row));
     EXPECT_EQ(DecodeTone(20), 12);
     EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 20), "Repeater");
     EXPECT_EQ(ChannelNameText(data.RadioBuffer, 20), "W1AW");
+    EXPECT_TRUE(ui.messages.empty());
+
+    ImportReading reading{{'\t', '"'}, {}};
+    AssignColumnsFromHeader(copied.substr(0, copied.find('\n')), reading.separators,
+                            reading.fields);
+    const std::string line = copied.substr(copied.find('\n') + 1);
+    const ImportEntry entry = BuildImportEntry(line.substr(0, line.find('\n')), reading);
+    EXPECT_EQ(entry.refusal, "");
+    EXPECT_EQ(entry.rxFrequency, 146940u);
+    EXPECT_EQ(entry.duplex, ImportMinus);
+    EXPECT_EQ(entry.secondFrequency, 600u);
+    EXPECT_EQ(entry.toneMode, ImportToneSquelch);
+    EXPECT_EQ(entry.encodeTone, 1000);
+    EXPECT_EQ(entry.decodeTone, 1000);
+    EXPECT_EQ(entry.skip, 1);
+    EXPECT_EQ(entry.name, "W1AW");
+    EXPECT_EQ(entry.comment, "Repeater");
+}
+
+// One cell copied into another row changes that cell only, whatever the text says: a value that
+// reads as a heading is a value.
+TEST_F(ChannelGridPasteTest, OneCopiedCellGoesIntoTheCellPastedOn) {
+    radio->SetChannelComment(data.RadioBuffer, 0, "Skip");
+    std::memcpy(data.TransferBuffer, data.RadioBuffer, sizeof data.TransferBuffer);
+    const std::string before = Record(data.RadioBuffer, 1);
+    ui.whenTableShown([&](HeadlessChannelTable& t) {
+        t.selectCells({{0, ColComment}});
+        t.press(TableAction::Copy);
+        t.selectCells({{1, ColComment}});
+        t.press(TableAction::Paste);
+    });
+    ShowChannelGrid(*radio, nullptr);
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 1), "Skip");
+    EXPECT_EQ(Record(data.RadioBuffer, 1), before);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // Text without a header goes into the grid's columns from the first selected cell on: one
@@ -134,29 +176,46 @@ TEST_F(ChannelGridPasteTest, CommonLayoutLinesTheRadioCannotHoldAreRefused) {
     Paste("Location,Frequency,Duplex,Tone\n1,146.520,,DTCS\n", 4);
     Paste("Location,Frequency,Duplex,Tone\n1,146.520,off,\n", 4);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, "DTCS and Cross tones are not held by the radio");
+    EXPECT_EQ(ui.messages[0].text,
+              "Channel 5, Tone Mode \"DTCS\": DTCS and Cross tones are not held by the radio");
     EXPECT_EQ(ui.messages[1].text,
-              "A channel that never transmits (Duplex \"off\") is not held by the radio");
+              "Channel 5, Duplex \"off\": A channel that never transmits is not held by the radio");
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
 }
 
-// A value the radio cannot hold refuses the whole paste, with the reason; nothing is rounded.
-TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePaste) {
+// A value the radio cannot hold refuses the whole paste, nothing rounded, with a message that
+// names the channel, the column and the value, then what the radio takes. While it is up, the
+// grid shows the channels as stored, none of the rows pasted before the refused one.
+TEST_F(ChannelGridPasteTest, AValueTheRadioCannotHoldRefusesThePasteAndNamesItsCell) {
     const struct {
         const char* text;
         const char* message;
     } cases[] = {
-        {"Receive\tEncode Tone\n146.520\t99.9\n", "A valid CTCSS tone is required"},
-        {"Receive\tName\n146.520\tW1AWXYZ\n", "A name holds at most 6 characters"},
-        {"175.000\n", "A valid frequency is required"},
+        {"Receive\tEncode Tone\n146.520\t100.0\n146.540\t99.9\n",
+         "Channel 12, Encode Tone: 99.9 Hz is not one of the radio's 50 tones; the nearest is "
+         "100.0 Hz"},
+        {"Receive\tName\n146.520\tW1AW\n146.540\tW1AWXYZ\n",
+         "Channel 12, Name \"W1AWXYZ\": A name holds at most 6 characters"},
+        {"146.520\n175.000\n", "Channel 12, Receive \"175.000\": A valid frequency is required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ui.messages.clear();
-        Paste(c.text, 4);
+        std::vector<std::string> shown;
+        ui.whenTableShown([&](HeadlessChannelTable& t) {
+            ui.onMessage = [&](const platform::ShownMessage&) {
+                for (int row : {10, 11}) shown.push_back(t.cellAt(row, ColReceive));
+            };
+            t.setClipboardText(c.text);
+            t.selectCells({{10, ColReceive}});
+            t.press(TableAction::Paste);
+        });
+        ShowChannelGrid(*radio, nullptr);
+        ui.onMessage = nullptr;
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.substr(0, ui.messages[0].text.find('\n')), c.message);
-        EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
+        EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
+        EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 10));
         EXPECT_FALSE(radio->file.modified);
     }
 }

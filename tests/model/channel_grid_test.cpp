@@ -25,13 +25,16 @@ class ChannelGridTest : public MemoryDialogTest {
         ui.whenTableShown(play);
         ShowChannelGrid(*radio, nullptr);
     }
-    int DecodeTone(int index) { return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index]; }
+    int DecodeTone(int index) {
+        return ImageOf(data.RadioBuffer)[layout::kDecodeToneTable + index];
+    }
     void SetDecodeTone(int index, int tone) {
         for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
             ImageOf(block)[layout::kDecodeToneTable + index] = static_cast<std::uint8_t>(tone);
     }
     std::string Comment(int index) {
-        return reinterpret_cast<const char*>(data.RadioBuffer + layout::kCommentOffset + 32 * index);
+        return reinterpret_cast<const char*>(data.RadioBuffer + layout::kCommentOffset +
+                                             32 * index);
     }
     void SetComment(int index, const char* text) {
         for (std::uint8_t* block : {data.RadioBuffer, data.TransferBuffer})
@@ -80,36 +83,56 @@ struct CellEdit {
     const char* message;  // "" for none
 };
 
+// A refusal names the channel, the column and the value; then why, and what the radio takes.
 const CellEdit kEdits[] = {
     {0, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
     {0, ColReceive, "146.0125", "14 60 15 00 06 00 08 c0", ""},
     {1, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},  // the band's standard offset
-    {0, ColReceive, "146.011", kChannel1, "A valid frequency is required"},
-    {0, ColReceive, "175", kChannel1, "A valid frequency is required"},
-    {0, ColReceive, "", kChannel1, "A valid receive frequency is required"},
+    {0, ColReceive, "146.011", kChannel1,
+     "Channel 1, Receive \"146.011\": A valid frequency is required"},
+    {0, ColReceive, "175", kChannel1, "Channel 1, Receive \"175\": A valid frequency is required"},
+    {0, ColReceive, "", kChannel1, "Channel 1, Receive: A valid receive frequency is required"},
     {1, ColReceive, "", "44 00 00 00 50 00 08 50", ""},  // blanks the channel
     {2, ColReceive, "146.52", "14 65 20 00 06 00 08 40", ""},
     {0, ColTransmit, "146.610", "14 60 10 00 06 00 08 42", ""},
     {0, ColTransmit, "141.010", "14 60 10 00 50 00 08 43", ""},
-    {0, ColTransmit, "146.011", kChannel1, "A valid offset frequency is required"},
+    {0, ColTransmit, "146.011", kChannel1,
+     "Channel 1, Transmit \"146.011\": A valid offset frequency is required"},
     {0, ColDuplex, "-", "14 60 10 00 06 00 08 43", ""},
     {0, ColDuplex, "plus", "14 60 10 00 06 00 08 42", ""},
     {0, ColDuplex, "up", kChannel1,
-     "Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
+     "Channel 1, Duplex \"up\": Duplex is one of: (empty), -, +, simplex, none, minus, plus, s."},
     {0, ColDuplex, "split", kChannel1,
-     "A split channel is set by its transmit frequency: type it into the Transmit cell"},
+     "Channel 1, Duplex \"split\": A split channel is set by its transmit frequency: type it "
+     "into the Transmit cell"},
     {0, ColOffset, "0.600", kChannel1,
-     "A simplex channel keeps its band's standard offset: set the Duplex cell first"},
+     "Channel 1, Offset \"0.600\": A simplex channel keeps its band's standard offset: set the "
+     "Duplex cell first"},
     {3, ColOffset, "1.000", "14 69 40 00 10 00 08 43", ""},
-    {3, ColOffset, "0.007", kMinus146940, "A valid offset frequency is required"},
+    {3, ColOffset, "0.007", kMinus146940,
+     "Channel 4, Offset \"0.007\": A valid offset frequency is required"},
     {0, ColToneMode, "TSql", "14 60 10 00 06 00 08 4c", ""},
     {0, ColToneMode, "t", "14 60 10 00 06 00 08 44", ""},
     {0, ColEncodeTone, "100.0", "14 60 10 00 06 00 0c 40", ""},
-    {0, ColEncodeTone, "100.1", kChannel1, "A valid CTCSS tone is required"},
-    {0, ColEncodeTone, "99.9", kChannel1, "A valid CTCSS tone is required"},  // never rounded
+    {0, ColDecodeTone, "88.50", kChannel1, ""},  // a spreadsheet's way of writing 88.5
+    {0, ColEncodeTone, "100.1", kChannel1,
+     "Channel 1, Encode Tone: 100.1 Hz is not one of the radio's 50 tones; the nearest is 100.0 "
+     "Hz"},
+    // Never rounded, inside the tones' range or beyond it.
+    {0, ColEncodeTone, "99.9", kChannel1,
+     "Channel 1, Encode Tone: 99.9 Hz is not one of the radio's 50 tones; the nearest is 100.0 Hz"},
+    {0, ColDecodeTone, "99.95", kChannel1,
+     "Channel 1, Decode Tone: 99.95 Hz is not one of the radio's 50 tones; the nearest is 100.0 "
+     "Hz"},
+    {0, ColEncodeTone, "300", kChannel1,
+     "Channel 1, Encode Tone: 300 Hz is not one of the radio's 50 tones; the nearest is 254.1 Hz"},
+    {0, ColEncodeTone, "tone", kChannel1,
+     "Channel 1, Encode Tone \"tone\": A valid CTCSS tone is required"},
     {0, ColSkip, "S", "14 60 10 00 06 00 08 60", ""},
-    {0, ColModulation, "AM", kChannel1, "This frequency is received in FM only"},
-    {2, ColDuplex, "-", "14 60 10 00 06 00 08 50", "A valid receive frequency is required"},
+    {0, ColModulation, "AM", kChannel1,
+     "Channel 1, FM/AM \"AM\": This frequency is received in FM only"},
+    {2, ColDuplex, "-", "14 60 10 00 06 00 08 50",
+     "Channel 3, Duplex \"-\": A valid receive frequency is required"},
 };
 
 TEST_F(ChannelGridTest, CellsAreEditedByTheEditDialogsRules) {
@@ -136,7 +159,9 @@ TEST_F(ChannelGridTest, AnEditIsCommittedAtOnceAndRepaintsItsRowOnly) {
         EXPECT_TRUE(radio->file.modified);
         EXPECT_EQ(ImageOf(data.RadioBuffer)[layout::kEditMark], 0);
         t.edit(5, ColName, "W1AWXYZ");  // longer than the slot: told, not cut
-        EXPECT_EQ(Messages(), std::vector<std::string>{"A name holds at most 6 characters"});
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{
+                      "Channel 6, Name \"W1AWXYZ\": A name holds at most 6 characters"});
         t.edit(5, ColName, "W1AWXY");
         t.edit(0, ColDecodeTone, "71.9");
         t.edit(0, ColComment, "");        // no change: no repaint
@@ -253,8 +278,41 @@ TEST_F(ChannelGridTest, DeleteEmptiesTheSelectedCellsOnlyAndWholeRowsClearChanne
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 4));
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 5));
     EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"A valid receive frequency is required",
-                                                    "Memory channel 1 must always be programmed"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Channel 1, Receive: A valid receive frequency is required",
+                                        "Memory channel 1 must always be programmed"}));
+}
+
+// An emptied tone never puts another tone on the air: the encode tone turns the tone off, the
+// decode tone of a tone-squelch channel leaves encode only; the tone indexes keep their values.
+TEST_F(ChannelGridTest, AnEmptiedToneTurnsTheToneOffNeverToAnotherTone) {
+    constexpr const char* kEncode100 = "14 60 10 00 06 00 0c 44";
+    constexpr const char* kSquelch100 = "14 60 10 00 06 00 0c 4c";
+    const struct {
+        const char* record;
+        std::vector<int> columns;
+        const char* after;
+    } cases[] = {
+        {kEncode100, {ColEncodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kSquelch100, {ColEncodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kSquelch100, {ColDecodeTone}, kEncode100},
+        {kSquelch100, {ColEncodeTone, ColDecodeTone}, "14 60 10 00 06 00 0c 40"},
+        {kEncode100, {ColDecodeTone}, kEncode100},  // a decode tone it does not use
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " emptied in " + std::to_string(c.columns.size()));
+        Program(1, c.record);
+        SetDecodeTone(1, 5);
+        RunGrid([&](HeadlessChannelTable& t) {
+            std::vector<platform::TableCell> cells;
+            for (int column : c.columns) cells.push_back({1, column});
+            t.selectCells(cells);
+            t.press(TableAction::ClearCells);
+        });
+        EXPECT_EQ(Record(data.RadioBuffer, 1), c.after);
+        EXPECT_EQ(DecodeTone(1), 5);
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // Undo and Redo inside the grid take back one change each, a paste of many cells included.
@@ -279,20 +337,20 @@ TEST_F(ChannelGridTest, UndoAndRedoStepOneChangeAtATime) {
     EXPECT_EQ(Comment(3), "");
 }
 
-// Insert Blank in front of channel 1 is refused with the reason; while the view is sorted by a
-// heading, Move Up and Move Down are greyed.
-TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForAnUnsortedView) {
+// Insert Blank in front of channel 1 is refused with the reason; while the view shows the rows
+// out of the channels' order, Move Up and Move Down do nothing; in channel order again they move.
+TEST_F(ChannelGridTest, InsertBlankOnChannelOneIsRefusedAndMovesWaitForTheChannelsOrder) {
     RunGrid([&](HeadlessChannelTable& t) {
         t.selectRows({0});
         t.press(TableAction::InsertBlank);
         t.clickHeading(ColReceive);
-        EXPECT_FALSE(t.content().isAvailable(TableAction::MoveDown, true));
         t.press(TableAction::MoveDown);
+        EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
         t.clickHeading(ColChannel);
-        EXPECT_TRUE(t.content().isAvailable(TableAction::MoveDown, false));
+        t.press(TableAction::MoveDown);
     });
-    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
-    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel2);
+    EXPECT_EQ(Record(data.RadioBuffer, 1), kChannel1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Memory channel 1 must always be programmed"});
 }
 
@@ -336,22 +394,39 @@ TEST_F(ChannelGridTest, HeadingsSortTheViewOnlyBlanksLast) {
     EXPECT_EQ(Record(data.RadioBuffer, 0), kChannel1);
 }
 
-TEST_F(ChannelGridTest, CopiesRowsAsTabSeparatedTextWithAHeaderLine) {
+// Copy takes the selected cells as the grid shows them, tab-separated, a tab or line end in a
+// text as a blank: whole rows under the grid's headings, a block (the same columns in every
+// selected row, however they were picked) as its values alone. Cells that make no block are
+// refused with the reason; nothing selected beeps.
+TEST_F(ChannelGridTest, CopiesTheSelectedCellsAsTabSeparatedText) {
     Program(3, "14 69 40 00 06 00 0c 6f");  // minus, tone squelch, skip
     SetDecodeTone(3, 12);
     SetComment(3, "Tab\there");
     RunGrid([&](HeadlessChannelTable& t) {
+        const auto copied = [&](std::vector<platform::TableCell> cells) {
+            t.setClipboardText("before");
+            t.selectCells(std::move(cells));
+            t.press(TableAction::Copy);
+            return t.clipboardText();
+        };
         t.selectRows({0, 2, 3});
         t.press(TableAction::Copy);
         EXPECT_EQ(t.clipboardText(),
-                  "Channel\tRX Frequency\tTX Frequency\tOffset\tTone\tSkip\tEnc Frequency\t"
-                  "Dec Frequency\tName\tComment\n"
-                  "1\t146.010\t146.010\t\t\t\t88.5\t88.5\t\t\n"
-                  "3\t\t\t\t\t\t\t\t\t\n"
-                  "4\t146.940\t146.340\t-\tED\tSkip\t100.0\t100.0\t\tTab here\n");
+                  "Channel\tReceive\tDuplex\tOffset\tTransmit\tTone Mode\tEncode Tone\t"
+                  "Decode Tone\tSkip\tFM/AM\tName\tComment\n"
+                  "1\t146.010\t\t0.600\t146.010\t\t88.5\t88.5\t\tFM\t\t\n"
+                  "3\t\t\t\t\t\t\t\t\t\t\t\n"
+                  "4\t146.940\t-\t0.600\t146.340\tTSql\t100.0\t100.0\tS\tFM\t\tTab here\n");
+        EXPECT_EQ(copied({{3, ColComment}}), "Tab here\n");
+        EXPECT_EQ(copied({{3, ColToneMode}, {0, ColSkip}, {3, ColSkip}, {0, ColToneMode}}),
+                  "\t\nTSql\tS\n");
+        EXPECT_EQ(copied({{0, ColReceive}, {3, ColComment}}), "before");
         t.selectRows({});
         t.press(TableAction::Copy);
     });
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Copy takes a block of cells: the same columns in every selected row"});
     EXPECT_EQ(ui.beeps, 1);
 }
 

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,8 +33,8 @@ namespace {
 
 using namespace platform;
 
-// Types into the cell at a position of the view as a user does: the first key opens the cell's
-// editor, Return leaves it.
+// Types into the cell at a position of the view as a user does: the first key (a plain one)
+// opens the cell's editor, the text (UTF-8) goes in a character a key, Return leaves it.
 void TypeIntoCell(QTableView* view, const QModelIndex& cell, const std::string& text) {
     view->window()->activateWindow();
     view->setFocus();
@@ -40,7 +42,10 @@ void TypeIntoCell(QTableView* view, const QModelIndex& cell, const std::string& 
     QTest::keyClick(view, text[0]);
     auto* editor = view->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+    for (const QChar c : QString::fromStdString(text.substr(1))) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
 }
@@ -220,6 +225,26 @@ class ChannelGridOnQt : public RadioOnQt {
     std::string Cell(int position, int column) {
         return table->model().index(position, column).data().toString().toStdString();
     }
+    void ActivateView() {
+        table->view()->window()->activateWindow();
+        ASSERT_TRUE(
+            WaitFor([&] { return QApplication::activeWindow() == table->view()->window(); }));
+        table->view()->setFocus();
+    }
+    // A click on the cell at a position of the view, with the keys given held down.
+    void ClickCell(int position, int column, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTableView* view = table->view();
+        const QModelIndex index = table->model().index(position, column);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(index).center());
+    }
+    // What the clipboard holds after the key, once the window has handled it.
+    std::string ClipboardAfter(int key) {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(table->view(), key, Qt::ControlModifier);
+        WaitFor([] { return QApplication::clipboard()->text() != QStringLiteral("before"); });
+        return QApplication::clipboard()->text().toStdString();
+    }
 
     std::unique_ptr<ChannelGrid> grid;
     std::unique_ptr<qt::QtChannelTable> table;
@@ -247,7 +272,8 @@ TEST_F(ChannelGridOnQt, EachRowIsHeadedByItsChannelForScreenReaders) {
         ASSERT_EQ(headers.size(), 1) << row;
         EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), label);
         // Qt makes a new header cell for each call and leaves it to the caller.
-        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::registerAccessibleInterface(headers[0]));
     }
 }
 
@@ -298,6 +324,82 @@ TEST_F(ChannelGridOnQt, TheGridTakesTheKeysOfASpreadsheet) {
     EXPECT_FALSE(view->hasFocus());
 }
 
+// Ctrl+C copies the selected cells and nothing else: one cell as its value, a block as its
+// values, whole rows (a click and a shift-click in the Channel column) under the grid's headings;
+// Ctrl+V puts one copied cell into the cell clicked, and only there.
+TEST_F(ChannelGridOnQt, CopyTakesTheSelectedCellsAndPasteWritesOnlyThem) {
+    radio->SetChannelComment(data.RadioBuffer, 0, "Club net");
+    data.CopyRadioToTransfer();
+    table->rowsChanged(0, 0);
+    ActivateView();
+
+    ClickCell(0, ColComment);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C), "Club net\n");
+    ClickCell(1, ColComment);
+    QTest::keyClick(table->view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "Club net"; }));
+    EXPECT_EQ(Cell(1, ColReceive), "440.000");  // channel 2 keeps its own values
+    EXPECT_EQ(Cell(1, ColName), "");
+
+    ClickCell(0, ColReceive);
+    ClickCell(1, ColTransmit, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C), "146.010\t\t0.600\t146.010\n440.000\t\t5.000\t440.000\n");
+
+    ClickCell(0, ColChannel);
+    ClickCell(1, ColChannel, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_C),
+              "Channel\tReceive\tDuplex\tOffset\tTransmit\tTone Mode\tEncode Tone\tDecode "
+              "Tone\tSkip\tFM/AM\tName\tComment\n"
+              "1\t146.010\t\t0.600\t146.010\t\t88.5\t88.5\t\tFM\t\tClub net\n"
+              "2\t440.000\t\t5.000\t440.000\t\t88.5\t88.5\t\tFM\t\tClub net\n");
+}
+
+// What is pasted or typed keeps the characters the radio file can hold and gives the others the
+// plain forms the import gives them: one rule for both.
+TEST_F(ChannelGridOnQt, PastedAndTypedTextTakesTheImportsPlainForms) {
+    ActivateView();
+    QApplication::clipboard()->setText(QString::fromUtf8("price 5€ “quoted” Łódź"));
+    ClickCell(1, ColComment);
+    QTest::keyClick(table->view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return radio->file.modified; }));
+    EXPECT_EQ(ChannelCommentText(*radio, data.RadioBuffer, 1),
+              "price 5EUR 'quoted' L\xF3"
+              "dz");
+
+    TypeIntoCell(table->view(), table->model().index(1, ColName), "x\xE2\x82\xAC\xC5\x81");
+    ASSERT_TRUE(WaitFor([&] { return !ChannelNameText(data.RadioBuffer, 1).empty(); }));
+    EXPECT_EQ(ChannelNameText(data.RadioBuffer, 1), "xEURL");
+}
+
+// Ctrl+X and Shift+Delete cut: the selected cells or rows go to the clipboard and are emptied
+// as Delete empties them, in one change that one Ctrl+Z takes back.
+TEST_F(ChannelGridOnQt, CutCopiesTheSelectionThenEmptiesItInOneChange) {
+    radio->SetChannelComment(data.RadioBuffer, 1, "Hill");
+    data.CopyRadioToTransfer();
+    data.history.Reset(data.RadioBuffer, true);
+    table->rowsChanged(1, 1);
+    ActivateView();
+
+    ClickCell(1, ColName);
+    ClickCell(1, ColComment, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardAfter(Qt::Key_X), "\tHill\n");
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment).empty(); }));
+    EXPECT_EQ(Cell(1, ColReceive), "440.000");
+    QTest::keyClick(table->view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColComment) == "Hill"; }));
+
+    ClickCell(1, ColChannel);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table->view(), Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColReceive).empty(); }));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Channel\tReceive"));
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("\tHill\n"));
+    EXPECT_EQ(Cell(1, ColComment), "");
+    QTest::keyClick(table->view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return Cell(1, ColReceive) == "440.000"; }));
+    EXPECT_EQ(Cell(1, ColComment), "Hill");
+}
+
 // Closing with a cell being typed in leaves it unchecked and unstored: no message traps the
 // user, and nothing reaches the data.
 TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {
@@ -317,19 +419,39 @@ TEST_F(ChannelGridOnQt, CloseLeavesTheCellBeingTypedIn) {
     EXPECT_FALSE(radio->IsChannelUsed(data.RadioBuffer, 2));
 }
 
-// While the view is sorted by a heading, Move Up and Move Down are greyed.
-TEST_F(ChannelGridOnQt, MovesAreGreyedInASortedView) {
-    const auto moveButtons = [&] {
-        std::vector<QPushButton*> buttons;
+// Move Up and Move Down follow the view's order: greyed while the rows are shown out of the
+// channels' order, back at once when a click on the Channel heading or an edit puts them in it.
+TEST_F(ChannelGridOnQt, MovesFollowTheViewsOrder) {
+    const auto movesEnabled = [&] {
+        std::vector<bool> enabled;
         for (auto* b : table->widget()->findChildren<QPushButton*>())
-            if (b->text().startsWith("Move")) buttons.push_back(b);
-        return buttons;
+            if (b->text().startsWith("Move")) enabled.push_back(b->isEnabled());
+        return enabled;
     };
-    ASSERT_EQ(moveButtons().size(), 2u);
-    table->sortView(ColReceive, true);
-    for (auto* b : moveButtons()) EXPECT_FALSE(b->isEnabled());
+    const std::vector<bool> greyed{false, false}, usable{true, true};
+    QHeaderView* header = table->view()->horizontalHeader();
+    const auto clickHeading = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    ASSERT_EQ(movesEnabled(), usable);
+    clickHeading(ColReceive);
+    EXPECT_EQ(movesEnabled(), greyed);
+    clickHeading(ColChannel);
+    EXPECT_EQ(movesEnabled(), usable);
+    clickHeading(ColChannel);  // descending
+    EXPECT_EQ(movesEnabled(), greyed);
     table->sortView(-1, true);
-    for (auto* b : moveButtons()) EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(movesEnabled(), usable);
+
+    // Sorted by comment while no channel has one, the view keeps the channels' order until a
+    // comment is typed.
+    clickHeading(ColComment);
+    EXPECT_EQ(movesEnabled(), usable);
+    TypeIntoCell(table->view(), table->model().index(3, ColComment), "Club");
+    ASSERT_TRUE(WaitFor([&] { return Cell(0, ColComment) == "Club"; }));
+    EXPECT_EQ(movesEnabled(), greyed);
 }
 
 TEST_F(ChannelGridOnQt, PictureOfTheGridWithData) {

@@ -22,7 +22,8 @@ void HeadlessChannelTable::drag(std::vector<int> rows, int before) {
 }
 
 void HeadlessChannelTable::press(TableAction action) {
-    if (content_.isAvailable(action, isSorted())) content_.onEvent(*this, ActionRequested{action});
+    if (content_.isAvailable(action, IsReordered(order_)))
+        content_.onEvent(*this, ActionRequested{action});
 }
 
 void HeadlessChannelTable::selectCells(std::vector<TableCell> cells) {

@@ -44,8 +44,6 @@ class HeadlessChannelTable : public ChannelTable {
     void setFocus() override {}
 
   private:
-    bool isSorted() const { return sort_.column >= 0; }
-
     Window* owner_;
     TableContent& content_;
     std::string caption_;

@@ -27,7 +27,8 @@ namespace {
 constexpr const char* kRowsMimeType = "application/x-kvclone-table-rows";
 
 // The window's buttons and their keys; the keys work wherever the focus is in the window,
-// except inside a cell being edited, whose editor keeps its own keys. Some keys have no button.
+// except inside a cell being edited, whose editor keeps its own keys. Some keys have no button,
+// and Clear has no key: Shift+Delete cuts, as in other programs.
 struct ActionButton {
     TableAction action;
     const char* text;  // nullptr: a key only
@@ -37,8 +38,11 @@ struct ActionButton {
 std::vector<ActionButton> ActionButtons() {
     return {
         {TableAction::Copy, "&Copy", {QKeySequence::Copy}},
+        {TableAction::Cut,
+         "Cu&t",
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {TableAction::Paste, "&Paste", {QKeySequence::Paste}},
-        {TableAction::Clear, "C&lear", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {TableAction::Clear, "C&lear", {}},
         {TableAction::InsertBlank, "&Insert Blank", {QKeySequence(Qt::Key_Insert)}},
         {TableAction::Delete, "&Delete", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
         {TableAction::MoveUp, "Move &Up", {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
@@ -246,7 +250,8 @@ void ChannelTableModel::setSort(TableSort sort) {
     emit layoutChanged();
 }
 
-// Only the changed rows repaint; a sorted view is sorted again, since the keys may have moved.
+// Only the changed rows repaint; a sorted view is sorted again, since the keys may have moved,
+// and what the view's new order allows is greyed again.
 void ChannelTableModel::rowsChanged(int first, int last) {
     if (sort_.column >= 0) {
         setSort(sort_);
@@ -313,7 +318,7 @@ QtChannelTable::QtChannelTable(Window* owner, TableContent& content)
         if (!b.text) continue;
         auto* button = new QPushButton(QString::fromUtf8(b.text), dialog_.get());
         button->setAutoDefault(false);
-        button->setToolTip(b.keys.front().toString(QKeySequence::NativeText));
+        if (!b.keys.empty()) button->setToolTip(b.keys.front().toString(QKeySequence::NativeText));
         QObject::connect(button, &QPushButton::clicked, dialog_.get(),
                          [this, action] { post(ActionRequested{action}); });
         buttons->addWidget(button);
@@ -359,17 +364,15 @@ std::vector<TableCell> QtChannelTable::selectedCells() const {
     if (cells.empty() && view_->currentIndex().isValid())
         cells.push_back(
             {model_->rowAt(view_->currentIndex().row()), view_->currentIndex().column()});
+    // Overlapping ranges of the selection name a cell more than once.
     std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
-}
-
-bool QtChannelTable::isSorted() const {
-    return model_->currentSort().column >= 0;
 }
 
 void QtChannelTable::greyUnavailableActions() {
     for (const TableActionControls& a : actions_) {
-        const bool available = content_.isAvailable(a.action, isSorted());
+        const bool available = content_.isAvailable(a.action, model_->isReordered());
         a.shortcut->setEnabled(available);
         if (a.button) a.button->setEnabled(available);
     }
@@ -377,6 +380,7 @@ void QtChannelTable::greyUnavailableActions() {
 
 void QtChannelTable::rowsChanged(int first, int last) {
     model_->rowsChanged(first, last);
+    greyUnavailableActions();
 }
 
 void QtChannelTable::selectRows(const std::vector<int>& rows) {

@@ -36,6 +36,7 @@ class ChannelTableModel : public QAbstractTableModel {
     int rowAt(int position) const;
     int positionOf(int row) const;
     TableSort currentSort() const { return sort_; }
+    bool isReordered() const { return IsReordered(order_); }
     // Orders the view anew, keeping the selection and the current cell on their rows.
     void setSort(TableSort sort);
     void rowsChanged(int first, int last);
@@ -90,7 +91,6 @@ class QtChannelTable : public ChannelTable, public WidgetHolder {
         QAction* shortcut;
         QPushButton* button;  // nullptr for a key without a button
     };
-    bool isSorted() const;
     void greyUnavailableActions();
 
     Window* owner_;
