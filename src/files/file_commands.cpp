@@ -88,9 +88,13 @@ std::string DataCaption(const CRadio& radio, bool unsaved) {
            platform::formatText("%s - %s", {radio.title, radio.file.fileTitle});
 }
 
+void CRadio::ShowCaption() {
+    if (auto* window = windows.main) window->setCaption(DataCaption(*this, file.modified));
+}
+
 void CRadio::RefreshView() {
     BufferToPanel(data.RadioBuffer);
-    if (auto* window = windows.main) window->setCaption(DataCaption(*this, file.modified));
+    ShowCaption();
     BuildChannelSummary(data.RadioBuffer);
 }
 

@@ -122,6 +122,8 @@ class CRadio {
     void NewFile();
     void ResetData();
     void RefreshView();
+    // The main window's caption: the title and the file, "*" first while the data are unsaved.
+    void ShowCaption();
     // Asks whether changed data are saved first, with a question holding the file's title (%s);
     // 0 when the user cancels or the save fails.
     int QuerySave(platform::Window* owner,
