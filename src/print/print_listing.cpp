@@ -1,5 +1,6 @@
 #include "print/print_listing.h"
 
+#include <filesystem>
 #include <string>
 
 #include "platform/clock.h"
@@ -63,8 +64,13 @@ void WritePages(const PrintRun& run, platform::PrintJob& job, const PrintLineLis
     }
 }
 
+// The data's file name with .pdf, in the data folder.
+std::string OfferedPdfFile(const RadioFileState& file) {
+    return (std::filesystem::path(file.dataDir) / FileTitleAs(file, ".pdf")).string();
+}
+
 void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const PrintLineList& list) {
-    const auto job = platform::printing().choosePrinter(owner, 1);
+    const auto job = platform::printing().choosePrinter(owner, 1, OfferedPdfFile(radio.file));
     if (job) PrintDocument(radio, owner, *job, list);
 }
 
