@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,10 @@ TEST_F(PrintListingTest, ThePrintDialogOffersAPdfOfTheDatasNameInTheDataFolder) 
     EXPECT_EQ(printer.dialogPdfFiles,
               (std::vector<std::string>{"/home/user/radio/club.pdf", "/home/user/radio/NONAME.pdf",
                                         "/home/user/radio/NONAME.pdf"}));
+    radio->file.dataDir.clear();  // no data folder set: the current folder, named in full
+    Print();
+    EXPECT_EQ(printer.dialogPdfFiles.back(),
+              (std::filesystem::current_path() / "NONAME.pdf").string());
 }
 
 TEST_F(PrintListingTest, ACancelledPrintDialogPrintsNothing) {
