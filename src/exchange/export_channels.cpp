@@ -1,4 +1,5 @@
 // The comma-delimited export of the programmed memory channels, in the columns the import reads.
+#include <filesystem>
 #include <string>
 
 #include "exchange/common_layout.h"
@@ -64,6 +65,10 @@ void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) 
                                 radio.title, platform::Icon::Stop, platform::Buttons::Ok);
 }
 
+bool HoldsWildcard(const std::string& path) {
+    return std::filesystem::path(path).filename().string().find_first_of("*?") != std::string::npos;
+}
+
 }  // namespace
 
 int SaveExportText(CRadio& radio, const std::string& text, const std::string& path) {
@@ -102,12 +107,15 @@ void ChooseExportFile(CRadio& radio) {
                        {"Band map picture (*.svg)", "*.svg"},
                        {"Band map picture (*.png)", "*.png"}};
     request.filterIndex = 1;
-    request.fileName = "*.csv";
+    request.fileName = FileTitleAs(radio.file, ".csv");
     request.initialDirectory = radio.file.dataDir;
     request.defaultExtension = "csv";
     request.promptOverwrite = true;
-    const platform::FileDialogResult choice =
-        platform::host().chooseFile(radio.windows.main, request);
+    // A name with a wildcard is a pattern, never a file to write: the dialog is asked again.
+    platform::FileDialogResult choice;
+    do {
+        choice = platform::host().chooseFile(radio.windows.main, request);
+    } while (choice.chosen && HoldsWildcard(choice.path));
     if (!choice.chosen) return;
     switch (choice.filterIndex) {
         case 2:

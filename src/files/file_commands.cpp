@@ -88,19 +88,22 @@ std::string DataCaption(const CRadio& radio, bool unsaved) {
            platform::formatText("%s - %s", {radio.title, radio.file.fileTitle});
 }
 
+void CRadio::ShowCaption() {
+    if (auto* window = windows.main) window->setCaption(DataCaption(*this, file.modified));
+}
+
 void CRadio::RefreshView() {
     BufferToPanel(data.RadioBuffer);
-    if (auto* window = windows.main) window->setCaption(DataCaption(*this, file.modified));
+    ShowCaption();
     BuildChannelSummary(data.RadioBuffer);
 }
 
-int CRadio::QuerySave(platform::Window* owner) {
+int CRadio::QuerySave(platform::Window* owner, const char* question) {
     PanelToBuffer(data.RadioBuffer);
     if (!file.modified) return 1;
-    const auto answer = platform::host().messageBox(
-        owner,
-        platform::formatText("%s has been changed.\nSave file before closing?", {file.fileTitle}),
-        title, platform::Icon::Question, platform::Buttons::YesNoCancel);
+    const auto answer =
+        platform::host().messageBox(owner, platform::formatText(question, {file.fileTitle}), title,
+                                    platform::Icon::Question, platform::Buttons::YesNoCancel);
     if (answer == platform::Answer::Yes) return SaveFile();
     return answer == platform::Answer::No ? 1 : 0;
 }
@@ -139,7 +142,8 @@ int CRadio::SaveFile() {
     PanelToBuffer(data.RadioBuffer);
     if (file.untitled) return SaveFileAs();
     BuildChannelSummary(data.RadioBuffer);
-    if (!WriteRadioFile(*this, windows.main, data.RadioBuffer, file.filePath, RadioFileForm::Standard))
+    if (!WriteRadioFile(*this, windows.main, data.RadioBuffer, file.filePath,
+                        RadioFileForm::Standard))
         return 0;
     file.modified = false;
     file.untitled = false;

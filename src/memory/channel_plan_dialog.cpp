@@ -65,6 +65,7 @@ std::intptr_t DLGPROCCHECKCHANNELS(CRadio& radio, platform::Dialog& dialog,
         const int line = dialog.selection(IdcCheckList);
         if (line < 0 || line >= static_cast<int>(findings.size())) return 1;
         radio.EditMemory(&dialog, findings[line].index);
+        radio.ShowCaption();  // a stored edit is unsaved data at once, not when the list closes
         FillFindings(dialog, radio);
         return 1;
     }

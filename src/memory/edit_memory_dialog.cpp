@@ -101,8 +101,9 @@ int StoreChannel(EditMemoryState& state, platform::Dialog& dialog) {
     CRadio& radio = state.radio;
     const int index = state.currentIndex;
     const Khz receive = radio.ParseFrequency(dialog.text(IdcReceive));
-    // Enter presses OK without the field losing the focus first, so the half-kHz flag is
-    // taken from the frequency being stored.
+    // Enter presses OK without the field losing the focus first, so a frequency off the steps
+    // is refused here too, and the half-kHz flag is taken from the frequency being stored.
+    if (radio.IsInBand(receive) && ReceiveRefused(state, dialog, receive)) return -1;
     radio.CheckFrequency(receive, state.steps);
     if (!radio.IsInBand(receive)) {
         // Memory channel 1 and the VFOs and call channels must stay programmed.

@@ -20,11 +20,13 @@ struct FieldRefusal {
     const char* message = nullptr;
 };
 
-// What the spinner computes with: the receive frequency in kHz and the offset in tenths of kHz;
-// whether the user has typed into the transmit field since it was last handled; the standing
-// refusal, and whether a refusal is being shown (its own focus moves check no field).
+// What the spinner computes with: the receive frequency in kHz, the receive field's text that
+// gave it (shown again when a typed one is refused) and the offset in tenths of kHz; whether the
+// user has typed into the transmit field since it was last handled; the standing refusal, and
+// whether a refusal is being shown (its own focus moves check no field).
 struct FrequencyWork {
     Khz receive = 0;
+    std::string receiveText;
     std::int32_t offset = 0;
     bool transmitTyped = false;
     FieldRefusal refusal;

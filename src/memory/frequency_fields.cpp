@@ -71,14 +71,12 @@ void ShowModulation(CRadio& radio, platform::Dialog& dialog, const std::uint8_t*
 void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::uint8_t* record) {
     CRadio& r = state.radio;
     HalfStepFlags& steps = state.steps;
-    steps.rxHalfStep = false;
     const Khz receive = FieldKhz(state.radio, dialog, IdcReceive);
-    if (receive == 0) return;
-    if (!r.CheckFrequency(receive, steps)) {
-        ShowFieldError(state, dialog, kFrequencyMessage, IdcReceive);
-        ShowKhz(state, dialog, receive - receive % 5, IdcReceive);
+    if (receive == 0) {
+        steps.rxHalfStep = false;
         return;
     }
+    if (ReceiveRefused(state, dialog, receive)) return;
     ShowModulation(state.radio, dialog, record, receive);
     Khz offset = FieldKhz(state.radio, dialog, IdcOffset);
     // A ticked "Standard Offset" follows the band of the receive frequency; a new channel takes
@@ -100,6 +98,7 @@ void OnReceiveLeft(EditMemoryState& state, platform::Dialog& dialog, const std::
     ShowKhz(state, dialog, receive, IdcReceive);
     ShowKhz(state, dialog, transmit, IdcTransmit);
     state.work.receive = receive;
+    state.work.receiveText = dialog.text(IdcReceive);
     state.work.offset = WorkOffset(offset);
 }
 
@@ -210,6 +209,18 @@ void ShowFieldError(EditMemoryState& state, platform::Dialog& dialog, const char
     state.work.refusing = false;
 }
 
+bool ReceiveRefused(EditMemoryState& state, platform::Dialog& dialog, Khz receive) {
+    HalfStepFlags checked = state.steps;
+    if (state.radio.CheckFrequency(receive, checked)) {
+        state.steps = checked;
+        return false;
+    }
+    ShowFieldError(state, dialog, kFrequencyMessage, IdcReceive);
+    // Out of the band the typed text stays: it is how the user blanks the channel at OK.
+    if (state.radio.IsInBand(receive)) dialog.setText(IdcReceive, state.work.receiveText);
+    return true;
+}
+
 // The receive frequency is judged at OK by its own rule: out of band, it blanks the channel.
 bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog) {
     const FieldRefusal refusal = state.work.refusal;
@@ -222,6 +233,7 @@ bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog) {
 
 void StartFrequencyWork(EditMemoryState& state, const platform::Dialog& dialog) {
     state.work = {FieldKhz(state.radio, dialog, IdcReceive),
+                  dialog.text(IdcReceive),
                   WorkOffset(FieldKhz(state.radio, dialog, IdcOffset)),
                   false,
                   {},

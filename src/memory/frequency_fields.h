@@ -29,6 +29,12 @@ void EnableOffsetControls(platform::Dialog& dialog, bool enabled);
 // An error about a field: a message box with the program title, then the focus in the field.
 void ShowFieldError(EditMemoryState& state, platform::Dialog& dialog, const char* text, int field);
 
+// A receive frequency off the band or its channel steps is told. Off the steps, the field shows
+// again what it showed before the typing, so that the other fields and OK keep to that; out of
+// the band the typed text stays, for OK to blank the channel. False for a frequency on the
+// steps, whose half-kHz flag is then taken.
+bool ReceiveRefused(EditMemoryState& state, platform::Dialog& dialog, Khz receive);
+
 // A transmit frequency or offset the field refused and still shows is told again, with the
 // focus in its field, for OK never to store around it. False when no refusal stands.
 bool RefusalStands(EditMemoryState& state, platform::Dialog& dialog);

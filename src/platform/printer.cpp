@@ -6,7 +6,9 @@ namespace {
 // Where no printing is installed there is no printer: the print dialog fails at once.
 class NoPrinting : public Printing {
   public:
-    std::unique_ptr<PrintJob> choosePrinter(Window*, int) override { return nullptr; }
+    std::unique_ptr<PrintJob> choosePrinter(Window*, int, const std::string&) override {
+        return nullptr;
+    }
     bool preview(Window*, const std::string&, const PageWriter&) override { return false; }
 };
 

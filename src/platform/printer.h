@@ -82,9 +82,11 @@ using PageWriter = std::function<void(PrintJob&)>;
 class Printing {
   public:
     virtual ~Printing() = default;
-    // The print dialog with the copies preset, collated, with no page range and no selection.
-    // nullptr when the user cancels it or it fails.
-    virtual std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies) = 0;
+    // The print dialog with the copies preset, collated, with no page range and no selection,
+    // offering pdfFile (a path, UTF-8) for printing to a file. nullptr when the user cancels it
+    // or it fails.
+    virtual std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
+                                                    const std::string& pdfFile) = 0;
     // Shows the pages the writer produces; true when the user asks to print them.
     virtual bool preview(Window* owner, const std::string& title, const PageWriter& writer) = 0;
 };

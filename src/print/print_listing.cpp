@@ -1,5 +1,6 @@
 #include "print/print_listing.h"
 
+#include <filesystem>
 #include <string>
 
 #include "platform/clock.h"
@@ -63,8 +64,18 @@ void WritePages(const PrintRun& run, platform::PrintJob& job, const PrintLineLis
     }
 }
 
+// The data's file name with .pdf, in the data folder (the current folder when none is set),
+// with its whole path for the dialog to show where the file goes.
+std::string OfferedPdfFile(const RadioFileState& file) {
+    const std::filesystem::path pdf =
+        std::filesystem::path(file.dataDir) / FileTitleAs(file, ".pdf");
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(pdf, error);
+    return (error ? pdf : whole).string();
+}
+
 void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const PrintLineList& list) {
-    const auto job = platform::printing().choosePrinter(owner, 1);
+    const auto job = platform::printing().choosePrinter(owner, 1, OfferedPdfFile(radio.file));
     if (job) PrintDocument(radio, owner, *job, list);
 }
 

@@ -1,6 +1,7 @@
 #include "radio/radio.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/host.h"
 #include "radio/port_setting.h"
@@ -16,6 +17,10 @@ std::string HelpPathBeside(const std::string& modulePath) {
 }
 
 }  // namespace
+
+std::string FileTitleAs(const RadioFileState& file, const std::string& extension) {
+    return std::filesystem::path(file.fileTitle).replace_extension(extension).string();
+}
 
 // The leading decimal number of the setting; anything else, and any negative value, is 0.
 int ConfiguredPortNumber(const std::string& settingsSection) {

@@ -122,7 +122,12 @@ class CRadio {
     void NewFile();
     void ResetData();
     void RefreshView();
-    int QuerySave(platform::Window* owner);
+    // The main window's caption: the title and the file, "*" first while the data are unsaved.
+    void ShowCaption();
+    // Asks whether changed data are saved first, with a question holding the file's title (%s);
+    // 0 when the user cancels or the save fails.
+    int QuerySave(platform::Window* owner,
+                  const char* question = "%s has been changed.\nSave file before closing?");
 
     // --- print/ (kvprint) ---
     // The printed listing of RadioBuffer; nullptr after "Out of memory" was shown.

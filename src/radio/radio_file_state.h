@@ -12,3 +12,7 @@ struct RadioFileState {
     bool untitled = false;        // the data has no file of its own: Save asks for one
     bool modified = false;        // RadioBuffer differs from what was last loaded or saved
 };
+
+// The data's file name with another extension ("mine.csv" for mine.kvf, "NONAME.csv" for new
+// data): the name an export or a printout to a file offers in the data folder.
+std::string FileTitleAs(const RadioFileState& file, const std::string& extension);

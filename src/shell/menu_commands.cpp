@@ -33,7 +33,7 @@ using Action = void (*)(CRadio&, ProgramState&, platform::MainWindow&);
 // Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
 // file name and its history as they were.
 void ReceiveFromRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
-    if (!radio.QuerySave(&window)) return;
+    if (!radio.QuerySave(&window, "Save the changes to %s before reading the radio?")) return;
     if (!program.port.PortForTransfer(&window, kCloneLineSettings)) return;
     ReceiveIntoRadioBuffer(radio, InTransferDialog(radio, program.port, &window), &window);
 }

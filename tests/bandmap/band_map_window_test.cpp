@@ -1,7 +1,6 @@
 // The band map window and the Check Channels dialog, played on the headless platform as a user
 // would: zoom, a double click that edits a channel, a change made elsewhere, the export.
 #include "memory/band_map_window.h"
-#include "model/band_map.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +8,9 @@
 
 #include "bandmap/plan_fixture.h"
 #include "exchange/exchange_commands.h"
-#include "model/band_plan.h"
 #include "memory/channel_plan_dialog.h"
+#include "model/band_map.h"
+#include "model/band_plan.h"
 #include "model/image_map.h"
 #include "model/undo_history.h"
 #include "platform/headless/headless_picture_window.h"
@@ -128,6 +128,8 @@ TEST_F(BandMapWindowTest, TheExportWritesThePictureOrSaysWhyNot) {
 }
 
 TEST_F(BandMapWindowTest, CheckChannelsListsTheFindingsAndADoubleClickEditsOne) {
+    platform::MainWindow* window = OpenMainWindow();
+    radio->RefreshView();
     Program(0, {145500});
     Program(2, {145650, DuplexPlus, 600});  // shift turned round, out of the band
     ui.whenShown("DlgEditMemory", [&](HeadlessDialog& e) {
@@ -141,7 +143,9 @@ TEST_F(BandMapWindowTest, CheckChannelsListsTheFindingsAndADoubleClickEditsOne) 
         ASSERT_EQ(d.itemCount(IdcCheckList), 2);
         EXPECT_EQ(d.itemText(IdcCheckList, 0).substr(0, 20), "Channel 3: problem: ");
         ui.select(d, IdcCheckList, 0);
+        EXPECT_EQ(window->caption(), "KV-640 Programmer - NONAME.kvf");
         ui.doubleClick(d, IdcCheckList);
+        EXPECT_EQ(window->caption(), "*KV-640 Programmer - NONAME.kvf");  // the edit is stored
         EXPECT_EQ(d.itemCount(IdcCheckList), 0);
         EXPECT_EQ(d.text(IdcCheckHeading), "No findings over the band plan of IARU Region 1.");
         ui.click(d, platform::IDOK);

@@ -69,6 +69,7 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReported) {
 
 TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
     radio->file.dataDir = dir.string();
+    radio->file.fileTitle = "mine.kvf";
     ChooseExportFile(*radio);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& request = ui.fileDialogs[0];
@@ -80,7 +81,7 @@ TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
     EXPECT_EQ(request.filters[2].description, "Band map picture (*.svg)");
     EXPECT_EQ(request.filters[3].description, "Band map picture (*.png)");
     EXPECT_EQ(request.filterIndex, 1);
-    EXPECT_EQ(request.fileName, "*.csv");
+    EXPECT_EQ(request.fileName, "mine.csv");
     EXPECT_EQ(request.initialDirectory, dir.string());
     EXPECT_EQ(request.defaultExtension, "csv");
     EXPECT_TRUE(request.promptOverwrite);
@@ -89,6 +90,28 @@ TEST_F(ExportTest, TheCommandAsksForACsvFileAndWritesOnlyWhenOneIsChosen) {
     ui.chooseFileAs(Choice("list.csv"));
     ChooseExportFile(*radio);
     EXPECT_EQ(ReadFile(PathOf("list.csv")), kHeader);
+}
+
+// Enter on a pattern in the name field writes no file of that name: the dialog comes again, for
+// the list and for the common layout alike, until a name or Cancel.
+TEST_F(ExportTest, ANameWithAWildcardIsNeverWritten) {
+    radio->file.dataDir = dir.string();
+    for (const int filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        ui.fileDialogs.clear();
+        ui.chooseFileAs(platform::ChosenFile(PathOf("*.csv"), filter));
+        ui.chooseFileAs(platform::ChosenFile(PathOf("list?.csv"), filter));
+        ui.chooseFileAs(platform::ChosenFile(PathOf("list.csv"), filter));
+        ChooseExportFile(*radio);
+        EXPECT_EQ(ui.fileDialogs.size(), 3u);
+        EXPECT_EQ(ui.fileDialogs.back().fileName, "NONAME.csv");
+        EXPECT_FALSE(ReadFile(PathOf("list.csv")).empty());
+        ui.chooseFileAs(platform::ChosenFile(PathOf("*.csv"), filter));
+        ChooseExportFile(*radio);  // the dialog comes again, and is cancelled
+        EXPECT_EQ(ui.fileDialogs.size(), 5u);
+        std::filesystem::remove(PathOf("list.csv"));
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+    }
 }
 
 // What an exported channel keeps when it is imported again.

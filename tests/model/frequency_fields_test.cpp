@@ -80,17 +80,41 @@ TEST_F(FrequencyFieldsTest, ATickedStandardOffsetFollowsTheBandOfANewReceiveFreq
     });
 }
 
-TEST_F(FrequencyFieldsTest, AnOffRasterReceiveFrequencyIsRefusedAndCutToTheRaster) {
+// A refused receive frequency leaves the field as it was before the typing, so that the other
+// fields and what OK stores keep to the frequency shown: left by Tab, or with Enter at once.
+TEST_F(FrequencyFieldsTest, AnOffRasterReceiveFrequencyIsRefusedAndTheFieldShowsItsOldValue) {
+    const std::string minus = "14 69 40 00 06 00 08 43";  // 146.940 minus the standard offset
+    for (const bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "left by Tab" : "Enter in the field");
+        Program(1, minus);
+        ui.messages.clear();
+        RunEdit(1, [&](HeadlessDialog& d) {
+            if (tab) {
+                ui.type(d, IdcReceive, "146.523");
+                EXPECT_EQ(d.text(IdcReceive), "146.940");
+                EXPECT_EQ(d.text(IdcTransmit), "146.340");
+                EXPECT_EQ(d.focusedControl(), IdcReceive);
+            } else {
+                d.setText(IdcReceive, "146.523");
+            }
+            ui.click(d, platform::IDOK);
+            EXPECT_EQ(d.text(IdcReceive), "146.940");
+            ui.click(d, platform::IDOK);
+        });
+        EXPECT_EQ(Record(data.TransferBuffer, 1), minus);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "A valid frequency is required");
+        EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
+    }
     OnChannel5([&](HeadlessDialog& d) {
         ui.type(d, IdcReceive, "446.013");
-        EXPECT_EQ(d.text(IdcReceive), "446.010");
-        EXPECT_EQ(d.focusedControl(), IdcReceive);
-        ui.type(d, IdcReceive, "");  // an empty field is left alone
+        EXPECT_EQ(d.text(IdcReceive), "");  // the blank channel's field, empty again
+        ui.type(d, IdcReceive, "446.0125");
+        ui.type(d, IdcReceive, "446.0126");
+        EXPECT_EQ(d.text(IdcReceive), "446.0125");
+        EXPECT_EQ(d.text(IdcTransmit), "446.0125");
     });
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "A valid frequency is required");
-    EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
-    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Stop);
 }
 
 TEST_F(FrequencyFieldsTest, TheModulationFollowsTheReceiveBand) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,14 @@ class PrintListingTest : public RadioTest {
         }
     }
     void ClearAllChannels() {
-        for (int i = 0; i < layout::kChannelCount; ++i) radio->SetChannelUsed(data.RadioBuffer, i, 0);
+        for (int i = 0; i < layout::kChannelCount; ++i)
+            radio->SetChannelUsed(data.RadioBuffer, i, 0);
     }
     void Print() { DispatchCommand(*radio, program, *window, CmdPrint); }
     // What the Print command does after the listing is built, with the run's outcome.
     bool PrintOnTheChosenPrinter() {
         const auto list = radio->PrintChannels();
-        const auto job = printer.choosePrinter(window, 1);
+        const auto job = printer.choosePrinter(window, 1, "listing.pdf");
         return list && job && PrintDocument(*radio, window, *job, *list);
     }
     // The listing the page loop prints, as the console's text shows it.
@@ -211,6 +213,25 @@ TEST_F(PrintListingTest, ClosingTheProgressDialogDoesNotStopThePrint) {
     printer.whilePrinting = [&](const platform::PrintRecord&) { ui.close(*progress); };
     EXPECT_TRUE(PrintOnTheChosenPrinter());
     EXPECT_TRUE(printer.jobs.at(0).ended);
+}
+
+// The print dialog offers a PDF of the data's own name in the data folder, for new data too.
+TEST_F(PrintListingTest, ThePrintDialogOffersAPdfOfTheDatasNameInTheDataFolder) {
+    radio->file.dataDir = "/home/user/radio";
+    printer.cancelDialog = true;
+    for (const char* title : {"club.kvf", "NONAME.kvf"}) {
+        radio->file.fileTitle = title;
+        Print();
+    }
+    printer.printFromPreview = true;
+    DispatchCommand(*radio, program, *window, CmdPrintPreview);  // printed from the preview
+    EXPECT_EQ(printer.dialogPdfFiles,
+              (std::vector<std::string>{"/home/user/radio/club.pdf", "/home/user/radio/NONAME.pdf",
+                                        "/home/user/radio/NONAME.pdf"}));
+    radio->file.dataDir.clear();  // no data folder set: the current folder, named in full
+    Print();
+    EXPECT_EQ(printer.dialogPdfFiles.back(),
+              (std::filesystem::current_path() / "NONAME.pdf").string());
 }
 
 TEST_F(PrintListingTest, ACancelledPrintDialogPrintsNothing) {

@@ -2,17 +2,16 @@
 // of calls: the same answers, and the same pages reach the paper, or none.
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/stand_ins/recording_printer.h"
-#include <QPrinter>
-
 #include "platform/qt/qt_paged_job.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/stand_ins/recording_printer.h"
 #include "qt_env.h"
 #include "support/command_output.h"
 
@@ -177,7 +176,7 @@ TEST_P(PrinterContract, BothPrintersAnswerAndDeliverAlike) {
     RecordingPrinting recording;
     std::vector<bool> recorded;
     {
-        auto job = recording.choosePrinter(nullptr, 1);
+        auto job = recording.choosePrinter(nullptr, 1, pdf);
         recorded = Play(*job, c);
     }
     EXPECT_EQ(recorded, c.results) << "recording";

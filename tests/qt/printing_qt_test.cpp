@@ -98,23 +98,31 @@ QLineEdit* PdfFileField() {
     return nullptr;
 }
 
-TEST(PrintingOnQt, ThePrintDialogOffersThePdfFileLastPrintedTo) {
+// The dialog offers the program's name for the PDF, and the file last printed to when the same
+// data are printed again.
+TEST(PrintingOnQt, ThePrintDialogOffersTheDatasPdfOrTheFileLastPrintedTo) {
     platform::setHost(&TestHost());
     platform::qt::QtPrinting printing;
-    const QString first = QString(TestTempDir()) + "/first listing.pdf";
+    const std::string club = std::string(TestTempDir()) + "/club.pdf";
+    const std::string other = std::string(TestTempDir()) + "/other.pdf";
+    const QString chosen = QString(TestTempDir()) + "/first listing.pdf";
     QString offered;
-    const auto choose = [&](const std::function<void(QLineEdit&)>& play) {
+    const auto choose = [&](const std::string& pdf, const std::function<void(QLineEdit&)>& play) {
         QTimer::singleShot(0, [&] {
             QLineEdit* field = PdfFileField();
             ASSERT_NE(field, nullptr);
+            offered = field->text();
             play(*field);
             qobject_cast<QDialog*>(field->window())->accept();
         });
-        return printing.choosePrinter(nullptr, 1);
+        return printing.choosePrinter(nullptr, 1, pdf);
     };
-    EXPECT_NE(choose([&](QLineEdit& field) { field.setText(first); }), nullptr);
-    EXPECT_NE(choose([&](QLineEdit& field) { offered = field.text(); }), nullptr);
-    EXPECT_EQ(offered.toStdString(), first.toStdString());
+    EXPECT_NE(choose(club, [&](QLineEdit& field) { field.setText(chosen); }), nullptr);
+    EXPECT_EQ(offered.toStdString(), club);
+    EXPECT_NE(choose(club, [](QLineEdit&) {}), nullptr);
+    EXPECT_EQ(offered.toStdString(), chosen.toStdString());
+    EXPECT_NE(choose(other, [](QLineEdit&) {}), nullptr);
+    EXPECT_EQ(offered.toStdString(), other);
 }
 
 }  // namespace

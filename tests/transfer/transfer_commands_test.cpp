@@ -28,7 +28,8 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     Radio(Pattern());
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
     DispatchCommand(*radio, program, *window, CmdGetData);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     const RadioFileHeader h = ReadHeader(data.RadioBuffer);
     EXPECT_EQ(h.modelTag, "6400");
     EXPECT_EQ(h.layoutRevision, 1u);
@@ -53,10 +54,12 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     ImageOf(data.TransferBuffer)[layout::kSettingsComment] ^= 1;
     radio->CommitTransferIfChanged(false);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     EXPECT_TRUE(radio->file.modified);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
 }
 
 // An open, edited file: Get Data, not saved, and the read then cancelled or failed. The data, its
@@ -93,6 +96,30 @@ TEST_F(TransferCommandTest, AReceiveThatDoesNotCompleteLeavesEverythingAsItWas) 
         EXPECT_EQ(window->caption(), "*KV-640 Programmer - mine.kvf");  // the edit not saved
         EXPECT_TRUE(window->isItemEnabled(CmdUndo));
     }
+}
+
+// Get Data asks about the changes for what comes next, a read; New still asks as for closing.
+// Cancel leaves the data and reads nothing.
+TEST_F(TransferCommandTest, GetDataAsksToSaveTheChangesBeforeReading) {
+    radio->file.fileTitle = "mine.kvf";
+    ImageOf(data.TransferBuffer)[layout::kSettingsComment] = 'X';
+    radio->CommitTransferIfChanged(false);
+    const Bytes before(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize);
+    const struct {
+        int command;
+        const char* question;
+    } cases[] = {{CmdGetData, "Save the changes to mine.kvf before reading the radio?"},
+                 {CmdNew, "mine.kvf has been changed.\nSave file before closing?"}};
+    for (const auto& c : cases) {
+        ui.answer(platform::Answer::Cancel);
+        DispatchCommand(*radio, program, *window, c.command);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, c.question);
+        EXPECT_EQ(ui.messages.back().buttons, platform::Buttons::YesNoCancel);
+    }
+    EXPECT_TRUE(ui.shownDialogs.empty());
+    EXPECT_EQ(Bytes(data.RadioBuffer, data.RadioBuffer + layout::kBlockSize), before);
+    EXPECT_TRUE(radio->file.modified);
 }
 
 // Save after a read offers a name of its own in the data folder, not the file open before, and
@@ -135,7 +162,8 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(ports.created, 2);
     EXPECT_EQ(ports.live().size(), 1u);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -59,17 +59,25 @@ std::unique_ptr<PrintJob> createPrinterJob(std::unique_ptr<QPrinter> printer) {
     return std::make_unique<PrinterJob>(std::move(printer), copies);
 }
 
-std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies) {
+std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies,
+                                                    const std::string& pdfFile) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setCopyCount(copies);
     printer->setCollateCopies(true);
-    if (!lastPdfFile_.empty()) printer->setOutputFileName(QString::fromStdString(lastPdfFile_));
+    const bool again = !lastPdfFile_.empty() && pdfFile == lastOffered_;
+    // Naming the file turns the printer into a PDF one; the dialog still starts on the printer
+    // it would have chosen, unless the last print of this data went to a PDF.
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    printer->setOutputFileName(QString::fromStdString(again ? lastPdfFile_ : pdfFile));
+    if (!again) printer->setOutputFormat(format);
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
     if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         lastPdfFile_ = printer->outputFileName().toStdString();
+        lastOffered_ = pdfFile;
+    }
     return createPrinterJob(std::move(printer));
 }
 

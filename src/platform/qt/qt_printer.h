@@ -12,13 +12,15 @@ namespace platform::qt {
 
 class QtPrinting : public Printing {
   public:
-    // The dialog offers the PDF file last printed to, so printing the same listing again does
-    // not mean typing its name again.
-    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies) override;
+    // The dialog offers the PDF file last printed to when the program offers the same name as
+    // then, so printing the same listing again does not mean typing its name again.
+    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
+                                            const std::string& pdfFile) override;
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 
   private:
     std::string lastPdfFile_;  // the file name chosen the last time a PDF was printed, UTF-8
+    std::string lastOffered_;  // the name the program offered then
 };
 
 // The job for a printer as the print dialog leaves it: a real printer, or a PDF file when the

@@ -46,8 +46,10 @@ std::unique_ptr<RecordingJob> RecordingPrinting::newJob(int copies) {
     return std::make_unique<RecordingJob>(jobs.emplace_back(), settings, whilePrinting, copies);
 }
 
-std::unique_ptr<PrintJob> RecordingPrinting::choosePrinter(Window*, int copies) {
+std::unique_ptr<PrintJob> RecordingPrinting::choosePrinter(Window*, int copies,
+                                                           const std::string& pdfFile) {
     dialogCopies.push_back(copies);
+    dialogPdfFiles.push_back(pdfFile);
     if (cancelDialog) return nullptr;
     return newJob(chosenCopies);
 }

@@ -71,11 +71,13 @@ class RecordingPrinting : public Printing {
     RecordingJob::Hook whilePrinting;
 
     // --- what happened ---
-    std::vector<int> dialogCopies;      // the copies each print dialog was opened with
-    std::deque<PrintRecord> jobs;       // one per printed or previewed job, in order
-    std::vector<std::string> previews;  // the titles of the previews shown
+    std::vector<int> dialogCopies;            // the copies each print dialog was opened with
+    std::vector<std::string> dialogPdfFiles;  // the PDF file each print dialog offered
+    std::deque<PrintRecord> jobs;             // one per printed or previewed job, in order
+    std::vector<std::string> previews;        // the titles of the previews shown
 
-    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies) override;
+    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
+                                            const std::string& pdfFile) override;
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 
   private:
