@@ -54,6 +54,7 @@ struct CloneSession {
     // A cable that gives nothing back at all ends the start sequence this long after it began.
     std::int64_t cableCheckMs = 10000;
     std::int64_t startBeganMs = 0;
+    bool echoSinceStart = false;
     bool waitingForByte = false;
     LineSeen seen;                           // what the line showed, for the diagnosis of a failure
     std::optional<TransferVerdict> verdict;  // once the transfer has ended; the first end decides

@@ -38,7 +38,7 @@ void ShowCableMissing(CloneSession& session) {
 // A cable that has given nothing back since the start sequence began ends it once its time is
 // up, with the cable message (said once: a missed echo may have said it already).
 bool EndIfCableSilent(CloneSession& session) {
-    if (session.seen.echo || !session.startRunning ||
+    if (session.echoSinceStart || !session.startRunning ||
         platform::clock().milliseconds() - session.startBeganMs < session.cableCheckMs)
         return false;
     if (session.cableMissingShown)
@@ -105,6 +105,7 @@ StartSequence::StartSequence(CloneSession& session) : session_(session) {
     session_.startRunning = true;
     session_.cableMissingShown = false;
     session_.startBeganMs = platform::clock().milliseconds();
+    session_.echoSinceStart = false;
 }
 
 StartSequence::~StartSequence() {
@@ -162,7 +163,7 @@ bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bo
     for (int i = 0; i < size; ++i) {
         std::uint8_t echo = 0;
         if (!ReadByteInTime(session, echo)) return false;
-        session.seen.echo = true;
+        session.seen.echo = session.echoSinceStart = true;
     }
     return true;
 }

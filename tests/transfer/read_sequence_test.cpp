@@ -225,6 +225,24 @@ TEST_F(ReadTest, MissingEchoOfTheRequestOnlyOrNoModelReply) {
     EXPECT_EQ(ui.messages[0].caption, "Commication Error");
 }
 
+// The cable check counts from each start: a cable that went silent after a Retry ends the
+// next start ten seconds after its OK, as it would the first.
+TEST_F(ReadTest, TheCableCheckCountsFromEachStart) {
+    auto& fake = Radio(Pattern(), {.corrupt = 300});
+    ui.answer(platform::Answer::Retry);
+    EXPECT_FALSE(Read([&](HeadlessDialog& d) {
+        Play(d, 15);
+        ASSERT_TRUE(d.isEnabled(IDOK));
+        fake.cableLeft = 0;
+        const auto before = clock.milliseconds();
+        ui.click(d, IDOK);
+        EXPECT_TRUE(d.ended());
+        EXPECT_LE(clock.milliseconds() - before, 10100);
+    }));
+    EXPECT_EQ(session->verdict->message, kCable);
+    EXPECT_EQ(TransferImage(), untouched);
+}
+
 TEST_F(ReadTest, FirstBytePreambleEndsThePingingOfAPhase) {
     Radio(Pattern());
     int pings = 0;
