@@ -89,7 +89,7 @@ int QueryModel(CRadio& radio, CloneSession& session, int replyBytes) {
         std::uint8_t byte = 0;
         if (!ReadByteInTime(session, byte)) {
             if (session.ended()) return 1;
-            ShowStartMessage(session, kNoRadioResponse);
+            ShowStartMessage(session, Told(session, kNoRadioResponse).c_str());
             radio.ArmTransfer(session);
             return 1;
         }

@@ -6,11 +6,6 @@
 
 namespace {
 
-const std::string kNoAnswer =
-    "Diagnosis: the cable echoes but the radio does not answer: it is off or not in clone mode. "
-    "Turn the radio off, remove the display unit, connect the cable to the main radio unit and "
-    "start again.";
-
 // The most telling sign decides: a gone device over everything, a refusal or damage over a
 // stop, a stop over a radio that never answered, and that over a silent cable.
 TEST(DiagnosisTest, TheMostTellingSignDecides) {
@@ -19,7 +14,7 @@ TEST(DiagnosisTest, TheMostTellingSignDecides) {
         std::string words;
     } cases[] = {
         {{}, kNoEchoDiagnosis},
-        {{.echo = true}, kNoAnswer},
+        {{.echo = true}, kNoAnswerDiagnosis},
         {{.echo = true, .answer = true, .streamBytes = 0, .streamSize = 4851}, StoppedDiagnosis(0)},
         {{.echo = true, .answer = true, .streamBytes = 3000, .streamSize = 4851},
          StoppedDiagnosis(3000)},

@@ -221,7 +221,8 @@ TEST_F(ReadTest, MissingEchoOfTheRequestOnlyOrNoModelReply) {
     ui.messages.clear();
     Radio(Pattern(), {.noReply = true});
     EXPECT_TRUE(Read([&](HeadlessDialog& d) { Play(d, 10); }));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Time out waiting for Radio response"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  Told("Time out waiting for Radio response", kNoAnswerDiagnosis)});
     EXPECT_EQ(ui.messages[0].caption, "Commication Error");
 }
 

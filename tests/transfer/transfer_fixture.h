@@ -18,6 +18,10 @@ inline const std::string kPulled = "The cable was disconnected during the transf
 // The diagnoses a window shows below a failure.
 inline const std::string kNoEchoDiagnosis =
     "Diagnosis: no echo from the cable: it is not connected, or another port is chosen.";
+inline const std::string kNoAnswerDiagnosis =
+    "Diagnosis: the cable echoes but the radio does not answer: it is off or not in clone mode. "
+    "Turn the radio off, remove the display unit, connect the cable to the main radio unit and "
+    "start again.";
 inline const std::string kCorruptDiagnosis =
     "Diagnosis: the data came corrupted by line noise: use a shorter cable or another adapter.";
 inline const std::string kRefusedDiagnosis =

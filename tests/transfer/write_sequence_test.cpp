@@ -113,11 +113,12 @@ TEST_F(WriteTest, NoModelReplyOrNoEchoOfTheRequestLeavesOkOn) {
     const struct {
         sim::Faults faults;
         int cable;
-        const char* message;
-    } cases[] = {{{.noReply = true}, -1, "Time out waiting for Radio response"},
-                 {{},
-                  20 * 6 + 10 + 20 * 6,
-                  "E3: Cloning Cable is not connected to the currently selected port"}};
+        std::string message;
+    } cases[] = {
+        {{.noReply = true}, -1, Told("Time out waiting for Radio response", kNoAnswerDiagnosis)},
+        {{},
+         20 * 6 + 10 + 20 * 6,
+         "E3: Cloning Cable is not connected to the currently selected port"}};
     for (const auto& c : cases) {
         ui.messages.clear();
         Radio(Bytes(frames::kImageSize, 0), c.faults).cableLeft = c.cable;
