@@ -41,6 +41,7 @@ bool AddFault(const std::string& text, Faults& faults) {
     } table[] = {
         {"no-echo", &Faults::noEcho, nullptr},
         {"no-reply", &Faults::noReply, nullptr},
+        {"radio-off", &Faults::radioOff, nullptr},
         {"bad-end", &Faults::badEnd, nullptr},
         {"reject", &Faults::reject, nullptr},
         {"split-result", &Faults::splitResult, nullptr},
@@ -75,6 +76,7 @@ std::vector<Piece> RadioSide::receive(const std::uint8_t* bytes, int count) {
     std::vector<Piece> out;
     if (faults_.noEcho || count <= 0) return out;
     out.push_back({std::vector<std::uint8_t>(bytes, bytes + count), 0, true});
+    if (faults_.radioOff) return out;
     for (int i = 0; i < count; ++i) {
         const std::uint8_t b = bytes[i];
         if (frame_.empty() && b != frames::kPreamble) continue;  // between frames: noise

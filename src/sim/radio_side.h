@@ -17,6 +17,7 @@ namespace sim {
 struct Faults {
     bool noEcho = false;       // the cable is on another port: nothing comes back
     bool noReply = false;      // no answer to the model query
+    bool radioOff = false;     // the cable echoes, but the radio never answers
     int stopAfter = -1;        // the stream stops after this many bytes
     int corrupt = -1;          // the stream character at this offset is damaged
     bool badEnd = false;       // the end frame's command byte is wrong

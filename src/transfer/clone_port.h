@@ -46,6 +46,8 @@ class ClonePort {
     // The device behind an identifier from PortId, or nullptr when that port is not open (or
     // has just been closed because its device went away).
     platform::SerialPort* CommDevice(int commId);
+    // The port was closed because its device went away.
+    bool IsPortLost() const { return portLost; }
 
   private:
     // Opens the path as the device of PortNumber.

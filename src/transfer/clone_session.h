@@ -18,7 +18,9 @@
 
 struct CloneSession {
     CloneSession(CRadio& radio, ClonePort& clonePort, std::uint8_t* image)
-        : radio(radio), port(clonePort), transferImage(image) {}
+        : radio(radio), port(clonePort), transferImage(image) {
+        seen.streamSize = frames::kStreamSize;
+    }
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 
@@ -49,7 +51,12 @@ struct CloneSession {
     // next wait once the transfer has ended.
     bool startRunning = false;
     bool cableMissingShown = false;
+    // A cable that gives nothing back at all ends the start sequence this long after it began.
+    std::int64_t cableCheckMs = 10000;
+    std::int64_t startBeganMs = 0;
+    bool echoSinceStart = false;
     bool waitingForByte = false;
+    LineSeen seen;                           // what the line showed, for the diagnosis of a failure
     std::optional<TransferVerdict> verdict;  // once the transfer has ended; the first end decides
     ProgressBar progress;                    // the transfer dialog's, bound while it shows one
 };

@@ -1,5 +1,7 @@
 // Reading the radio: the start sequence on OK, then the stream collected as it arrives, checked
 // and unpacked once it is complete.
+#include <algorithm>
+
 #include "radio/radio.h"
 #include "transfer/clone_frames.h"
 #include "transfer/transfer_sequences.h"
@@ -9,10 +11,11 @@ namespace {
 constexpr int kReadPhases = 2;
 
 void CheckCompleteStream(CRadio& radio, CloneSession& session) {
-    if (!frames::HasEndFrame(session.frameStream.data()))
-        return AskAndRearm(session, "Receive Failed", false);
+    session.seen.corrupted = !frames::HasEndFrame(session.frameStream.data());
+    if (session.seen.corrupted) return AskAndRearm(session, "Receive Failed", false);
     if (radio.ParseCloneData(session))
         return EndTransfer(session, {TransferVerdict::Outcome::Done});
+    session.seen.corrupted = true;
     AskAndRearm(session, "Receive Checksum Failed", true);
 }
 
@@ -23,6 +26,7 @@ void TestCommError(CloneSession& session) {
     if (!port || !port->takeError() || session.streamPos >= 2) return;
     session.streamPos = 0;
     if (--session.errorRetries > 0) return;
+    session.seen.corrupted = true;
     AskAndRearm(session, "Bad Receive Data", false);
 }
 
@@ -73,6 +77,8 @@ void CRadio::OnReadNotify(CloneSession& session, std::uint32_t flags) {
         if (taken > 0) {
             session.idleTicks = kIdleTicks;
             session.streamPos += taken;
+            session.seen.answer = true;
+            session.seen.streamBytes = std::max(session.seen.streamBytes, session.streamPos);
             session.progress.ProgressSetPosition(session.streamPos);
             if (session.streamPos == frames::kStreamSize) {
                 CheckCompleteStream(*this, session);

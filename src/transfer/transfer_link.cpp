@@ -1,6 +1,7 @@
 // The transfer's hold on the port: arming and disarming it, the echo of every byte the program
 // sends, the ping and the model query, and the end of the transfer.
 #include <array>
+#include <string>
 #include <utility>
 
 #include "platform/clock.h"
@@ -22,24 +23,49 @@ constexpr int kByteWaitSliceMs = 50;
 
 enum class Wait { ForByte, ForRoom };
 
+// A failure as a window tells it: the text, and below it the diagnosis of what the line has
+// shown so far. The console prints the diagnosis once, after the transfer.
+std::string Told(const CloneSession& session, const std::string& text) {
+    return session.owner ? text + "\n\n" + Diagnose(session.seen) : text;
+}
+
 // The cable message, once a transfer.
 void ShowCableMissing(CloneSession& session) {
     if (std::exchange(session.cableMissingShown, true)) return;
-    ShowStartMessage(session, kCableMissing);
+    ShowStartMessage(session, Told(session, kCableMissing).c_str());
+}
+
+// A cable that has given nothing back since the start sequence began ends it once its time is
+// up, with the cable message (said once: a missed echo may have said it already).
+bool EndIfCableSilent(CloneSession& session) {
+    if (session.echoSinceStart || !session.startRunning ||
+        platform::clock().milliseconds() - session.startBeganMs < session.cableCheckMs)
+        return false;
+    if (session.cableMissingShown)
+        EndTransfer(session, {TransferVerdict::Outcome::Failed, kCableMissing});
+    else
+        FailTransfer(session, kCableMissing, kStartCaption);
+    return true;
 }
 
 // Repeats the step on the port until it succeeds, the deadline has passed, the transfer has
-// ended or the port has gone (the port is looked up afresh, as a wait may see it closed).
-// Between tries it sleeps on the port until a byte comes, or pauses while the port has no room.
+// ended, the port has gone (the port is looked up afresh, as a wait may see it closed) or a
+// silent cable's time is up. Between tries it sleeps on the port until a byte comes, or pauses
+// while the port has no room.
 template <class Step>
 bool InTime(CloneSession& session, Wait wait, Step step) {
     platform::Clock& clock = platform::clock();
     const std::int64_t begin = clock.calendarSeconds();
     for (;;) {
         platform::SerialPort* port = TransferPort(session);
-        if (!port) return false;
+        if (!port) {
+            EndIfCableGone(session);
+            return false;
+        }
         if (step(*port)) return true;
-        if (session.ended() || clock.calendarSeconds() - begin > kByteDeadlineSeconds) return false;
+        if (session.ended() || EndIfCableSilent(session) ||
+            clock.calendarSeconds() - begin > kByteDeadlineSeconds)
+            return false;
         session.waitingForByte = true;
         if (wait == Wait::ForByte && !port->waitForBytes(kByteWaitSliceMs))
             platform::runEventPump();
@@ -63,10 +89,11 @@ int QueryModel(CRadio& radio, CloneSession& session, int replyBytes) {
         std::uint8_t byte = 0;
         if (!ReadByteInTime(session, byte)) {
             if (session.ended()) return 1;
-            ShowStartMessage(session, kNoRadioResponse);
+            ShowStartMessage(session, Told(session, kNoRadioResponse).c_str());
             radio.ArmTransfer(session);
             return 1;
         }
+        session.seen.answer = true;
     }
     radio.ArmTransfer(session);
     return 0;
@@ -77,6 +104,8 @@ int QueryModel(CRadio& radio, CloneSession& session, int replyBytes) {
 StartSequence::StartSequence(CloneSession& session) : session_(session) {
     session_.startRunning = true;
     session_.cableMissingShown = false;
+    session_.startBeganMs = platform::clock().milliseconds();
+    session_.echoSinceStart = false;
 }
 
 StartSequence::~StartSequence() {
@@ -87,17 +116,25 @@ void EndTransfer(CloneSession& session, TransferVerdict verdict) {
     if (session.ended()) return;
     session.listening = false;
     StopSerialNotifications(session);
+    if (!verdict.done()) verdict.diagnosis = Diagnose(session.seen);
     session.verdict = std::move(verdict);
 }
 
 void FailTransfer(CloneSession& session, const std::string& message, const char* caption) {
-    platform::host().messageBox(session.owner, message, caption, platform::Icon::None,
-                                platform::Buttons::Ok);
+    platform::host().messageBox(session.owner, Told(session, message), caption,
+                                platform::Icon::None, platform::Buttons::Ok);
     EndTransfer(session, {TransferVerdict::Outcome::Failed, message});
 }
 
+bool EndIfCableGone(CloneSession& session) {
+    if (session.ended() || !session.port.IsPortLost()) return false;
+    session.seen.cableGone = true;
+    FailTransfer(session, kCableDisconnected, kQuestionCaption);
+    return true;
+}
+
 void AskAndRearm(CloneSession& session, const char* question, bool offerStart) {
-    if (!session.radio.DisarmTransfer(session, question))
+    if (!session.radio.DisarmTransfer(session, Told(session, question).c_str()))
         return EndTransfer(session, {TransferVerdict::Outcome::Failed, question});
     if (!session.radio.ArmTransfer(session) || !offerStart) return;
     session.startOffered = true;
@@ -126,6 +163,7 @@ bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bo
     for (int i = 0; i < size; ++i) {
         std::uint8_t echo = 0;
         if (!ReadByteInTime(session, echo)) return false;
+        session.seen.echo = session.echoSinceStart = true;
     }
     return true;
 }
@@ -152,6 +190,7 @@ void ShowStartMessage(CloneSession& session, const char* text) {
 int CRadio::ArmTransfer(CloneSession& session) {
     platform::SerialPort* port = TransferPort(session);
     if (!port) {
+        if (EndIfCableGone(session)) return 0;
         FailTransfer(session, "Cannot access communications port", "");
         return 0;
     }

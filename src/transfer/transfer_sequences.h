@@ -27,6 +27,7 @@ inline constexpr const char* kCableMissing =
     "INFO: Cloning Cable is not connected to the currently selected port";
 inline constexpr const char* kNoRadioResponse = "Time out waiting for Radio response";
 inline constexpr const char* kReceiveTimeout = "Receive Timeout";  // the stream fell silent
+inline constexpr const char* kCableDisconnected = "The cable was disconnected during the transfer.";
 
 // The read borrows the write's dialog, with a caption and an instruction of its own.
 inline constexpr const char* kReadCaption = "Get Data From Radio";
@@ -64,10 +65,13 @@ class StartSequence {
 };
 
 // Ends the transfer with its verdict, unless it has ended already: it stops listening, and a
-// start sequence that may be running stops at its next wait.
+// start sequence that may be running stops at its next wait. A verdict that is not done gets
+// the diagnosis of what the session saw.
 void EndTransfer(CloneSession& session, TransferVerdict verdict);
 // Tells the user why the transfer cannot go on, then ends it as failed with that message.
 void FailTransfer(CloneSession& session, const std::string& message, const char* caption);
+// Ends the transfer as failed once its device has gone away (a pulled cable); true then.
+bool EndIfCableGone(CloneSession& session);
 // Stops listening and asks the question with Retry and Cancel. Retry listens again, and with
 // offerStart OK starts the transfer over; Cancel ends it as failed with the question.
 void AskAndRearm(CloneSession& session, const char* question, bool offerStart);

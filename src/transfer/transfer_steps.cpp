@@ -61,9 +61,10 @@ void StartTransfer(CloneSession& session, TransferDirection direction) {
 }
 
 // While the start sequence waits for a byte it reads the port itself, and the next tick polls
-// again.
+// again. Every tick looks for the device, so a pulled cable ends the transfer at once.
 void TickTransfer(CloneSession& session, TransferDirection direction) {
-    if (session.listening && !session.waitingForByte) StepsOf(direction).tick(session);
+    if (session.waitingForByte || (!TransferPort(session) && EndIfCableGone(session))) return;
+    if (session.listening) StepsOf(direction).tick(session);
 }
 
 void NotifyTransfer(CloneSession& session, TransferDirection direction, std::uint32_t flags) {

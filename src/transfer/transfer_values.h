@@ -21,12 +21,28 @@ inline TransferProgress ProgressAt(std::int32_t position, std::int32_t maximum) 
     return {std::min<std::int32_t>((position * 1000 / maximum + 5) / 10, 100)};
 }
 
+// What a transfer heard of the line, from which its failure is told apart.
+struct LineSeen {
+    bool echo = false;       // the cable gave back a byte the program sent
+    bool answer = false;     // the radio sent something of its own
+    int streamBytes = 0;     // the most of the frame stream that came or went
+    int streamSize = 0;      // the whole stream
+    bool corrupted = false;  // a stream came damaged
+    bool refused = false;    // the radio answered a write as failed
+    bool cableGone = false;  // the device went away
+};
+
+// The one line that says why a transfer with these sightings failed: "Diagnosis: ...".
+std::string Diagnose(const LineSeen& seen);
+
 // How a transfer ended: the image came or went whole, the user cancelled it, or it failed with
 // the message the user was told (a question answered with Cancel, a port that was not there).
+// One that did not end done carries what the line showed of why.
 struct TransferVerdict {
     enum class Outcome { Done, Cancelled, Failed };
     Outcome outcome = Outcome::Done;
-    std::string message;  // of a failure
+    std::string message;    // of a failure
+    std::string diagnosis;  // of an end that is not done: Diagnose of what the session saw
 
     bool done() const { return outcome == Outcome::Done; }
     bool operator==(const TransferVerdict&) const = default;

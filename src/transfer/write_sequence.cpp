@@ -31,10 +31,11 @@ void ScanForResult(CloneSession& session, platform::SerialPort& port) {
     while (port.read(&byte, 1) == 1) {
         session.resultCurrent = byte;
         if (session.resultPrevious == frames::CmdResult) {
+            session.seen.answer = true;
             if (session.resultCurrent == frames::kResultSuccess)
                 return EndTransfer(session, {TransferVerdict::Outcome::Done});
-            if (session.resultCurrent == frames::kResultFailure)
-                return AskAndRearm(session, "Data Download Failed", true);
+            session.seen.refused = session.resultCurrent == frames::kResultFailure;
+            if (session.seen.refused) return AskAndRearm(session, "Data Download Failed", true);
         }
         session.resultPrevious = session.resultCurrent;
     }
@@ -53,6 +54,12 @@ void DrainEcho(CloneSession& session, platform::SerialPort& port) {
         total += n;
     }
     session.echoBusy = false;
+}
+
+// The progress, and the most of the stream that has gone.
+void NoteSent(CloneSession& session) {
+    session.progress.ProgressSetPosition(session.streamPos);
+    session.seen.streamBytes = std::max(session.seen.streamBytes, session.streamPos);
 }
 
 }  // namespace
@@ -89,11 +96,11 @@ void CRadio::SendNextFrame(CloneSession& session) {
     if (pos < frames::kEndFrameOffset) {
         session.lastWriteCount = port->write(stream + pos, FrameLengthAt(stream, pos));
         pos += session.lastWriteCount;
-        session.progress.ProgressSetPosition(pos);
+        NoteSent(session);
         return;
     }
     pos += port->write(stream + pos, frames::kStreamSize - pos);
-    session.progress.ProgressSetPosition(pos);
+    NoteSent(session);
     if (pos < frames::kStreamSize) return;
     session.endFrameSent = true;
     session.transferStarted = false;

@@ -194,7 +194,8 @@ TEST_F(CliTransferTest, FaultsFailWithTheirMessagesAndNoFile) {
         {"write", "no-reply", "Commication Error: Time out waiting for Radio response"},
     };
     for (const auto& c : cases) {
-        Sim sim(dir / "tty", {"--fault", c.fault});
+        // Not once: a radio that ends after its stream would be a cable pulled.
+        Sim sim(dir / "tty", {"--fault", c.fault}, false);
         const auto file = dir / (std::string(c.command) == "read" ? "fail.kvf" : "radio.kvf");
         const CliResult run =
             RunCli(Command(c.command) + " --port " + (dir / "tty").string() + " " + file.string());
@@ -233,26 +234,20 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
         const char* command;
         const char* fault;
         const char* retries;
-        bool radioDiesWhileSending;
         int status;
         std::vector<std::string> messages;  // in this order
     } cases[] = {
-        {"read", "stop-after=0", "0", false, 1, {"Communications Error: Receive Timeout"}},
-        {"read", "bad-end", "1", false, 1, {"Receive Failed", "Receive Timeout"}},
-        {"write", "", "0", true, 1, {"Commication Error: Time out waiting for Radio"}},
-        {"read", "no-reply", "0", false, 0, {"Time out waiting for Radio response", "100%"}},
+        {"read", "stop-after=0", "0", 1, {"Communications Error: Receive Timeout"}},
+        {"read", "bad-end", "1", 1, {"Receive Failed", "Receive Timeout"}},
+        {"read", "no-reply", "0", 0, {"Time out waiting for Radio response", "100%"}},
         // The cable on another port: the whole check ends, not each of its 40 pings.
-        {"read", "no-echo", "0", false, 1, {"Commication Error: INFO: Cloning Cable is not"}},
-        {"write", "no-echo", "0", false, 1, {"Commication Error: INFO: Cloning Cable is not"}},
+        {"read", "no-echo", "0", 1, {"Commication Error: INFO: Cloning Cable is not"}},
+        {"write", "no-echo", "0", 1, {"Commication Error: INFO: Cloning Cable is not"}},
     };
     for (const auto& c : cases) {
         Sim sim(dir / "tty", withFault(c.fault), false);
         Cli cli(dir, Forced({c.command, "--timeout", "2", "--retries", c.retries, "--port",
                              (dir / "tty").string(), fileFor(c.command)}));
-        if (c.radioDiesWhileSending) {
-            ASSERT_TRUE(cli.waitForText("#")) << cli.err();
-            sim.signal(SIGKILL);
-        }
         EXPECT_EQ(cli.status(60), c.status) << c.fault << cli.err();
         std::size_t at = 0;
         for (const auto& message : c.messages) {
@@ -261,6 +256,74 @@ TEST_F(CliTransferTest, ASilentLineEndsTheTransfer) {
         }
         EXPECT_EQ(std::filesystem::exists(dir / "read.kvf"), c.status == 0) << c.fault;
         std::filesystem::remove(dir / "read.kvf");
+    }
+}
+
+// With the default timeout too, a cable that gives nothing back ends the cable check in its
+// time, not after every ping has waited out its deadline.
+TEST_F(CliTransferTest, TheDefaultTimeoutBoundsTheCableCheck) {
+    for (const char* command : {"read", "write"}) {
+        Sim sim(dir / "tty", withFault("no-echo"), false);
+        const auto begin = std::chrono::steady_clock::now();
+        Cli cli(dir, Forced({command, "--port", (dir / "tty").string(), fileFor(command)}));
+        EXPECT_EQ(cli.status(30), 1) << command << cli.err();
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(12)) << command;
+        EXPECT_NE(cli.err().find("Cloning Cable is not connected"), std::string::npos)
+            << command << cli.err();
+    }
+}
+
+// The radio's end going away in the middle of a transfer is a pulled cable: it is said within
+// two seconds, and nothing is saved.
+TEST_F(CliTransferTest, APulledCableEndsTheTransferAtOnce) {
+    const struct {
+        const char* command;
+        const char* fault;
+    } cases[] = {{"read", "stop-after=3000"}, {"write", ""}};
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", withFault(c.fault), false);
+        Cli cli(dir, Forced({c.command, "--timeout", "600", "--port", (dir / "tty").string(),
+                             fileFor(c.command)}));
+        ASSERT_TRUE(cli.waitForText("#")) << cli.err();
+        sim.signal(SIGKILL);
+        EXPECT_EQ(cli.status(2), 1) << c.command << cli.err();
+        for (const char* said : {"Communications Error: The cable was disconnected during the "
+                                 "transfer.",
+                                 "\nDiagnosis: the cable was unplugged"})
+            EXPECT_NE(cli.err().find(said), std::string::npos) << c.command << cli.err();
+        EXPECT_FALSE(std::filesystem::exists(dir / "read.kvf")) << c.command;
+    }
+}
+
+// Every failed transfer ends with one line that tells its cause apart from the others.
+TEST_F(CliTransferTest, EveryFailureEndsWithOneDiagnosis) {
+    const struct {
+        const char* command;
+        const char* fault;
+        const char* diagnosis;
+    } cases[] = {
+        {"read", "no-echo", "Diagnosis: no echo from the cable: it is not connected, or another"},
+        {"write", "no-echo", "Diagnosis: no echo from the cable"},
+        {"read", "radio-off",
+         "Diagnosis: the cable echoes but the radio does not answer: it is "
+         "off or not in clone mode. Turn the radio off, remove the display"},
+        {"write", "radio-off", "Diagnosis: the cable echoes but the radio does not answer"},
+        {"read", "stop-after=3000",
+         "Diagnosis: the transfer stopped after 3000 of 4851 bytes: a "
+         "loose plug, or the radio left clone mode. Push the plug"},
+        {"read", "corrupt=1000", "Diagnosis: the data came corrupted by line noise: use a shorter"},
+        {"write", "reject", "Diagnosis: the radio refused the data it was sent"},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", withFault(c.fault), false);
+        Cli cli(dir, Forced({c.command, "--timeout", "2", "--port", (dir / "tty").string(),
+                             fileFor(c.command)}));
+        EXPECT_EQ(cli.status(60), 1) << c.fault << cli.err();
+        const std::string err = cli.err();
+        const auto at = err.find("\n" + std::string(c.diagnosis));
+        EXPECT_NE(at, std::string::npos) << c.fault << '\n' << err;
+        EXPECT_EQ(err.find("Diagnosis:", at + 2), std::string::npos) << c.fault << '\n' << err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "read.kvf")) << c.fault;
     }
 }
 

@@ -102,7 +102,9 @@ TEST_F(CloneDialogsTest, WriteIsConfirmedAndADamagedReadIsRefused) {
     ui.answer(platform::Answer::Cancel);
     EXPECT_FALSE(ReadFromRadio(*radio, clonePort, nullptr, ImageOf(data.TransferBuffer)));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Receive Checksum Failed");
+    EXPECT_EQ(ui.messages[0].text,
+              "Receive Checksum Failed\n\nDiagnosis: the data came corrupted by line noise: use a "
+              "shorter cable or another adapter.");
 }
 
 }  // namespace

@@ -146,6 +146,19 @@ TEST(RadioSide, FaultsShowAsNamed) {
         EXPECT_TRUE(Exchange::Answer(x.send(kModelQueryFrame)).empty());
     }
     {
+        // The cable echoes every frame, and the radio takes none of them.
+        Exchange x(with("radio-off"));
+        for (const Bytes& frame : {Bytes(kModelQueryFrame.begin(), kModelQueryFrame.end()),
+                                   Bytes(kReadRequestFrame.begin(), kReadRequestFrame.end())}) {
+            const auto pieces = x.send(frame);
+            ASSERT_EQ(pieces.size(), 1u);
+            EXPECT_TRUE(pieces[0].echo);
+        }
+        x.send(kWriteRequestFrame);
+        EXPECT_EQ(x.send(StreamOf(ImageOfValue(1))).size(), 1u);
+        EXPECT_EQ(x.radio.image()[0], 0x42);
+    }
+    {
         Exchange x(with("stop-after=1000"));
         EXPECT_EQ(Exchange::Answer(x.send(kReadRequestFrame)).size(), 1000u);
     }

@@ -65,9 +65,10 @@ TEST_F(ReadTest, BadStreamsAskAndCancelLeavesTheImage) {
     const struct {
         const char* fault;
         const char* question;
-    } cases[] = {{"bad-end", "Receive Failed"},
-                 {"corrupt=300", "Receive Checksum Failed"},
-                 {"stop-after=2000", "Receive Timeout"}};
+        std::string diagnosis;
+    } cases[] = {{"bad-end", "Receive Failed", kCorruptDiagnosis},
+                 {"corrupt=300", "Receive Checksum Failed", kCorruptDiagnosis},
+                 {"stop-after=2000", "Receive Timeout", StoppedDiagnosis(2000)}};
     for (const auto& c : cases) {
         ui.messages.clear();
         sim::Faults faults;
@@ -77,7 +78,7 @@ TEST_F(ReadTest, BadStreamsAskAndCancelLeavesTheImage) {
         EXPECT_FALSE(Read([&](HeadlessDialog& d) { Play(d, 30); })) << c.fault;
         EXPECT_EQ(TransferImage(), untouched) << c.fault;
         ASSERT_EQ(ui.messages.size(), 1u) << c.fault;
-        EXPECT_EQ(ui.messages[0].text, c.question);
+        EXPECT_EQ(ui.messages[0].text, Told(c.question, c.diagnosis));
         EXPECT_EQ(ui.messages[0].caption, "Communications Error");
         EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::RetryCancel);
     }
@@ -96,7 +97,8 @@ TEST_F(ReadTest, TimeoutComesTenTicksAfterTheLastByte) {
         Ticks(d, 30, [&] { ticks += ui.messages.empty(); });
     });
     EXPECT_EQ(ticks, 9);  // the tenth tick asks
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Receive Timeout"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{Told("Receive Timeout", StoppedDiagnosis(1000))});
 }
 
 TEST_F(ReadTest, NothingAfterTheRequestWaitsUntilCancel) {
@@ -115,7 +117,8 @@ TEST_F(ReadTest, RetryAfterAFailedEndTestListensAgain) {
     ui.answer(platform::Answer::Retry);
     EXPECT_TRUE(Read([&](HeadlessDialog& d) {
         Play(d, 5);
-        ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Receive Failed"});
+        ASSERT_EQ(MessageTexts(),
+                  std::vector<std::string>{Told("Receive Failed", kCorruptDiagnosis)});
         EXPECT_FALSE(d.isEnabled(IDOK));
         EXPECT_TRUE(session->transferStarted);
         EXPECT_EQ(session->streamPos, 0);
@@ -158,7 +161,8 @@ TEST_F(ReadTest, TenthCommErrorAtTheStartAsksBadReceiveData) {
         }
     }));
     EXPECT_EQ(errors, 10);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Bad Receive Data"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{Told("Bad Receive Data", kCorruptDiagnosis)});
 }
 
 // A comm event is tested even when the same notification brought bytes: a line error with
@@ -187,21 +191,20 @@ TEST_F(ReadTest, AStreamSentBeforeOkIsRead) {
     EXPECT_TRUE(port->written.empty());
 }
 
+// No radio: nothing comes back. Each ping waits out its deadline of 3 to 4 seconds, and ten
+// seconds after OK without a byte back the read ends with the cable message, said once.
 TEST_F(ReadTest, CableOnAnotherPort) {
-    // No radio: nothing comes back. Every ping waits out its deadline of 3 to 4 seconds.
     EXPECT_FALSE(Read([&](HeadlessDialog& d) {
         const auto before = clock.milliseconds();
         ui.click(d, IDOK);
-        EXPECT_GE(clock.milliseconds() - before, 42 * 3000);  // the request's echo as well
-        EXPECT_LE(clock.milliseconds() - before, 42 * 4010);
-        EXPECT_FALSE(d.isEnabled(IDOK));
-        Ticks(d, 20);
-        EXPECT_FALSE(d.ended());
-        ui.click(d, platform::IDCANCEL);
+        EXPECT_GE(clock.milliseconds() - before, 10000);
+        EXPECT_LE(clock.milliseconds() - before, 10100);
+        EXPECT_TRUE(d.ended());
     }));
-    // Said once, at the first missed echo; the request's own message still follows.
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kCable, kE2}));
-    for (const auto& m : ui.messages) EXPECT_EQ(m.caption, "Commication Error");
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Told(kCable, kNoEchoDiagnosis)}));
+    EXPECT_EQ(ui.messages[0].caption, "Commication Error");
+    EXPECT_EQ(session->verdict,
+              (TransferVerdict{TransferVerdict::Outcome::Failed, kCable, kNoEchoDiagnosis}));
     EXPECT_EQ(TransferImage(), untouched);
 }
 
@@ -218,8 +221,27 @@ TEST_F(ReadTest, MissingEchoOfTheRequestOnlyOrNoModelReply) {
     ui.messages.clear();
     Radio(Pattern(), {.noReply = true});
     EXPECT_TRUE(Read([&](HeadlessDialog& d) { Play(d, 10); }));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Time out waiting for Radio response"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  Told("Time out waiting for Radio response", kNoAnswerDiagnosis)});
     EXPECT_EQ(ui.messages[0].caption, "Commication Error");
+}
+
+// The cable check counts from each start: a cable that went silent after a Retry ends the
+// next start ten seconds after its OK, as it would the first.
+TEST_F(ReadTest, TheCableCheckCountsFromEachStart) {
+    auto& fake = Radio(Pattern(), {.corrupt = 300});
+    ui.answer(platform::Answer::Retry);
+    EXPECT_FALSE(Read([&](HeadlessDialog& d) {
+        Play(d, 15);
+        ASSERT_TRUE(d.isEnabled(IDOK));
+        fake.cableLeft = 0;
+        const auto before = clock.milliseconds();
+        ui.click(d, IDOK);
+        EXPECT_TRUE(d.ended());
+        EXPECT_LE(clock.milliseconds() - before, 10100);
+    }));
+    EXPECT_EQ(session->verdict->message, kCable);
+    EXPECT_EQ(TransferImage(), untouched);
 }
 
 TEST_F(ReadTest, FirstBytePreambleEndsThePingingOfAPhase) {
@@ -240,7 +262,7 @@ TEST_F(ReadTest, WithoutAPortTheDialogEndsAtOnce) {
     clonePort.ClosePort();
     EXPECT_FALSE(Read([&](HeadlessDialog&) { ADD_FAILURE() << "the dialog stayed open"; }));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Cannot access communications port");
+    EXPECT_EQ(ui.messages[0].text, Told("Cannot access communications port", kNoEchoDiagnosis));
     EXPECT_EQ(ui.messages[0].caption, "");
 }
 
@@ -252,6 +274,33 @@ TEST_F(ReadTest, CancelDuringTheStreamChangesNothing) {
     }));
     EXPECT_EQ(TransferImage(), untouched);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// A cable pulled in the middle of the stream, or of the start, ends the read at the next tick
+// or wait with its own message; the image stays as it was.
+TEST_F(ReadTest, ACablePulledEndsTheReadAtOnce) {
+    const std::string told = Told(kPulled, kCableGoneDiagnosis);
+    Radio(Pattern(), {.stopAfter = 2400});
+    EXPECT_FALSE(Read([&](HeadlessDialog& d) {
+        Play(d, 2);
+        port->gone = true;
+        Ticks(d, 1);
+        EXPECT_TRUE(d.ended());
+    }));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{told});
+    EXPECT_EQ(ui.messages[0].caption, "Communications Error");
+    EXPECT_EQ(session->verdict->message, kPulled);
+    EXPECT_EQ(TransferImage(), untouched);
+
+    ui.messages.clear();
+    Radio(Pattern()).cableLeft = 3 * 6;
+    clock.onPause = [&] {
+        if (port->written.size() >= 3 * 6) port->gone = true;
+    };
+    EXPECT_FALSE(Read([&](HeadlessDialog& d) { ui.click(d, IDOK); }));
+    clock.onPause = nullptr;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{told});
+    EXPECT_EQ(TransferImage(), untouched);
 }
 
 // While the start waits for a byte the window is repainted, and the ticks and notifications

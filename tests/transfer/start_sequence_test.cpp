@@ -28,7 +28,7 @@ class StartSequenceTest : public TransferTest {
     }
 };
 
-// Cancel comes while the fourth ping waits for its echo; an OK pressed before it is passed
+// Cancel comes while the third ping waits for its echo; an OK pressed before it is passed
 // over. Nothing more goes out and nothing more is said once the dialog has ended.
 TEST_F(StartSequenceTest, CancelWhilePingingEndsTheStart) {
     for (const auto& direction : kDirections) {
@@ -38,7 +38,7 @@ TEST_F(StartSequenceTest, CancelWhilePingingEndsTheStart) {
         std::size_t writtenAtCancel = 0;
         clock.onPause = [&] {
             if (PingsWritten() == 2 && !dialog->ended()) ui.click(*dialog, IDOK);
-            if (PingsWritten() < 4 || dialog->ended()) return;
+            if (PingsWritten() < 3 || dialog->ended()) return;
             writtenAtCancel = port->written.size();
             ui.click(*dialog, IDCANCEL);
         };
@@ -49,8 +49,9 @@ TEST_F(StartSequenceTest, CancelWhilePingingEndsTheStart) {
         })) << direction.name;
         clock.onPause = nullptr;
         EXPECT_EQ(port->written.size(), writtenAtCancel) << direction.name;
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCable}) << direction.name;
-        EXPECT_LT(clock.milliseconds() - before, 4 * 4010) << direction.name;
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{Told(kCable, kNoEchoDiagnosis)})
+            << direction.name;
+        EXPECT_LT(clock.milliseconds() - before, 3 * 4010) << direction.name;
         EXPECT_FALSE(port->hasArrivalCall()) << direction.name;
     }
 }
@@ -64,14 +65,15 @@ TEST_F(StartSequenceTest, APortLostWhilePingingEndsTheStart) {
         clonePort.OpenPort(nullptr, kCloneLineSettings);
         const auto opened = clock.milliseconds();
         clock.onPause = [&] {
-            if (clock.milliseconds() - opened > 10000 && clonePort.IsPortOpen())
+            if (clock.milliseconds() - opened > 5000 && clonePort.IsPortOpen())
                 clonePort.ClosePort();
         };
         EXPECT_FALSE((this->*direction.run)([&](HeadlessDialog& d) { ui.click(d, IDOK); }))
             << direction.name;
         clock.onPause = nullptr;
-        EXPECT_EQ(MessageTexts(),
-                  (std::vector<std::string>{kCable, "Cannot access communications port"}))
+        EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                      Told(kCable, kNoEchoDiagnosis),
+                                      Told("Cannot access communications port", kNoEchoDiagnosis)}))
             << direction.name;
     }
 }

@@ -91,10 +91,14 @@ TEST_F(TransferDriverTest, FailuresEndWithTheirMessageInTheDriverAndTheDialogAli
         const char* fault;
         TransferVerdict verdict;
     } cases[] = {
-        {Direction::Read, "bad-end", {Outcome::Failed, "Receive Failed"}},
-        {Direction::Read, "corrupt=300", {Outcome::Failed, "Receive Checksum Failed"}},
-        {Direction::Read, "stop-after=2000", {Outcome::Failed, "Receive Timeout"}},
-        {Direction::Write, "reject", {Outcome::Failed, "Data Download Failed"}},
+        {Direction::Read, "bad-end", {Outcome::Failed, "Receive Failed", kCorruptDiagnosis}},
+        {Direction::Read,
+         "corrupt=300",
+         {Outcome::Failed, "Receive Checksum Failed", kCorruptDiagnosis}},
+        {Direction::Read,
+         "stop-after=2000",
+         {Outcome::Failed, "Receive Timeout", StoppedDiagnosis(2000)}},
+        {Direction::Write, "reject", {Outcome::Failed, "Data Download Failed", kRefusedDiagnosis}},
     };
     const auto inDialog = [&](Direction direction) {
         const auto play = [&](HeadlessDialog& d) { Play(d, 200); };
@@ -119,14 +123,15 @@ TEST_F(TransferDriverTest, FailuresEndWithTheirMessageInTheDriverAndTheDialogAli
         }
     }
     Read([&](HeadlessDialog& d) { ui.click(d, platform::IDCANCEL); });
-    EXPECT_EQ(session->verdict, TransferVerdict{Outcome::Cancelled});
+    EXPECT_EQ(session->verdict, (TransferVerdict{Outcome::Cancelled, "", kNoEchoDiagnosis}));
 }
 
 TEST_F(TransferDriverTest, WithoutAPortTheTransferHasFailedBeforeOk) {
     clonePort.ClosePort();
     TransferDriver driver(*radio, clonePort, ImageOf(data.TransferBuffer), Direction::Read);
-    EXPECT_EQ(driver.session().verdict,
-              (TransferVerdict{Outcome::Failed, "Cannot access communications port"}));
+    EXPECT_EQ(
+        driver.session().verdict,
+        (TransferVerdict{Outcome::Failed, "Cannot access communications port", kNoEchoDiagnosis}));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot access communications port"});
 }
 

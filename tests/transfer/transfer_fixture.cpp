@@ -99,6 +99,16 @@ bool TransferTest::Write(const std::function<void(platform::HeadlessDialog&)>& s
     return true;
 }
 
+std::string StoppedDiagnosis(int bytes) {
+    return "Diagnosis: the transfer stopped after " + std::to_string(bytes) +
+           " of 4851 bytes: a loose plug, or the radio left clone mode. Push the plug fully home "
+           "and start again.";
+}
+
+std::string Told(const std::string& text, const std::string& diagnosis) {
+    return text + "\n\n" + diagnosis;
+}
+
 std::vector<std::string> TransferTest::MessageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : ui.messages) texts.push_back(m.text);

@@ -13,6 +13,27 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline const std::string kPulled = "The cable was disconnected during the transfer.";
+
+// The diagnoses a window shows below a failure.
+inline const std::string kNoEchoDiagnosis =
+    "Diagnosis: no echo from the cable: it is not connected, or another port is chosen.";
+inline const std::string kNoAnswerDiagnosis =
+    "Diagnosis: the cable echoes but the radio does not answer: it is off or not in clone mode. "
+    "Turn the radio off, remove the display unit, connect the cable to the main radio unit and "
+    "start again.";
+inline const std::string kCorruptDiagnosis =
+    "Diagnosis: the data came corrupted by line noise: use a shorter cable or another adapter.";
+inline const std::string kRefusedDiagnosis =
+    "Diagnosis: the radio refused the data it was sent: nothing was changed in it.";
+inline const std::string kCableGoneDiagnosis =
+    "Diagnosis: the cable was unplugged or the adapter went away: plug it in again and start "
+    "again.";
+// "Diagnosis: the transfer stopped after N of 4851 bytes ...".
+std::string StoppedDiagnosis(int bytes);
+// A failure's text as a window tells it, with its diagnosis below.
+std::string Told(const std::string& text, const std::string& diagnosis);
+
 // The radio and its cable on the scripted port: the echo and the radio's answers arrive as
 // soon as the PC has sent what they answer.
 class FakeRadio {

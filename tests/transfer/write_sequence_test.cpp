@@ -78,7 +78,8 @@ TEST_F(WriteTest, DownloadFailedRetrySendsEverythingAgain) {
     ui.answer(platform::Answer::Retry);
     EXPECT_TRUE(Write([&](HeadlessDialog& d) {
         Play(d, 70);
-        ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Data Download Failed"});
+        ASSERT_EQ(MessageTexts(),
+                  std::vector<std::string>{Told("Data Download Failed", kRefusedDiagnosis)});
         EXPECT_EQ(ui.messages[0].caption, "Communications Error");
         EXPECT_TRUE(d.isEnabled(IDOK));
         EXPECT_EQ(d.focusedControl(), IDOK);
@@ -94,25 +95,30 @@ TEST_F(WriteTest, DownloadFailedRetrySendsEverythingAgain) {
     EXPECT_EQ(ui.shownDialogs.back(), "DlgWrite");
 }
 
-TEST_F(WriteTest, CableOnAnotherPortStopsAfterTheModelQuery) {
+// Ten seconds after OK without a byte back the write ends, before any data has gone.
+TEST_F(WriteTest, CableOnAnotherPortEndsTheWriteAfterTenSeconds) {
     EXPECT_FALSE(Write([&](HeadlessDialog& d) {
+        const auto before = clock.milliseconds();
         ui.click(d, IDOK);
-        EXPECT_TRUE(d.isEnabled(IDOK));
-        ui.click(d, platform::IDCANCEL);
+        EXPECT_LE(clock.milliseconds() - before, 10100);
+        EXPECT_TRUE(d.ended());
     }));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCable});  // once, not for every ping
-    EXPECT_EQ(port->written.size(), 20u * 6 + 10);
+    // Once, not for every ping.
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Told(kCable, kNoEchoDiagnosis)});
+    EXPECT_EQ(port->written.size() % 6, 0u);  // pings only
+    EXPECT_LE(port->written.size(), 3u * 6);
 }
 
 TEST_F(WriteTest, NoModelReplyOrNoEchoOfTheRequestLeavesOkOn) {
     const struct {
         sim::Faults faults;
         int cable;
-        const char* message;
-    } cases[] = {{{.noReply = true}, -1, "Time out waiting for Radio response"},
-                 {{},
-                  20 * 6 + 10 + 20 * 6,
-                  "E3: Cloning Cable is not connected to the currently selected port"}};
+        std::string message;
+    } cases[] = {
+        {{.noReply = true}, -1, Told("Time out waiting for Radio response", kNoAnswerDiagnosis)},
+        {{},
+         20 * 6 + 10 + 20 * 6,
+         "E3: Cloning Cable is not connected to the currently selected port"}};
     for (const auto& c : cases) {
         ui.messages.clear();
         Radio(Bytes(frames::kImageSize, 0), c.faults).cableLeft = c.cable;
@@ -126,6 +132,21 @@ TEST_F(WriteTest, NoModelReplyOrNoEchoOfTheRequestLeavesOkOn) {
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(ui.messages[0].caption, "Commication Error");
     }
+}
+
+// A cable pulled while the frames go ends the write at the next tick, without the completion
+// dialog; the radio keeps its image.
+TEST_F(WriteTest, ACablePulledWhileSendingEndsTheWrite) {
+    Radio(Bytes(frames::kImageSize, 0));
+    EXPECT_FALSE(Write([&](HeadlessDialog& d) {
+        Play(d, 10);
+        port->gone = true;
+        Ticks(d, 1);
+        EXPECT_TRUE(d.ended());
+    }));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Told(kPulled, kCableGoneDiagnosis)});
+    EXPECT_EQ(ui.shownDialogs.back(), "DlgWrite");
+    EXPECT_EQ(RadioImage(), Bytes(frames::kImageSize, 0));
 }
 
 TEST_F(WriteTest, CancelWhileSendingShowsNoCompletion) {

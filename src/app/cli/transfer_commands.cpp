@@ -94,13 +94,8 @@ void PrintTexts(const TransferTexts& texts) {
     for (const std::string& line : texts.lines) std::cerr << "  " << line << '\n';
 }
 
-class OkButton;
-
-// Runs in every pause of the console's waits: Ctrl-C, and the cable check of a start sequence.
-// That sequence waits out a deadline for every echo it misses (a cable on another port costs
-// minutes over its pings), so the console ends it with the cable message once nothing has come
-// back for the time given. A radio that echoes but does not answer is the sequence's own
-// business, as in the window.
+// Runs in every pause of the console's waits: Ctrl-C, the start sequence's cable check
+// included. That check ends by itself once the cable has given nothing back for the time given.
 class StartWatch {
   public:
     explicit StartWatch(ClonePort& port) : port_(port) {}
@@ -108,59 +103,43 @@ class StartWatch {
     StartWatch& operator=(const StartWatch&) = delete;
     ~StartWatch() { platform::setEventPump({}); }  // the pump calls this watch
 
-    // What the console's ports note of the line, for the silence the watch counts.
+    // What the console's ports note of the line, for the silence the console counts.
     platform::qt::Moved& moved() { return moved_; }
-    // The OK whose start sequence is watched, or nullptr for none.
-    void watch(OkButton* ok) { ok_ = ok; }
-    void onPause();
+    void onPause() { EndIfInterrupted(port_); }
 
   private:
     ClonePort& port_;
     platform::qt::Moved moved_;
-    OkButton* ok_ = nullptr;
 };
 
-// OK as the user presses it, watched while its start sequence runs. The silence of the line
-// counts from the press, and again from the end of the start sequence that OK runs, or from the
-// last byte that came or went.
+// OK as the user presses it. The silence of the line counts from the press, and again from the
+// end of the start sequence that OK runs, or from the last byte that came or went; the start
+// sequence's cable check is bounded by the same time.
 class OkButton {
   public:
     OkButton(TransferDriver& driver, StartWatch& watch, std::int64_t limitMs)
-        : driver_(driver), watch_(watch), limitMs_(limitMs) {}
-    ~OkButton() { watch_.watch(nullptr); }
+        : driver_(driver), watch_(watch), limitMs_(limitMs) {
+        driver_.session().cableCheckMs = limitMs;
+    }
     OkButton(const OkButton&) = delete;
     OkButton& operator=(const OkButton&) = delete;
 
     void press() {
-        watch_.watch(this);
         pressedAt_ = platform::clock().milliseconds();
-        starting_ = true;
         driver_.start();
-        starting_ = false;
         pressedAt_ = platform::clock().milliseconds();
     }
     bool silentTooLong() const {
         const std::int64_t now = platform::clock().milliseconds();
         return now - std::max(pressedAt_, watch_.moved().any) >= limitMs_;
     }
-    // While the start sequence runs: whether the line has answered at all since the press.
-    bool starting() const { return starting_; }
-    bool heardSincePress() const { return watch_.moved().in >= pressedAt_; }
-    CloneSession& session() { return driver_.session(); }
 
   private:
     TransferDriver& driver_;
     StartWatch& watch_;
     std::int64_t limitMs_;
     std::int64_t pressedAt_ = 0;
-    bool starting_ = false;
 };
-
-void StartWatch::onPause() {
-    EndIfInterrupted(port_);
-    if (!ok_ || !ok_->starting() || ok_->heardSincePress() || !ok_->silentTooLong()) return;
-    FailTransfer(std::exchange(ok_, nullptr)->session(), kCableMissing, kStartCaption);
-}
 
 // What the console does after every round in place of the user, who would press Cancel or OK:
 // a line silent too long ends the transfer; after a Retry the user starts over with OK, after a
@@ -180,7 +159,10 @@ TransferVerdict PlayTransfer(CRadio& radio, ClonePort& port, std::uint8_t* image
                              StartWatch& watch) {
     TransferDriver driver(radio, port, image, direction);
     CloneSession& session = driver.session();
-    if (session.ended()) return *session.verdict;
+    if (session.ended()) {
+        std::cerr << session.verdict->diagnosis << '\n';
+        return *session.verdict;
+    }
     PrintTexts(InstructionTexts(direction));
     std::cerr << "(Ctrl-C cancels)\n";
     TextBar bar;
@@ -192,6 +174,7 @@ TransferVerdict PlayTransfer(CRadio& radio, ClonePort& port, std::uint8_t* image
         ActForTheUser(session, ok, silence);
     });
     std::cerr << '\n';
+    if (!verdict.diagnosis.empty()) std::cerr << verdict.diagnosis << '\n';
     return verdict;
 }
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/data_set.h"
-#include "model/radio_file_header.h"
 #include "image_file.h"
+#include "model/data_set.h"
 #include "model/image_map.h"
+#include "model/radio_file_header.h"
 #include "platform/headless/headless_host.h"
 #include "pseudo_terminal.h"
 #include "radio/c640.h"
@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
         ->needs(app.get_option("--image"));
     app.add_option("--link", linkPath, "make this path a symbolic link to the device");
     app.add_flag("--fast", fast, "send and read as fast as the terminal allows");
-    app.add_option("--fault", faultNames,
-                   "no-echo, no-reply, stop-after=N, corrupt=N, bad-end, reject, split-result, "
-                   "noise, change-stored=N (the image byte at offset N is stored changed)");
+    app.add_option(
+        "--fault", faultNames,
+        "no-echo, radio-off, no-reply, stop-after=N, corrupt=N, bad-end, reject, split-result, "
+        "noise, change-stored=N (the image byte at offset N is stored changed)");
     app.add_flag("--once", once, "stop after one read or write");
     app.add_flag("--quiet", quiet, "log nothing on standard error");
     try {
