@@ -10,6 +10,7 @@
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
 #include "support/test_folder.h"
+#include "transfer/cable_test.h"
 #include "transfer/clone_port.h"
 #include "transfer/transfer_fixture.h"
 
@@ -28,7 +29,8 @@ TEST_F(TransferCommandTest, AReceiveTakesTheRadiosDataAsNewUnsavedData) {
     Radio(Pattern());
     ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d, 10); });
     DispatchCommand(*radio, program, *window, CmdGetData);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     const RadioFileHeader h = ReadHeader(data.RadioBuffer);
     EXPECT_EQ(h.modelTag, "6400");
     EXPECT_EQ(h.layoutRevision, 1u);
@@ -53,10 +55,12 @@ TEST_F(TransferCommandTest, UndoGoesBackToTheReceivedDataAndNoFurther) {
     ImageOf(data.TransferBuffer)[layout::kSettingsComment] ^= 1;
     radio->CommitTransferIfChanged(false);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     EXPECT_TRUE(radio->file.modified);
     DispatchCommand(*radio, program, *window, CmdUndo);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
 }
 
 // An open, edited file: Get Data, not saved, and the read then cancelled or failed. The data, its
@@ -135,7 +139,8 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(ports.created, 2);
     EXPECT_EQ(ports.live().size(), 1u);
-    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize), Pattern());
+    EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
+              Pattern());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -172,3 +177,27 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
 }
 
 }  // namespace
+
+// Test Cable: the model query alone, and what its echo and the radio's reply say in one box.
+TEST_F(TransferCommandTest, TestCableTellsTheEchoAndTheRadio) {
+    const struct {
+        const char* name;
+        sim::Faults faults;
+        LinkCheck check;
+    } cases[] = {
+        {"a good line", {}, LinkCheck::Answers},
+        {"no echo", {.noEcho = true}, LinkCheck::NoEcho},
+        {"no radio", {.noReply = true}, LinkCheck::NoAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        Radio(Pattern(), c.faults);
+        DispatchCommand(*radio, program, *window, CmdTestCable);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, CableTestText(c.check));
+        EXPECT_EQ(ui.messages[0].caption, "Test Cable");
+    }
+    EXPECT_NE(CableTestText(LinkCheck::NoAnswer).find("Remove the display unit"),
+              std::string::npos);
+}
