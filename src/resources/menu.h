@@ -29,6 +29,7 @@ enum CommandId : int {
     CmdChannelGrid = 153,
     CmdBandMap = 154,
     CmdCheckChannels = 155,
+    CmdTestCable = 156,
     CmdRegion1 = 161,  // the band plan regions, 1 to 3 in a row
     CmdRegion2 = 162,
     CmdRegion3 = 163,

@@ -22,6 +22,7 @@
 #include "shell/region_commands.h"
 #include "shell/safety_commands.h"
 #include "shell/settings_panel.h"
+#include "transfer/cable_test.h"
 #include "transfer/checked_send.h"
 #include "transfer/clone_port.h"
 #include "transfer/transfer_dialogs.h"
@@ -71,13 +72,15 @@ struct CommandEntry {
 
 // New, Open, Save and Save As commit the panel themselves; Print lists RadioBuffer as it is.
 // Undo and Redo commit the panel first, so that a setting just changed there is the step undone.
-const std::array<CommandEntry, 40> kCommands{{
+const std::array<CommandEntry, 41> kCommands{{
     {CmdGetData, false, ReceiveFromRadio},
     {CmdSendData, true, SendToRadio},
     {CmdCommSetup, false,
      [](CRadio&, ProgramState& p, platform::MainWindow& w) {
          p.port.SetupPort(&w, kCloneLineSettings);
      }},
+    {CmdTestCable, false,
+     [](CRadio& r, ProgramState& p, platform::MainWindow& w) { ShowCableTest(r, p.port, &w); }},
     {CmdViewMemory, true,
      [](CRadio& r, ProgramState&, platform::MainWindow& w) { r.ShowMemoryList(&w); }},
     {CmdChannelGrid, true,

@@ -77,26 +77,13 @@ bool InTime(CloneSession& session, Wait wait, Step step) {
 
 int QueryModel(CRadio& radio, CloneSession& session, int replyBytes) {
     radio.DisarmTransfer(session, nullptr);
-    const auto& query = frames::kModelQueryFrame;
-    if (!SendWithEcho(session, query.data(), static_cast<int>(query.size()), true)) {
-        if (session.ended()) return 1;
-        ShowCableMissing(session);
-        radio.ArmTransfer(session);
-        return 1;
-    }
-    // What the radio tells about itself is not needed: the reply is read and dropped.
-    for (int i = 0; i < replyBytes; ++i) {
-        std::uint8_t byte = 0;
-        if (!ReadByteInTime(session, byte)) {
-            if (session.ended()) return 1;
-            ShowStartMessage(session, Told(session, kNoRadioResponse).c_str());
-            radio.ArmTransfer(session);
-            return 1;
-        }
-        session.seen.answer = true;
-    }
+    const LinkCheck check = CheckLink(session, replyBytes);
+    if (session.ended()) return 1;
+    if (check == LinkCheck::NoEcho) ShowCableMissing(session);
+    if (check == LinkCheck::NoAnswer)
+        ShowStartMessage(session, Told(session, kNoRadioResponse).c_str());
     radio.ArmTransfer(session);
-    return 0;
+    return check == LinkCheck::Answers ? 0 : 1;
 }
 
 }  // namespace
@@ -139,6 +126,24 @@ void AskAndRearm(CloneSession& session, const char* question, bool offerStart) {
     if (!session.radio.ArmTransfer(session) || !offerStart) return;
     session.startOffered = true;
     session.transferStarted = false;
+}
+
+// What the radio tells about itself is not needed: the reply is read and dropped.
+LinkCheck CheckLink(CloneSession& session, int replyBytes) {
+    const auto& query = frames::kModelQueryFrame;
+    if (!SendWithEcho(session, query.data(), static_cast<int>(query.size()), true))
+        return LinkCheck::NoEcho;
+    for (int i = 0; i < replyBytes; ++i) {
+        std::uint8_t byte = 0;
+        if (!ReadByteInTime(session, byte)) return LinkCheck::NoAnswer;
+        session.seen.answer = true;
+    }
+    return LinkCheck::Answers;
+}
+
+LinkCheck TestCable(CloneSession& session) {
+    DiscardWaiting(session);
+    return CheckLink(session, kC640ReplyBytes);
 }
 
 platform::SerialPort* TransferPort(CloneSession& session) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/serial_port.h"
+#include "transfer/cable_test.h"
 #include "transfer/clone_session.h"
 #include "transfer/transfer_values.h"
 
@@ -38,6 +39,9 @@ platform::SerialPort* TransferPort(CloneSession& session);
 // Hands the frame to the port byte by byte (emptying the transmit queue first when asked) and
 // reads back the cable's echo of every byte. False as soon as a byte misses its deadline.
 bool SendWithEcho(CloneSession& session, const std::uint8_t* frame, int size, bool flushFirst);
+// The model query of the start sequence, as far as it got: its echo, then the radio's reply of
+// replyBytes bytes, each byte in its deadline.
+LinkCheck CheckLink(CloneSession& session, int replyBytes);
 // Waits for one byte, up to the deadline; false when none came.
 bool ReadByteInTime(CloneSession& session, std::uint8_t& byte);
 // Takes every byte waiting in the receive queue and drops it; returns the first one, or -1.

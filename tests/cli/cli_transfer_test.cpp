@@ -374,3 +374,22 @@ TEST_F(CliTransferTest, ThePortIsHeldByItsDeviceNotByItsName) {
 }
 
 }  // namespace
+
+// The cable test sends the model query alone: its echo, then the radio's reply, decide.
+TEST_F(CliTransferTest, CableTestTellsTheEchoAndTheRadio) {
+    const struct {
+        const char* fault;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"", 0, "The cable echoes; the radio answers as KV-640."},
+        {"no-echo", 1, "it is not connected, or the wrong port is chosen."},
+        {"no-reply", 1, "the radio does not answer: it is not in clone mode, or is off."},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", withFault(c.fault), false);
+        const CliResult run = RunCli("cable-test --port " + (dir / "tty").string());
+        EXPECT_EQ(run.status, c.status) << c.fault << run.err;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << c.fault << run.out;
+    }
+}

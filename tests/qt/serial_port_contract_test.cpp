@@ -327,6 +327,21 @@ const Case kCases[] = {
          port->close();  // twice is harmless
          EXPECT_FALSE(port->isOpen());
      }},
+    // A far end that does not keep up fills the line: a write then takes less, or nothing, and
+    // the system says "try again", which Qt reports as a resource error. The port stays open.
+    {"AFullLineTakesLessAndThePortStays",
+     [](Link& link) {
+         auto port = link.makePort();
+         ASSERT_EQ(port->open(link.device(), kClone), SerialOpen::Opened);
+         const Bytes lots(4096, 0x5A);
+         for (int i = 0; i < 64; ++i) {
+             port->write(lots.data(), static_cast<int>(lots.size()));
+             link.settle();
+         }
+         EXPECT_FALSE(port->isGone());
+         EXPECT_TRUE(port->isOpen());
+         EXPECT_FALSE(link.received(1).empty());  // the line still carries what was taken
+     }},
     {"AClosedPortOpensAgain",
      [](Link& link) {
          auto port = link.makePort();

@@ -38,10 +38,10 @@ class DispatcherTest : public RadioTest {
 
 const std::set<int> kCommandsThatCommitThePanel{101, 103, 104, 107, 108, 109, 110, 111, 112, 113,
                                                 114, 128, 129, 150, 151, 152, 153, 154, 155};
-const int kAllCommands[] = {100,   101,   102,   103,   104,   107,   108,   109,   110,   111,
-                            112,   113,   114,   128,   129,   150,   151,   152,   153,   24331,
-                            24332, 24333, 24334, 24335, 24336, 24338, 24341, 24342, 24343, 24346,
-                            140,   141,   142,   143,   144,   154,   155,   161,   162,   163};
+const int kAllCommands[] = {
+    100,   101,   102, 103, 104, 107,   108,   109,   110,   111,   112,   113,   114,   128,
+    129,   150,   151, 152, 153, 24331, 24332, 24333, 24334, 24335, 24336, 24338, 24341, 24342,
+    24343, 24346, 140, 141, 142, 143,   144,   154,   155,   156,   161,   162,   163};
 
 // The receive, New, Open, Save and Save As commit the panel themselves, through the save
 // question or the save; Save of untitled data commits again in the Save As it runs.

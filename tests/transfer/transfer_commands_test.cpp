@@ -10,6 +10,7 @@
 #include "shell/main_window_procedures.h"
 #include "shell/menu_commands.h"
 #include "support/test_folder.h"
+#include "transfer/cable_test.h"
 #include "transfer/clone_port.h"
 #include "transfer/transfer_fixture.h"
 
@@ -200,3 +201,27 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
 }
 
 }  // namespace
+
+// Test Cable: the model query alone, and what its echo and the radio's reply say in one box.
+TEST_F(TransferCommandTest, TestCableTellsTheEchoAndTheRadio) {
+    const struct {
+        const char* name;
+        sim::Faults faults;
+        LinkCheck check;
+    } cases[] = {
+        {"a good line", {}, LinkCheck::Answers},
+        {"no echo", {.noEcho = true}, LinkCheck::NoEcho},
+        {"no radio", {.noReply = true}, LinkCheck::NoAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        Radio(Pattern(), c.faults);
+        DispatchCommand(*radio, program, *window, CmdTestCable);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, CableTestText(c.check));
+        EXPECT_EQ(ui.messages[0].caption, "Test Cable");
+    }
+    EXPECT_NE(CableTestText(LinkCheck::NoAnswer).find("Remove the display unit"),
+              std::string::npos);
+}

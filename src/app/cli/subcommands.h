@@ -59,7 +59,7 @@ void AddExportImportCommands(Subcommands& commands);
 void AddMergeCommand(Subcommands& commands);
 void AddDiffCommand(Subcommands& commands);
 void AddPrintCommand(Subcommands& commands);
-// read and write.
+// read, write and cable-test.
 void AddTransferCommands(Subcommands& commands);
 void AddBackupsCommand(Subcommands& commands);
 void AddSortCommand(Subcommands& commands);

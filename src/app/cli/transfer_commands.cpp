@@ -20,6 +20,7 @@
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "subcommands.h"
+#include "transfer/cable_test.h"
 #include "transfer/checked_send.h"
 #include "transfer/clone_port.h"
 #include "transfer/safety_options.h"
@@ -267,6 +268,19 @@ int CmdWrite(CRadio& radio, const TransferOptions& options, ClonePort& port) {
     return written && verified ? 0 : 1;
 }
 
+// Sends the model query and says whether the cable echoed it and the radio answered: 0 only
+// when both did.
+int CmdCableTest(CRadio& radio, const TransferOptions& options, ClonePort& port) {
+    std::signal(SIGINT, OnInterrupt);
+    StartWatch watch(port);
+    if (!Prepare(options, port, watch)) return 1;
+    const LinkCheck check = TestCableOn(radio, port, nullptr);
+    port.ClosePort();
+    EndIfInterrupted(port);
+    std::cout << CableTestText(check) << '\n';
+    return check == LinkCheck::Answers ? 0 : 1;
+}
+
 // The options of the line, the same for read and write.
 void AddLineOptions(CLI::App& transfer, TransferOptions& options) {
     transfer.add_option("--port", options.port, "COM1..COM9 as the settings map them, or a device")
@@ -292,6 +306,12 @@ void AddTransferCommands(Subcommands& commands) {
         commands.add("write", "write a radio file into the radio",
                      [options, &port](CRadio& radio) { return CmdWrite(radio, *options, port); });
     for (auto* transfer : {read, write}) AddLineOptions(*transfer, *options);
+    auto* cableTest = commands.add(
+        "cable-test", "say whether the cable echoes and a radio in clone mode answers",
+        [options, &port](CRadio& radio) { return CmdCableTest(radio, *options, port); });
+    cableTest
+        ->add_option("--port", options->port, "COM1..COM9 as the settings map them, or a device")
+        ->required();
     read->add_option("OUT", options->file, "radio file to write")->required();
     write->add_option("IN", options->file, "radio file to send")->required();
     write->add_flag("--force", options->force,

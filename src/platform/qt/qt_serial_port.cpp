@@ -61,7 +61,9 @@ class QtSerialPort : public SerialPort {
             if (arrived_) arrived_();
         });
         // Qt reports a device that has gone again and again for as long as it stays open, so
-        // it is let go at once.
+        // it is let go at once. Qt's own read of bytes that read() has already taken from the
+        // device fails too, with the same resource error, while the device is still there:
+        // only a line that has hung up counts as gone.
         QObject::connect(&port_, &QSerialPort::errorOccurred,
                          [this](QSerialPort::SerialPortError e) {
                              if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
@@ -90,7 +92,7 @@ class QtSerialPort : public SerialPort {
 
   private:
     SerialOpen classifyFailure(const std::string& device);
-    void letGoIfGone(bool surelyGone);
+    void letGoIfGone(bool reportedGone);
 
     QSerialPort port_;
     std::string held_;
@@ -136,14 +138,17 @@ bool QtSerialPort::isGone() {
 }
 
 // A terminal whose device has gone is hung up: it polls as hung up for good, and reads find
-// nothing. The device is closed then, but stays held until the program closes the port.
-void QtSerialPort::letGoIfGone(bool surelyGone) {
+// nothing. The device is closed then, but stays held until the program closes the port. Where
+// the line cannot be polled, a resource error that Qt reports (reportedGone) is taken for it.
+void QtSerialPort::letGoIfGone([[maybe_unused]] bool reportedGone) {
     if (!port_.isOpen()) return;
 #ifdef Q_OS_UNIX
     pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
-    surelyGone = surelyGone || (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL)));
+    const bool gone = ::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLNVAL));
+#else
+    const bool gone = reportedGone;
 #endif
-    if (!surelyGone) return;
+    if (!gone) return;
     gone_ = true;
     port_.close();
 }

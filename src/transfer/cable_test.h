@@ -1,0 +1,22 @@
+#pragma once
+// The cable test: the start sequence's model query sent on its own. Its echo tells whether the
+// cable is there, its reply whether a radio in clone mode is at the other end.
+#include <string>
+
+#include "platform/window.h"
+#include "radio/radio.h"
+#include "transfer/clone_port.h"
+#include "transfer/clone_session.h"
+
+enum class LinkCheck { NoEcho, NoAnswer, Answers };
+
+// Empties the receive queue, then sends the model query; the port is the session's, open.
+LinkCheck TestCable(CloneSession& session);
+// What the user is told of the result.
+std::string CableTestText(LinkCheck check);
+// The test on the open port, with a session of its own; the messages of its waits belong to
+// owner.
+LinkCheck TestCableOn(CRadio& radio, ClonePort& port, platform::Window* owner);
+// Radio > Test Cable...: the port for a transfer, the test and its result in a message box. A
+// port opened for the test is closed after it.
+void ShowCableTest(CRadio& radio, ClonePort& port, platform::Window* owner);
