@@ -26,7 +26,12 @@ struct WindowCommand {
 struct WindowClose {};
 struct WindowDestroy {};
 struct WindowSetFocus {};
-using WindowMessage = std::variant<WindowCommand, WindowClose, WindowDestroy, WindowSetFocus>;
+// A later copy of the program was started on this file (a full path).
+struct WindowOpenFile {
+    std::string path;
+};
+using WindowMessage =
+    std::variant<WindowCommand, WindowClose, WindowDestroy, WindowSetFocus, WindowOpenFile>;
 
 class MainWindow;
 // Returns true when the message was handled; otherwise the platform's default applies.
