@@ -111,6 +111,7 @@ TEST(PictureWindow, GesturesReachTheProgramAndChangesAreDrawn) {
 // available area, stays a child of the main window (which the window manager keeps it over) and
 // closes with Escape.
 TEST(PictureWindow, OpensOnTheScreenOverItsOwnerAndClosesWithEscape) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // earlier windows gone
     const WindowClass windowClass{"PictureOwnerWin", "MainIcon", nullptr,
                                   [](auto&, const auto&) { return false; }};
     ASSERT_TRUE(TestHost().registerWindowClass(windowClass));
@@ -132,6 +133,9 @@ TEST(PictureWindow, OpensOnTheScreenOverItsOwnerAndClosesWithEscape) {
         EXPECT_EQ(window->parentWidget(), owner);
         ASSERT_NE(window->windowHandle(), nullptr);
         EXPECT_EQ(window->windowHandle()->transientParent(), owner->windowHandle());
+        // X11 keeps only dialogs and tools over the window they are transient for.
+        EXPECT_EQ(window->windowType(), Qt::Dialog);
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QTest::keyClick(view, Qt::Key_Escape);
         EXPECT_TRUE(WaitFor([] { return PictureOf("Spots picture") == nullptr; }));
     }

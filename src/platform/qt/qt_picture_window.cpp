@@ -130,7 +130,10 @@ class PictureView : public QWidget {
 };
 
 QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> content)
-    : QWidget(OwnerWidget(owner), Qt::Window),
+    // A dialog's kind of window, as X11 marks only dialogs and tools as kept over their owner;
+    // one that may still be maximised.
+    : QWidget(OwnerWidget(owner),
+              Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       owner_(owner),
       content_(std::move(content)),
       scroll_(new QScrollArea(this)),
