@@ -9,10 +9,15 @@
 
 namespace platform {
 
+// The keys a desktop binds to its common commands, named apart from any one desktop's keys: each
+// platform gives the item the keys its desktop uses (Ctrl+S for Save, say).
+enum class StandardKey { None, New, Open, Save, SaveAs, Print, Quit, Undo, Redo, HelpContents };
+
 struct MenuItem {
-    std::string text;             // '&' marks the mnemonic; empty text is a separator
-    int id = 0;                   // command id; 0 for popups and separators
-    std::vector<MenuItem> items;  // a popup when not empty
+    std::string text;                     // '&' marks the mnemonic; empty text is a separator
+    int id = 0;                           // command id; 0 for popups and separators
+    std::vector<MenuItem> items;          // a popup when not empty
+    StandardKey key = StandardKey::None;  // the item's shortcut, besides one after a tab
 };
 
 struct MenuTemplate {
