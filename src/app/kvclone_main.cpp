@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Qt's own options (for example -platform NAME or -style NAME) are taken as well.\n"
     "Only one copy runs per user and display: a second one brings the running one to the front\n"
-    "and ends; given a FILE, it says that the file was not opened.\n";
+    "and ends; given a FILE, the running one opens it, as File > Open does.\n";
 
 enum class Early { None, Help, Version };
 

@@ -27,6 +27,14 @@ struct SystemMetrics {
     int borderY = 1;
 };
 
+// What a running copy of the program did when a later copy called on it.
+enum class RunningCopy {
+    None,         // no copy runs
+    Raised,       // it came to the front
+    OpeningFile,  // it came to the front and opens the file it was handed
+    FileRefused,  // it came to the front but cannot open a file now
+};
+
 struct HelpRequest {
     enum Kind { Contents, Context, PartialKey, Quit };
     Kind kind = Contents;
@@ -38,9 +46,10 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    // Brings the window of an already running copy (and its active dialog) to the front.
-    // Returns false when no other copy runs.
-    virtual bool bringRunningInstanceToFront(const std::string& className) = 0;
+    // Brings the window of an already running copy (and its active dialog) to the front, and
+    // hands it fileToOpen (a full path) when one is named, to open as File > Open does.
+    virtual RunningCopy bringRunningInstanceToFront(const std::string& className,
+                                                    const std::string& fileToOpen) = 0;
     virtual bool registerWindowClass(const WindowClass& windowClass) = 0;
     virtual MainWindow* createMainWindow(const std::string& className,
                                          const std::string& caption) = 0;

@@ -9,10 +9,15 @@
 
 namespace platform {
 
+// The keys a desktop binds to its common commands, named apart from any one desktop's keys: each
+// platform gives the item the keys its desktop uses (Ctrl+S for Save, say).
+enum class StandardKey { None, New, Open, Save, SaveAs, Print, Quit, Undo, Redo, HelpContents };
+
 struct MenuItem {
-    std::string text;             // '&' marks the mnemonic; empty text is a separator
-    int id = 0;                   // command id; 0 for popups and separators
-    std::vector<MenuItem> items;  // a popup when not empty
+    std::string text;                     // '&' marks the mnemonic; empty text is a separator
+    int id = 0;                           // command id; 0 for popups and separators
+    std::vector<MenuItem> items;          // a popup when not empty
+    StandardKey key = StandardKey::None;  // the item's shortcut, besides one after a tab
 };
 
 struct MenuTemplate {
@@ -26,7 +31,12 @@ struct WindowCommand {
 struct WindowClose {};
 struct WindowDestroy {};
 struct WindowSetFocus {};
-using WindowMessage = std::variant<WindowCommand, WindowClose, WindowDestroy, WindowSetFocus>;
+// A later copy of the program was started on this file (a full path).
+struct WindowOpenFile {
+    std::string path;
+};
+using WindowMessage =
+    std::variant<WindowCommand, WindowClose, WindowDestroy, WindowSetFocus, WindowOpenFile>;
 
 class MainWindow;
 // Returns true when the message was handled; otherwise the platform's default applies.

@@ -2,7 +2,14 @@
 
 namespace {
 const platform::MenuItem kSeparator{};
+
+// An item with the desktop's own key for its command.
+platform::MenuItem Keyed(const char* text, int id, platform::StandardKey key) {
+    return {text, id, {}, key};
 }
+
+using Key = platform::StandardKey;
+}  // namespace
 
 // The VFOs of the 127, 360 and 900 MHz ranges are offered in the VFO submenu too, below the
 // two main bands, so that every VFO can be edited from the menu.
@@ -11,22 +18,22 @@ const platform::MenuTemplate MenuMM{
     {
         {"&File",
          0,
-         {{"&New", CmdNew},
-          {"&Open...", CmdOpen},
+         {Keyed("&New", CmdNew, Key::New),
+          Keyed("&Open...", CmdOpen, Key::Open),
           {"Open &Backup...", CmdOpenBackup},
-          {"&Save", CmdSave},
-          {"Save &as...", CmdSaveAs},
+          Keyed("&Save", CmdSave, Key::Save),
+          Keyed("Save &as...", CmdSaveAs, Key::SaveAs),
           {"Compare &With...", CmdCompareWith},
           kSeparator,
           {"&Import", CmdImport},
           {"&Export", CmdExport},
           {"&Merge...", CmdMerge},
           kSeparator,
-          {"&Print...", CmdPrint},
+          Keyed("&Print...", CmdPrint, Key::Print),
           {"Print Pre&view...", CmdPrintPreview},
           kSeparator,
-          {"E&xit", CmdExit}}},
-        {"&Edit", 0, {{"&Undo\tCtrl+Z", CmdUndo}, {"&Redo\tCtrl+Shift+Z", CmdRedo}}},
+          Keyed("E&xit", CmdExit, Key::Quit)}},
+        {"&Edit", 0, {Keyed("&Undo", CmdUndo, Key::Undo), Keyed("&Redo", CmdRedo, Key::Redo)}},
         {"&Radio",
          0,
          {{"&Get Data From...", CmdGetData},
@@ -65,7 +72,7 @@ const platform::MenuTemplate MenuMM{
             {"IARU Region &3 (Asia and the Pacific)", CmdRegion3}}}}},
         {"&Help",
          0,
-         {{"&Contents\tF1", CmdHelpContents},
+         {Keyed("&Contents", CmdHelpContents, Key::HelpContents),
           {"&Search for Help on...", CmdHelpSearch},
           {"&How to Use Help", CmdHelpHowTo},
           kSeparator,

@@ -49,6 +49,11 @@ bool WNDPROCMAIN(ProgramState& program, platform::MainWindow& window,
                               }
                               return true;
                           },
+                          [&](const platform::WindowOpenFile& file) {
+                              program.radio.OpenFileNamed(file.path);
+                              ShowDataState(program.radio, window);
+                              return true;
+                          },
                           [&](const platform::WindowCommand& command) {
                               return DispatchCommand(program.radio, program, window, command.id) ==
                                      1;

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "model/data_set.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-constexpr const char* kNotOpenedInRunningCopy =
-    "%s was not opened: the %s is already running.\nOpen the file there with File > Open.";
+constexpr const char* kNotHandedOver =
+    "%s was not opened: the %s is already running and cannot take a file now.\n"
+    "Open the file there with File > Open once it is free.";
 
 int StopWith(const char* text) {
     platform::host().messageBox(nullptr, text, "Error", platform::Icon::None,
@@ -29,18 +31,29 @@ int StopWith(const char* text) {
     return -1;
 }
 
+// The running copy was started elsewhere: it is handed the file by its full path.
+std::string FullPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const auto full = std::filesystem::absolute(path, error).lexically_normal();
+    return error ? path : full.string();
+}
+
 int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
     platform::Host& host = platform::host();
-    if (host.bringRunningInstanceToFront(radio.windowClassName)) {
-        // The running copy may be in the middle of a clone or a print, so it is not handed the
-        // file; the user is told rather than left wondering why it did not open.
-        // Raising the running copy is what the user asked for, so that is a success; a file
-        // that was not opened is not.
-        if (fileToOpen.empty()) return 0;
-        host.messageBox(nullptr,
-                        platform::formatText(kNotOpenedInRunningCopy, {fileToOpen, radio.title}),
-                        radio.title, platform::Icon::Information, platform::Buttons::Ok);
-        return -1;
+    const std::string fullPath = FullPath(fileToOpen);
+    switch (host.bringRunningInstanceToFront(radio.windowClassName, fullPath)) {
+        case platform::RunningCopy::None:
+            break;
+        case platform::RunningCopy::Raised:
+        case platform::RunningCopy::OpeningFile:
+            return 0;
+        // In the middle of a clone or a print, or with a dialog open, the running copy does
+        // not take the file; the user is told rather than left wondering why it did not open.
+        case platform::RunningCopy::FileRefused:
+            host.messageBox(nullptr, platform::formatText(kNotHandedOver, {fullPath, radio.title}),
+                            radio.title, platform::Icon::Information, platform::Buttons::Ok);
+            return -1;
     }
 
     // The platform's native style already gives dialogs their three-dimensional look, so

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/qt/qt_main_window.h"
 #include "qt_env.h"
+#include "resources/menu.h"
 
 namespace {
 
@@ -81,6 +84,46 @@ TEST(MenuItemsContract, Qt) {
                   commands);
     window->enableItem(kItem, false);
     EXPECT_FALSE(item->isEnabled());  // shown greyed
+    window->destroy();
+}
+
+// The program's menu shows the desktop's own keys for the common commands, each key on one item;
+// a command the desktop has no key for takes the key most desktops use.
+TEST(MenuItemsContract, TheProgramsMenuTakesTheDesktopsStandardKeys) {
+    TestHost().registerWindowClass(
+        {"StandardKeysWin", "", &MenuMM, [](MainWindow&, const WindowMessage&) { return true; }});
+    auto* window =
+        static_cast<qt::QtMainWindow*>(TestHost().createMainWindow("StandardKeysWin", "Keys"));
+    std::map<QString, QList<QKeySequence>> shortcuts;
+    std::map<QString, int> itemsOfKey;
+    for (QAction* a : window->widget()->findChildren<QAction*>()) {
+        shortcuts[a->text()] = a->shortcuts();
+        for (const QKeySequence& key : a->shortcuts()) ++itemsOfKey[key.toString()];
+    }
+    const struct {
+        const char* item;
+        QKeySequence::StandardKey key;
+        const char* onThisDesktop;
+    } cases[] = {
+        {"&New", QKeySequence::New, "Ctrl+N"},
+        {"&Open...", QKeySequence::Open, "Ctrl+O"},
+        {"&Save", QKeySequence::Save, "Ctrl+S"},
+        {"Save &as...", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {"&Print...", QKeySequence::Print, "Ctrl+P"},
+        {"E&xit", QKeySequence::Quit, "Ctrl+Q"},
+        {"&Undo", QKeySequence::Undo, "Ctrl+Z"},
+        {"&Redo", QKeySequence::Redo, "Ctrl+Shift+Z"},
+        {"&Contents", QKeySequence::HelpContents, "F1"},
+    };
+    for (const auto& c : cases) {
+        const QList<QKeySequence> desktops = QKeySequence::keyBindings(c.key);
+        EXPECT_EQ(shortcuts[c.item],
+                  desktops.isEmpty() ? QList{QKeySequence(c.onThisDesktop)} : desktops)
+            << c.item;
+        EXPECT_TRUE(shortcuts[c.item].contains(QKeySequence(c.onThisDesktop)))
+            << c.item << " " << QKeySequence::listToString(shortcuts[c.item]).toStdString();
+    }
+    for (const auto& [key, items] : itemsOfKey) EXPECT_EQ(items, 1) << key.toStdString();
     window->destroy();
 }
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 
+#include "platform/qt/qt_support.h"
 #include "qt_env.h"
 
 namespace {
@@ -102,6 +105,41 @@ TEST(PictureWindow, GesturesReachTheProgramAndChangesAreDrawn) {
     EXPECT_EQ(second.pictures, 0);
     view->window()->close();
     EXPECT_TRUE(WaitFor([] { return PictureOf("Spots picture") == nullptr; }));
+}
+
+// Opened from a main window low on the screen, the window lies wholly within the screen's
+// available area, stays a child of the main window (which the window manager keeps it over) and
+// closes with Escape.
+TEST(PictureWindow, OpensOnTheScreenOverItsOwnerAndClosesWithEscape) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // earlier windows gone
+    const WindowClass windowClass{"PictureOwnerWin", "MainIcon", nullptr,
+                                  [](auto&, const auto&) { return false; }};
+    ASSERT_TRUE(TestHost().registerWindowClass(windowClass));
+    MainWindow* main = TestHost().createMainWindow("PictureOwnerWin", "Main");
+    ASSERT_NE(main, nullptr);
+    main->setFixedClientSize(600, 400);
+    main->show();
+    QWidget* owner = qt::WidgetOf(main);
+    const QRect room = owner->screen()->availableGeometry();
+    for (const QPoint at : {room.bottomRight() - QPoint(300, 200), room.topLeft()}) {
+        owner->move(at);
+        Seen seen;
+        TestHost().showPictureWindow(main, std::make_unique<SpotContent>(seen));
+        QWidget* view = PictureOf("Spots picture");
+        ASSERT_NE(view, nullptr);
+        QWidget* window = view->window();
+        ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << at.x() << "," << at.y();
+        EXPECT_EQ(window->parentWidget(), owner);
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), owner->windowHandle());
+        // X11 keeps only dialogs and tools over the window they are transient for.
+        EXPECT_EQ(window->windowType(), Qt::Dialog);
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_TRUE(WaitFor([] { return PictureOf("Spots picture") == nullptr; }));
+    }
+    main->destroy();
 }
 
 }  // namespace

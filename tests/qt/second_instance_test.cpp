@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include "files/radio_file_writer.h"
 #include "platform/qt/qt_single_instance.h"
 #include "qt_env.h"
+#include "radio_fixtures.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -38,13 +44,14 @@ class SingleInstanceTest : public ::testing::Test {
     }
     QString runtime() const { return dir.filePath("runtime"); }
 
-    void start(QProcess& copy, const char* display) {
+    void start(QProcess& copy, const char* display, const QStringList& arguments = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("DISPLAY", display);
         env.remove("WAYLAND_DISPLAY");
         copy.setProcessEnvironment(env);
-        copy.start(KVCLONE_BINARY_DIR "/kvclone", {});
+        copy.setWorkingDirectory(dir.path());
+        copy.start(KVCLONE_BINARY_DIR "/kvclone", arguments);
         ASSERT_TRUE(copy.waitForStarted());
     }
     // True once a copy of the program answers for the display.
@@ -85,7 +92,7 @@ TEST_F(SingleInstanceTest, TheRunningCopyTakesTheSecondCopysActivationToken) {
     QWidget window;
     platform::qt::InstanceServer server;
     qputenv("DISPLAY", ":96");
-    server.listen("TokenTestWin", &window);
+    server.listen("TokenTestWin", &window, [](const std::string&) {});
     const struct {
         QByteArray request;
         QByteArray token;  // what the running copy's next activation uses
@@ -107,6 +114,76 @@ TEST_F(SingleInstanceTest, TheRunningCopyTakesTheSecondCopysActivationToken) {
         EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), c.token) << c.request.toStdString();
     }
     qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// Started from the file manager on a radio file, a second copy hands the file to the running
+// copy (this process), which opens it and names it in its caption; the second copy succeeds.
+TEST_F(SingleInstanceTest, ASecondCopyStartedOnAFileHasTheRunningCopyOpenIt) {
+    {
+        DataSet data;
+        const auto radio = RadioOnTestHost(data);
+        radio->ResetData();
+        ASSERT_EQ(WriteRadioFile(*radio, nullptr, data.RadioBuffer,
+                                 dir.filePath("other.kvf").toStdString(), RadioFileForm::Standard),
+                  1);
+    }
+    qputenv("DISPLAY", ":95");
+    qunsetenv("WAYLAND_DISPLAY");
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        start(second, ":95", {"other.kvf"});  // relative to where it was started
+        QObject::connect(&second, &QProcess::finished, [&] {
+            QMainWindow* main = nullptr;
+            WaitFor([&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) main = m;
+                return main && main->windowTitle().contains("other.kvf");
+            });
+            if (main) caption = main->windowTitle().toStdString();
+            if (main) main->close();
+        });
+    });
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(caption, "KV-640 Programmer - other.kvf");
+}
+
+// The running copy takes a file only when the user could open one there: not while its window
+// is busy with a clone or a print. Any path goes over, spaces and line ends too.
+TEST_F(SingleInstanceTest, TheRunningCopyTakesAFileOnlyWhenItIsFree) {
+    QWidget window;
+    std::vector<std::string> opened;
+    platform::qt::InstanceServer server;
+    qputenv("DISPLAY", ":96");
+    server.listen("FileTestWin", &window, [&](const std::string& path) { opened.push_back(path); });
+    const std::string path = "/data/a b/\nodd\n.kvf";
+    const struct {
+        bool free;
+        std::string file;
+        platform::RunningCopy expected;
+    } cases[] = {
+        {true, path, platform::RunningCopy::OpeningFile},
+        {false, path, platform::RunningCopy::FileRefused},
+        {true, "", platform::RunningCopy::Raised},
+    };
+    for (const auto& c : cases) {
+        window.setEnabled(c.free);
+        opened.clear();
+        // The running copy answers from this process's loop, so the asking copy runs beside it.
+        platform::RunningCopy answer = platform::RunningCopy::None;
+        QThread* asking = QThread::create(
+            [&] { answer = platform::qt::AskRunningInstance("FileTestWin", c.file); });
+        asking->start();
+        WaitFor([&] { return asking->isFinished(); }, 5000);
+        QApplication::processEvents();
+        EXPECT_EQ(answer, c.expected) << c.free << " " << c.file;
+        EXPECT_EQ(opened, c.expected == platform::RunningCopy::OpeningFile
+                              ? std::vector<std::string>{path}
+                              : std::vector<std::string>{});
+        asking->wait();
+        delete asking;
+    }
 }
 
 TEST_F(SingleInstanceTest, ACopyOnAnotherDisplayRunsBesideTheFirst) {

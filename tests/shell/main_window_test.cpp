@@ -84,20 +84,29 @@ TEST(Menu, EachMenuHasUniqueMnemonics) {
 
 // Bringing the running copy forward is what was asked for: a success.
 TEST_F(ProgramTest, SecondCopyStopsWithoutAWindowAndSucceeds) {
-    ui.anotherInstanceRuns = true;
+    ui.runningCopy = platform::RunningCopy::Raised;
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(ui.mainWindow(), nullptr);
     EXPECT_TRUE(ui.shownDialogs.empty());
 }
 
-TEST_F(ProgramTest, SecondCopyGivenAFileSaysItWasNotOpened) {
-    ui.anotherInstanceRuns = true;
+// The running copy is handed the file by its full path, wherever this copy was started.
+TEST_F(ProgramTest, SecondCopyGivenAFileHandsItsFullPathToTheRunningCopy) {
+    ui.runningCopy = platform::RunningCopy::OpeningFile;
+    EXPECT_EQ(RunProgram("mine.kvf"), 0);
+    EXPECT_EQ(ui.fileHandedOver, (std::filesystem::current_path() / "mine.kvf").string());
+    EXPECT_EQ(ui.mainWindow(), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProgramTest, SecondCopySaysSoWhenTheRunningCopyCannotTakeTheFile) {
+    ui.runningCopy = platform::RunningCopy::FileRefused;
     EXPECT_EQ(RunProgram("/data/mine.kvf"), -1);
     EXPECT_EQ(ui.mainWindow(), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "/data/mine.kvf was not opened: the KV-640 Programmer is already running.\n"
-              "Open the file there with File > Open.");
+              "/data/mine.kvf was not opened: the KV-640 Programmer is already running and "
+              "cannot take a file now.\nOpen the file there with File > Open once it is free.");
     EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");
 }
 

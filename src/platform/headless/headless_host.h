@@ -101,7 +101,9 @@ class HeadlessHost : public Host {
 
     // --- Host ---
     // Copies on the console run side by side: none is brought forward.
-    bool bringRunningInstanceToFront(const std::string&) override { return false; }
+    RunningCopy bringRunningInstanceToFront(const std::string&, const std::string&) override {
+        return RunningCopy::None;
+    }
     bool registerWindowClass(const WindowClass& windowClass) override;
     MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
     int runMessageLoop() override;

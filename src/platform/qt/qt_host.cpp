@@ -131,8 +131,9 @@ QtHost::~QtHost() {
     state_->mainWindow.reset();
 }
 
-bool QtHost::bringRunningInstanceToFront(const std::string& className) {
-    return AskRunningInstanceToRaise(className);
+RunningCopy QtHost::bringRunningInstanceToFront(const std::string& className,
+                                                const std::string& fileToOpen) {
+    return AskRunningInstance(className, fileToOpen);
 }
 
 bool QtHost::registerWindowClass(const WindowClass& windowClass) {
@@ -148,7 +149,10 @@ MainWindow* QtHost::createMainWindow(const std::string& className, const std::st
                                     [&](const auto& c) { return c.className == className; });
     if (cls == state_->classes.end()) return nullptr;
     state_->mainWindow = std::make_unique<QtMainWindow>(*cls, caption);
-    state_->instanceServer.listen(className, state_->mainWindow->widget());
+    QtMainWindow* window = state_->mainWindow.get();
+    state_->instanceServer.listen(className, window->widget(), [window](const std::string& path) {
+        window->deliver(WindowOpenFile{path});
+    });
     return state_->mainWindow.get();
 }
 

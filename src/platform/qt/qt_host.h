@@ -11,7 +11,8 @@ class QtHost : public Host {
     QtHost(int& argc, char** argv);
     ~QtHost() override;
 
-    bool bringRunningInstanceToFront(const std::string& className) override;
+    RunningCopy bringRunningInstanceToFront(const std::string& className,
+                                            const std::string& fileToOpen) override;
     bool registerWindowClass(const WindowClass& windowClass) override;
     MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
     int runMessageLoop() override;

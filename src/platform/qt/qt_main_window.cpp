@@ -4,12 +4,42 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
 namespace platform::qt {
+namespace {
+
+// The desktop's keys for a common command; where a desktop has none (Windows has no key for
+// Save As or Exit) the key most desktops use.
+QList<QKeySequence> KeysOf(StandardKey key) {
+    static constexpr struct {
+        StandardKey ours;
+        QKeySequence::StandardKey desktops;
+        const char* usual;
+    } kKeys[] = {
+        {StandardKey::New, QKeySequence::New, "Ctrl+N"},
+        {StandardKey::Open, QKeySequence::Open, "Ctrl+O"},
+        {StandardKey::Save, QKeySequence::Save, "Ctrl+S"},
+        {StandardKey::SaveAs, QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {StandardKey::Print, QKeySequence::Print, "Ctrl+P"},
+        {StandardKey::Quit, QKeySequence::Quit, "Ctrl+Q"},
+        {StandardKey::Undo, QKeySequence::Undo, "Ctrl+Z"},
+        {StandardKey::Redo, QKeySequence::Redo, "Ctrl+Shift+Z"},
+        {StandardKey::HelpContents, QKeySequence::HelpContents, "F1"},
+    };
+    for (const auto& k : kKeys) {
+        if (k.ours != key) continue;
+        const QList<QKeySequence> desktops = QKeySequence::keyBindings(k.desktops);
+        return desktops.isEmpty() ? QList{QKeySequence(k.usual)} : desktops;
+    }
+    return {};
+}
+
+}  // namespace
 
 // Qt's SVG icon engine renders it sharp at every size and scale.
 QIcon MainIcon() {
@@ -106,6 +136,7 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items) {
             const QString text = ToQt(item.text);
             QAction* action = menu->addAction(text.section('\t', 0, 0));
             if (text.contains('\t')) action->setShortcut(QKeySequence(text.section('\t', 1)));
+            if (item.key != StandardKey::None) action->setShortcuts(KeysOf(item.key));
             QObject::connect(action, &QAction::triggered, menu,
                              [this, id = item.id] { deliver(WindowCommand{id}); });
             actions_[item.id] = action;

@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_text.h"
@@ -23,6 +25,32 @@ constexpr int kFollowIntervalMs = 300;  // how often the window asks whether its
 constexpr double kKeyPanShare = 0.1;
 constexpr int kWheelStep = 120;  // the angle of one notch of a mouse wheel
 constexpr int kMinimumWidth = 200;
+constexpr QSize kFirstSize{1000, 560};
+
+// The room the window manager's frame takes around a window that has been shown.
+QMargins FrameOf(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Over the middle of its owner as far as the screen allows: the window, its frame (taken to be
+// the owner's) included, lies within the screen's available area.
+void PlaceOnScreen(QWidget& window, const QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : window.screen();
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = owner ? FrameOf(*owner) : QMargins();
+    const QSize size = kFirstSize.boundedTo(room.size().shrunkBy(frame));
+    window.resize(size);
+    QRect placed({}, size.grownBy(frame));
+    placed.moveCenter(owner ? owner->frameGeometry().center() : room.center());
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    window.move(placed.topLeft());  // a window's position is its frame's
+}
 
 }  // namespace
 
@@ -102,7 +130,10 @@ class PictureView : public QWidget {
 };
 
 QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> content)
-    : QWidget(OwnerWidget(owner), Qt::Window),
+    // A dialog's kind of window, as X11 marks only dialogs and tools as kept over their owner;
+    // one that may still be maximised.
+    : QWidget(OwnerWidget(owner),
+              Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       owner_(owner),
       content_(std::move(content)),
       scroll_(new QScrollArea(this)),
@@ -122,10 +153,19 @@ QtPictureWindow::QtPictureWindow(Window* owner, std::unique_ptr<PictureContent> 
         if (content_->changed()) redraw();
     });
     follow->start(kFollowIntervalMs);
-    resize(1000, 560);
+    PlaceOnScreen(*this, parentWidget());
 }
 
 QtPictureWindow::~QtPictureWindow() = default;
+
+// Escape closes the window, as it closes a dialog; the view passes on the keys it does not take.
+void QtPictureWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void QtPictureWindow::send(const PictureEvent& event) {
     content_->onEvent(*this, event);

@@ -38,6 +38,9 @@ class QtPictureWindow : public QWidget, public PictureWindow, public WidgetHolde
     // WidgetHolder
     QWidget* widget() const override { return const_cast<QtPictureWindow*>(this); }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     Window* owner_;
     std::unique_ptr<PictureContent> content_;

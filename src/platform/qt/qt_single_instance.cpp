@@ -18,11 +18,13 @@ namespace platform::qt {
 namespace {
 
 // What a later copy asks (with the activation token its launcher gave it, if any) and what only
-// the program answers.
+// the program answers. A file to open goes as its path in base64, one word whatever it holds.
 constexpr char kRaise[] = "KVCLONE raise";
 constexpr char kRaised[] = "KVCLONE raised\n";
+constexpr char kOpen[] = "KVCLONE open";
+constexpr char kOpening[] = "KVCLONE opening\n";
 constexpr int kWaitMs = 2000;
-constexpr int kLongestLine = 600;
+constexpr int kLongestLine = 8 * 4096;
 
 // On Wayland one program cannot bring another's window forward; the compositor does, for the
 // holder of an activation token. Qt hands the token in this variable to the next activation.
@@ -94,45 +96,95 @@ QString InstanceServerName(const std::string& className) {
 #endif
 }
 
-bool AskRunningInstanceToRaise(const std::string& className) {
-    const QString name = InstanceServerName(className);
-    if (name.isEmpty()) return false;
+namespace {
+
+// The running copy's answer to one request; empty when no copy of the program answers.
+QByteArray Ask(const QString& name, QByteArray request) {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kWaitMs)) return false;
-    QByteArray request = kRaise;
+    if (!socket.waitForConnected(kWaitMs)) return {};
     if (const QByteArray token = qgetenv(kActivationToken); IsToken(token)) request += " " + token;
     socket.write(request + "\n");
     socket.waitForBytesWritten(kWaitMs);
     while (!socket.canReadLine() && socket.waitForReadyRead(kWaitMs)) {
     }
-    return socket.readLine(sizeof kRaised) == kRaised;
+    return socket.readLine(sizeof kOpening);
 }
 
-void InstanceServer::listen(const std::string& className, QWidget* mainWindow) {
+// A request and the line after its first word: the token, or the path and the token.
+bool IsRequest(const QByteArray& line, const char* request, QByteArray& rest) {
+    const QByteArray head = request;
+    if (!line.startsWith(head) || (line.size() > head.size() && line[head.size()] != ' '))
+        return false;
+    rest = line.mid(head.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+RunningCopy AskRunningInstance(const std::string& className, const std::string& fileToOpen) {
+    const QString name = InstanceServerName(className);
+    if (name.isEmpty()) return RunningCopy::None;
+    if (!fileToOpen.empty()) {
+        const QByteArray path = QByteArray::fromStdString(fileToOpen).toBase64();
+        const QByteArray answer = Ask(name, QByteArray(kOpen) + " " + path);
+        if (answer == kOpening) return RunningCopy::OpeningFile;
+        if (answer == kRaised) return RunningCopy::FileRefused;
+    }
+    // A copy that does not know of files still comes forward.
+    if (Ask(name, kRaise) != kRaised) return RunningCopy::None;
+    return fileToOpen.empty() ? RunningCopy::Raised : RunningCopy::FileRefused;
+}
+
+bool AskRunningInstanceToRaise(const std::string& className) {
+    return AskRunningInstance(className, "") == RunningCopy::Raised;
+}
+
+void InstanceServer::listen(const std::string& className, QWidget* mainWindow,
+                            std::function<void(const std::string&)> openFile) {
     const QString name = InstanceServerName(className);
     if (name.isEmpty()) return;
     // What answers at the name is not a running copy (or it would have answered): a copy that
     // crashed left its socket behind, or something else took the name.
     QLocalServer::removeServer(name);
     server_.listen(name);
+    openFile_ = std::move(openFile);
     QPointer<QWidget> window = mainWindow;
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, window] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, window] {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, window] {
                 if (!socket->canReadLine() && socket->bytesAvailable() < kLongestLine) return;
-                const QByteArray line = socket->readLine(kLongestLine).trimmed();
-                const QByteArray token = line.mid(sizeof kRaise);
-                if (!line.startsWith(kRaise) ||
-                    (line.size() > int{sizeof kRaise} - 1 && line[sizeof kRaise - 1] != ' '))
-                    return socket->disconnectFromServer();
-                RaiseAll(window, token);
-                socket->write(kRaised);
+                answer(*socket, window, socket->readLine(kLongestLine).trimmed());
                 socket->disconnectFromServer();
             });
         }
     });
+}
+
+// The main window takes a file only when the user could open one there with File > Open: not
+// while a dialog is open or a clone or a print keeps the window busy.
+void InstanceServer::answer(QLocalSocket& socket, QWidget* window, const QByteArray& line) {
+    QByteArray rest;
+    if (IsRequest(line, kRaise, rest)) {
+        RaiseAll(window, rest);
+        socket.write(kRaised);
+        return;
+    }
+    if (!window || !IsRequest(line, kOpen, rest)) return;
+    const QList<QByteArray> words = rest.split(' ');  // the path, then the token if any
+    const QByteArray path = QByteArray::fromBase64(words.front());
+    RaiseAll(window, words.size() == 2 ? words.back() : QByteArray());
+    if (path.isEmpty() || !window->isEnabled() || QApplication::activeModalWidget()) {
+        socket.write(kRaised);
+        return;
+    }
+    socket.write(kOpening);
+    socket.flush();
+    // Opened from the message loop, once the later copy has its answer: the question about
+    // unsaved changes may keep the user a while.
+    QMetaObject::invokeMethod(
+        &server_, [this, path = path.toStdString()] { openFile_(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform::qt

@@ -14,17 +14,23 @@ namespace platform {
 class ScriptedHost : public HeadlessHost {
   public:
     // --- settings of the surroundings ---
-    bool anotherInstanceRuns = false;
+    // What a running copy does when called on; None when no copy runs.
+    RunningCopy runningCopy = RunningCopy::None;
     bool failRegisterClass = false;
     bool failCreateWindow = false;
     bool failCreateDialog = false;
 
     // --- what happened ---
     int beeps = 0;
+    std::string fileHandedOver;  // the file the running copy was asked to open
     // The pictures encoded, with their formats; the bytes are the console's line naming the size.
     std::vector<std::pair<Picture, PictureFormat>> encodedPictures;
 
-    bool bringRunningInstanceToFront(const std::string&) override { return anotherInstanceRuns; }
+    RunningCopy bringRunningInstanceToFront(const std::string&,
+                                            const std::string& fileToOpen) override {
+        fileHandedOver = fileToOpen;
+        return runningCopy;
+    }
     bool registerWindowClass(const WindowClass& windowClass) override;
     MainWindow* createMainWindow(const std::string& className, const std::string& caption) override;
     Dialog* createModeless(Window* owner, const DialogTemplate& resource, DialogProc procedure,
