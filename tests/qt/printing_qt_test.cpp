@@ -115,7 +115,8 @@ TEST(PrintingOnQt, ThePrintDialogOffersTheDatasPdfOrTheFileLastPrintedTo) {
             play(*field);
             qobject_cast<QDialog*>(field->window())->accept();
         });
-        return printing.choosePrinter(nullptr, 1, pdf);
+        platform::PrintChoice choice;
+        return printing.choosePrinter(nullptr, 1, pdf, choice);
     };
     EXPECT_NE(choose(club, [&](QLineEdit& field) { field.setText(chosen); }), nullptr);
     EXPECT_EQ(offered.toStdString(), club);
