@@ -16,6 +16,10 @@ const char* DuplexText(int duplex) {
     return duplex == DuplexPlus ? "+" : duplex == DuplexMinus ? "-" : " ";
 }
 
+const char* ModulationText(const std::uint8_t* rec) {
+    return rec[record::kFlagsByte] & record::kFmBit ? "FM" : "AM";
+}
+
 const char* ToneModeText(int toneMode) {
     return toneMode == ToneEncode ? "T   " : toneMode == ToneSquelch ? "TSql" : "    ";
 }
@@ -30,7 +34,8 @@ std::string ToneText(int tenths) {
 
 }  // namespace
 
-void CRadio::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer, int index) {
+void CRadio::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer,
+                             int index) {
     const std::string label = ChannelLabel(buffer, index);
     std::string line = label;
     if (IsChannelUsed(buffer, index)) {
@@ -48,19 +53,25 @@ void CRadio::ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t*
     dialog.insertItem(listId, index, line);
 }
 
-int CRadio::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text) {
+int CRadio::FormatChannelLine(std::uint8_t* buffer, int index, std::string& text,
+                              bool namesAndModes) {
     char part[128];
     std::snprintf(part, sizeof part, "%3.3s", ChannelLabel(buffer, index).c_str());
     text = part;
     if (!IsChannelUsed(buffer, index)) return 0;
 
-    const DecodedChannel c = DecodeChannel(*this, ChannelRecord(buffer, index), index);
+    const std::uint8_t* rec = ChannelRecord(buffer, index);
+    const DecodedChannel c = DecodeChannel(*this, rec, index);
     const char* modeText = ToneModeText(c.toneMode);
     // The tone column stays blank unless a tone is sent.
     const std::string tone = modeText[0] == 'T' && c.encodeTone ? ToneText(c.encodeTone) : "     ";
-    std::snprintf(part, sizeof part, " %3d.%03d%s %2d.%03d  %s %s  %c  %s", c.receive / 1000,
+    char nameAndMode[32] = "";
+    if (namesAndModes)
+        std::snprintf(nameAndMode, sizeof nameAndMode, "%-6.6s  %s    ",
+                      ChannelNameText(buffer, index).c_str(), ModulationText(rec));
+    std::snprintf(part, sizeof part, " %3d.%03d%s %2d.%03d  %s %s  %c  %s%s", c.receive / 1000,
                   c.receive % 1000, DuplexText(c.duplex), c.offset / 1000, c.offset % 1000,
-                  modeText, tone.c_str(), IsChannelSkipped(buffer, index) ? 'S' : ' ',
+                  modeText, tone.c_str(), IsChannelSkipped(buffer, index) ? 'S' : ' ', nameAndMode,
                   ChannelCommentText(*this, buffer, index).c_str());
     text += part;
     return 1;

@@ -86,8 +86,9 @@ DecodedChannel DecodeChannel(CRadio& radio, const std::uint8_t* rec, int index);
 // zero (a damaged file) is read no further than that.
 std::string ChannelCommentText(CRadio& radio, std::uint8_t* buffer, int index);
 
-// The name of a channel 0..159: a slot of 7 bytes, so at most 6 characters and a zero. No
-// dialog of the program shows it; radio files keep it and the channel operations move it.
+// The name of a channel 0..159: a slot of 7 bytes, so at most 6 characters and a zero. The
+// channel grid and the printed listing with names show it; radio files keep it and the channel
+// operations move it.
 std::string ChannelNameText(const std::uint8_t* buffer, int index);
 void SetChannelName(std::uint8_t* buffer, int index, const std::string& text);
 

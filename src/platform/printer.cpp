@@ -6,7 +6,8 @@ namespace {
 // Where no printing is installed there is no printer: the print dialog fails at once.
 class NoPrinting : public Printing {
   public:
-    std::unique_ptr<PrintJob> choosePrinter(Window*, int, const std::string&) override {
+    std::unique_ptr<PrintJob> choosePrinter(Window*, int, const std::string&,
+                                            PrintChoice&) override {
         return nullptr;
     }
     bool preview(Window*, const std::string&, const PageWriter&) override { return false; }

@@ -76,6 +76,13 @@ class PrintJob {
     int pagesStarted_ = 0;
 };
 
+// A choice of the program's own that the print dialog shows as a check box beside its settings.
+struct PrintChoice {
+    std::string label;  // with the & of its mnemonic
+    bool checked = false;
+    bool operator==(const PrintChoice&) const = default;
+};
+
 // Writes one document: the preview and a real print run the same procedure.
 using PageWriter = std::function<void(PrintJob&)>;
 
@@ -83,10 +90,12 @@ class Printing {
   public:
     virtual ~Printing() = default;
     // The print dialog with the copies preset, collated, with no page range and no selection,
-    // offering pdfFile (a path, UTF-8) for printing to a file. nullptr when the user cancels it
-    // or it fails.
+    // offering pdfFile (a path, UTF-8) for printing to a file, and the choice as it stands.
+    // nullptr when the user cancels it or it fails; the choice then stays as it was, and is
+    // otherwise left as the user set it.
     virtual std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
-                                                    const std::string& pdfFile) = 0;
+                                                    const std::string& pdfFile,
+                                                    PrintChoice& choice) = 0;
     // Shows the pages the writer produces; true when the user asks to print them.
     virtual bool preview(Window* owner, const std::string& title, const PageWriter& writer) = 0;
 };

@@ -1,7 +1,9 @@
 #include "print/print_listing.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -74,9 +76,32 @@ std::string OfferedPdfFile(const RadioFileState& file) {
     return (error ? pdf : whole).string();
 }
 
-void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner, const PrintLineList& list) {
-    const auto job = platform::printing().choosePrinter(owner, 1, OfferedPdfFile(radio.file));
-    if (job) PrintDocument(radio, owner, *job, list);
+// The Names and modes choice as the settings keep it, off until it is first set.
+constexpr const char* kNamesKey = "PrintNames";
+
+bool NamesChosen(const CRadio& radio) {
+    return platform::host().profile().getString(radio.settingsSection, kNamesKey, "0", 1) == "1";
+}
+
+std::unique_ptr<PrintLineList> ChosenListing(CRadio& radio) {
+    return radio.PrintChannels(NamesChosen(radio));
+}
+
+// The list was built as the settings keep the choice; one changed in the print dialog is kept
+// and the list built again.
+void PrintOnChosenPrinter(CRadio& radio, platform::MainWindow* owner,
+                          std::unique_ptr<PrintLineList> list) {
+    platform::PrintChoice names{"Names and &modes", NamesChosen(radio)};
+    const bool kept = names.checked;
+    const auto job =
+        platform::printing().choosePrinter(owner, 1, OfferedPdfFile(radio.file), names);
+    if (!job) return;
+    if (names.checked != kept) {
+        platform::host().profile().writeString(radio.settingsSection, kNamesKey,
+                                               names.checked ? "1" : "0");
+        list = radio.PrintChannels(names.checked);
+    }
+    if (list) PrintDocument(radio, owner, *job, *list);
 }
 
 }  // namespace
@@ -103,12 +128,12 @@ bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJo
 }
 
 void PrintListing(CRadio& radio, platform::MainWindow* owner) {
-    const auto list = radio.PrintChannels();
-    if (list) PrintOnChosenPrinter(radio, owner, *list);
+    auto list = ChosenListing(radio);
+    if (list) PrintOnChosenPrinter(radio, owner, std::move(list));
 }
 
 void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
-    const auto list = radio.PrintChannels();
+    auto list = ChosenListing(radio);
     if (!list) return;
     const std::string name = radio.file.fileTitle;
     const auto writePages = [&](platform::PrintJob& job) {
@@ -118,7 +143,7 @@ void PreviewListing(CRadio& radio, platform::MainWindow* owner) {
         }
     };
     if (platform::printing().preview(owner, "Print Preview - " + name, writePages))
-        PrintOnChosenPrinter(radio, owner, *list);
+        PrintOnChosenPrinter(radio, owner, std::move(list));
 }
 
 std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,

@@ -17,18 +17,23 @@ struct PrintRun {
     bool printAbort = false;
 };
 
-// The Print command: the listing of RadioBuffer as it is, the print dialog, then the pages.
+// The Print command: the listing of RadioBuffer as it is, the print dialog, then the pages. The
+// print dialog offers the Names and modes choice, which the settings keep from one print to the
+// next; a choice changed there builds the listing again.
 void PrintListing(CRadio& radio, platform::MainWindow* owner);
-// The same pages in a preview first; printing from it goes on as the Print command does.
+// The same pages in a preview first, with names and modes as the settings keep the choice;
+// printing from it goes on as the Print command does.
 void PreviewListing(CRadio& radio, platform::MainWindow* owner);
 // Prints the listing on a chosen printer while "DlgPrinting" shows the progress; owner, when
 // given, is disabled meanwhile. False when it failed or was cancelled.
 bool PrintDocument(CRadio& radio, platform::MainWindow* owner, platform::PrintJob& job,
                    const PrintLineList& list);
 
-// Ends the listing being built: its pages get the column heading, or, when the list was lost on
-// the way (a line too long), "Out of memory" is told and there is no list.
-std::unique_ptr<PrintLineList> EndChannelListing(const CRadio& radio, PrintLineBuilder& lines);
+// Ends the listing being built: its pages get the column heading of the listing with or without
+// names and modes, or, when the list was lost on the way (a line too long), "Out of memory" is
+// told and there is no list.
+std::unique_ptr<PrintLineList> EndChannelListing(const CRadio& radio, PrintLineBuilder& lines,
+                                                 bool namesAndModes);
 
 std::intptr_t DLGPROCPRINTING(PrintRun& run, platform::Dialog& dialog,
                               const platform::Message& message);

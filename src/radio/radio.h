@@ -67,7 +67,10 @@ class CRadio {
     int ChannelCount(const std::uint8_t* buffer);
     void ClearEditMark(std::uint8_t* buffer);
     void ShowChannelLine(platform::Dialog& dialog, int listId, std::uint8_t* buffer, int index);
-    int FormatChannelLine(std::uint8_t* buffer, int index, std::string& text);
+    // The printed listing's line of a channel; with names and modes, the channel's name and
+    // AM or FM stand between the skip column and the comment.
+    int FormatChannelLine(std::uint8_t* buffer, int index, std::string& text,
+                          bool namesAndModes = false);
     void ClearChannel(std::uint8_t* buffer, int channel);
     void CopyChannel(std::uint8_t* buffer, int to, int from);
     void SwapChannels(std::uint8_t* buffer, int a, int b);
@@ -130,8 +133,9 @@ class CRadio {
                   const char* question = "%s has been changed.\nSave file before closing?");
 
     // --- print/ (kvprint) ---
-    // The printed listing of RadioBuffer; nullptr after "Out of memory" was shown.
-    std::unique_ptr<PrintLineList> PrintChannels();
+    // The printed listing of RadioBuffer, with each channel's name and AM or FM when asked;
+    // nullptr after "Out of memory" was shown.
+    std::unique_ptr<PrintLineList> PrintChannels(bool namesAndModes = false);
 
     // --- autodial/ (kvautodial) ---
     int StoreDialEntry(platform::Dialog& dialog, int memory);

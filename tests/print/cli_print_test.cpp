@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +120,62 @@ TEST_F(CliPrintTest, ToneColumnsLineUpInAPdfWithoutAFixedPitchFont) {
         if (word == "100.0") tone.push_back(std::stod(x));
     ASSERT_EQ(tone.size(), 2u) << words;
     EXPECT_NEAR(tone[0], tone[1], kSameColumnPt) << words;
+}
+
+// Channel 3 named in full with the longest comment, channel 4 named AIR in AM.
+const char* const kNamedList =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode,Comment\n"
+    "3,CLUBRP,146.940,-,0.600,Tone,100.0,88.5,FM,Repeater on the hill north side\n"
+    "4,AIR,118.100,,0,,88.5,88.5,AM,Tower\n";
+
+TEST_F(CliPrintTest, NamesAndModesAsTextAndInAPdfThatStillFitsThePage) {
+    const std::string list = (dir / "named.csv").string();
+    const std::string named = (dir / "named.kvf").string();
+    WriteText(list, kNamedList);
+    ASSERT_EQ(RunCli("import '" + file + "' '" + list + "' --out '" + named + "'").status, 0);
+    const std::string rule(85, '-');
+    const CliResult text = RunCli("print '" + named + "' --names");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(
+        text.out,
+        "KV-640 Programmer file: named.kvf\n"
+        "\n"
+        " #  Receive  Offset  TSql  Enc   S  Name    Mode   Comment\n"
+        "--------------------------------------Memories---------------------------------------\n" +
+            rule +
+            "\n"
+            "  1 146.010   0.600                         FM    \n"
+            "  2 440.000   5.000                         FM    \n"
+            "  3 146.940-  0.600  T    100.0     CLUBRP  FM    Repeater on the hill north side\n"
+            "  4 118.100   0.600                 AIR     AM    Tower\n"
+            " 1A 140.000   0.600                         FM    \n"
+            " 1B 450.000   5.000                         FM    \n"
+            "\n" +
+            rule + "\n");
+
+    const CliResult run = RunCli("print '" + named + "' --names --pdf '" + pdf + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(PdfPages(), 1);
+    // Each word as "xMin xMax word", in reading order.
+    const std::string words = CommandOutput(
+        "pdftotext -bbox '" + pdf +
+        "' - | sed -n 's/.*xMin=\"\\([0-9.]*\\)\".*xMax=\"\\([0-9.]*\\)\".*>\\(.*\\)<\\/word>/\\1 "
+        "\\2 \\3/p'");
+    std::map<std::string, double> left;
+    double right = 0;
+    std::istringstream in(words);
+    for (std::string x, xEnd, word; in >> x >> xEnd >> word;) {
+        left.emplace(word, std::stod(x));
+        right = std::max(right, std::stod(xEnd));
+    }
+    for (const char* word : {"Name", "Mode", "CLUBRP", "AIR", "AM", "FM", "Tower"})
+        EXPECT_TRUE(left.contains(word)) << word << "\n" << words;
+    EXPECT_NEAR(left["CLUBRP"], left["AIR"], kSameColumnPt) << words;
+    EXPECT_NEAR(left["Name"], left["AIR"], kSameColumnPt) << words;
+    // The widest lines, the rules, end half an inch or more inside the paper.
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    const double paperWidth = std::stod(info.substr(info.find("Page size:") + 10));
+    EXPECT_LE(right, paperWidth - 36.0) << info;
 }
 
 // The file and the reason are told, and nothing of Qt's own is left on standard error.

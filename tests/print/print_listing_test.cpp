@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/channel_record.h"
 #include "model/image_map.h"
 #include "platform/stand_ins/recording_printer.h"
 #include "resources/dialogs.h"
@@ -57,16 +58,28 @@ class PrintListingTest : public RadioTest {
             radio->SetChannelUsed(data.RadioBuffer, i, 0);
     }
     void Print() { DispatchCommand(*radio, program, *window, CmdPrint); }
+    // Channel 1 named in full with the longest comment, channel 2 named AIR in AM.
+    void NameChannels() {
+        SetChannelName(data.RadioBuffer, 0, "CLUBRP");
+        radio->SetChannelComment(data.RadioBuffer, 0, std::string(31, 'c'));
+        SetChannelName(data.RadioBuffer, 1, "AIR");
+        radio->SetChannelComment(data.RadioBuffer, 1, "Tower");
+        radio->ChannelRecord(data.RadioBuffer, 1)[record::kFlagsByte] &= ~record::kFmBit;
+    }
+    std::string KeptNamesChoice() {
+        return ui.profile().getString(radio->settingsSection, "PrintNames", "", 8);
+    }
     // What the Print command does after the listing is built, with the run's outcome.
     bool PrintOnTheChosenPrinter() {
         const auto list = radio->PrintChannels();
-        const auto job = printer.choosePrinter(window, 1, "listing.pdf");
+        platform::PrintChoice names;
+        const auto job = printer.choosePrinter(window, 1, "listing.pdf", names);
         return list && job && PrintDocument(*radio, window, *job, *list);
     }
     // The listing the page loop prints, as the console's text shows it.
-    std::vector<std::string> Listing() {
+    std::vector<std::string> Listing(bool namesAndModes = false) {
         std::vector<std::string> lines;
-        const auto list = radio->PrintChannels();
+        const auto list = radio->PrintChannels(namesAndModes);
         std::size_t pos = 0;
         for (std::string_view line; list && list->next(pos, line);) lines.emplace_back(line);
         return lines;
@@ -114,6 +127,87 @@ TEST_F(PrintListingTest, PrintsTitleHeadingRulesTheProgrammedChannelsAndAClosing
     EXPECT_TRUE(progress->ended());  // destroyed at the end
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintListingTest, NamesAndModesStandBeforeTheCommentAndWidenTheHeadingAndTheRules) {
+    NameChannels();
+    const std::string comment(31, 'c');
+    const std::string wideRule(85, '-');
+    const struct {
+        bool namesAndModes;
+        std::vector<std::string> listing;
+    } cases[] = {
+        {false,
+         {"KV-640 Programmer file: NONAME.kvf", "", " #  Receive  Offset  TSql  Enc   S   Comment",
+          kMemoriesRule, kRule, "  1 146.010   0.600                 " + comment,
+          "  2 440.000   5.000                 Tower", " 1A 140.000   0.600                 ",
+          " 1B 450.000   5.000                 ", "", kRule}},
+        {true,
+         {"KV-640 Programmer file: NONAME.kvf", "",
+          " #  Receive  Offset  TSql  Enc   S  Name    Mode   Comment",
+          std::string(38, '-') + "Memories" + std::string(39, '-'), wideRule,
+          "  1 146.010   0.600                 CLUBRP  FM    " + comment,
+          "  2 440.000   5.000                 AIR     AM    Tower",
+          " 1A 140.000   0.600                         FM    ",
+          " 1B 450.000   5.000                         FM    ", "", wideRule}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.namesAndModes);
+        EXPECT_EQ(Listing(c.namesAndModes), c.listing);
+        // The widest line, of the longest comment, stays inside the rules.
+        EXPECT_EQ(c.listing[5].size() + 4, c.listing.back().size());
+        const auto list = radio->PrintChannels(c.namesAndModes);
+        EXPECT_EQ(list->pageHeading(), (std::vector{c.listing[2], c.listing.back()}));
+    }
+}
+
+// The print dialog shows the choice as kept; a choice changed there is kept for the next print,
+// and a cancelled dialog changes nothing.
+TEST_F(PrintListingTest, TheNamesChoiceIsKeptFromOnePrintToTheNext) {
+    NameChannels();
+    const std::string plain = " #  Receive  Offset  TSql  Enc   S   Comment";
+    const std::string named = " #  Receive  Offset  TSql  Enc   S  Name    Mode   Comment";
+    Print();  // off until it is first set
+    EXPECT_EQ(KeptNamesChoice(), "");
+    printer.checkChoice = true;
+    Print();
+    EXPECT_EQ(KeptNamesChoice(), "1");
+    printer.checkChoice.reset();
+    Print();
+    printer.cancelDialog = true;
+    printer.checkChoice = false;
+    Print();
+    EXPECT_EQ(KeptNamesChoice(), "1");
+    printer.cancelDialog = false;
+    Print();
+    EXPECT_EQ(KeptNamesChoice(), "0");
+
+    std::vector<bool> shown;
+    for (const platform::PrintChoice& choice : printer.dialogChoices) {
+        EXPECT_EQ(choice.label, "Names and &modes");
+        shown.push_back(choice.checked);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true, true}));
+    std::vector<std::string> headings;
+    for (const platform::PrintRecord& job : printer.jobs)
+        headings.push_back(job.pages.at(0).at(2).text);
+    EXPECT_EQ(headings, (std::vector<std::string>{plain, named, named, plain}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The preview shows the kept choice; unticked in the print dialog, the pages printed have none.
+TEST_F(PrintListingTest, ThePreviewShowsTheKeptChoiceAndPrintingFromItTheChoiceMadeThen) {
+    NameChannels();
+    ui.profile().writeString(radio->settingsSection, "PrintNames", "1");
+    printer.printFromPreview = true;
+    printer.checkChoice = false;
+    DispatchCommand(*radio, program, *window, CmdPrintPreview);
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_EQ(AllTexts(printer.jobs[0]), Listing(true));
+    EXPECT_EQ(AllTexts(printer.jobs[1]), Listing(false));
+    ASSERT_EQ(printer.dialogChoices.size(), 1u);
+    EXPECT_TRUE(printer.dialogChoices[0].checked);
+    EXPECT_EQ(KeptNamesChoice(), "0");
 }
 
 TEST_F(PrintListingTest, WithoutProgrammedChannelsTheFrameFitsOnePage) {
@@ -278,7 +372,7 @@ TEST_F(PrintListingTest, EveryFailureOfThePrinterIsReported) {
 TEST_F(PrintListingTest, AListingThatCannotBeBuiltIsOutOfMemory) {
     PrintLineBuilder lines = BeginPrintLines();
     AppendPrintLine(lines, std::string(2497, 'x'));
-    EXPECT_EQ(EndChannelListing(*radio, lines), nullptr);
+    EXPECT_EQ(EndChannelListing(*radio, lines, false), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Out of memory");
     EXPECT_EQ(ui.messages[0].caption, "KV-640 Programmer");

@@ -176,7 +176,8 @@ TEST_P(PrinterContract, BothPrintersAnswerAndDeliverAlike) {
     RecordingPrinting recording;
     std::vector<bool> recorded;
     {
-        auto job = recording.choosePrinter(nullptr, 1, pdf);
+        PrintChoice choice;
+        auto job = recording.choosePrinter(nullptr, 1, pdf, choice);
         recorded = Play(*job, c);
     }
     EXPECT_EQ(recorded, c.results) << "recording";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -115,7 +116,8 @@ TEST(PrintingOnQt, ThePrintDialogOffersTheDatasPdfOrTheFileLastPrintedTo) {
             play(*field);
             qobject_cast<QDialog*>(field->window())->accept();
         });
-        return printing.choosePrinter(nullptr, 1, pdf);
+        platform::PrintChoice choice;
+        return printing.choosePrinter(nullptr, 1, pdf, choice);
     };
     EXPECT_NE(choose(club, [&](QLineEdit& field) { field.setText(chosen); }), nullptr);
     EXPECT_EQ(offered.toStdString(), club);
@@ -123,6 +125,36 @@ TEST(PrintingOnQt, ThePrintDialogOffersTheDatasPdfOrTheFileLastPrintedTo) {
     EXPECT_EQ(offered.toStdString(), chosen.toStdString());
     EXPECT_NE(choose(other, [](QLineEdit&) {}), nullptr);
     EXPECT_EQ(offered.toStdString(), other);
+}
+
+// The program's check box is in sight as the dialog opens, set as the choice stands; the choice
+// takes the user's setting when the dialog is accepted, and keeps its own when it is cancelled.
+TEST(PrintingOnQt, ThePrintDialogShowsTheChoiceAndLeavesItAsTheUserSetIt) {
+    platform::setHost(&TestHost());
+    platform::qt::QtPrinting printing;
+    const std::string pdf = std::string(TestTempDir()) + "/choice.pdf";
+    const struct {
+        bool accept;
+        bool left;  // the choice after the user clicked the box once
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accept);
+        platform::PrintChoice choice{"Names and &modes", true};
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QLineEdit* field = PdfFileField();
+            ASSERT_NE(field, nullptr);
+            auto* dialog = qobject_cast<QDialog*>(field->window());
+            auto* box = dialog->findChild<QCheckBox*>("PrintChoice");
+            ASSERT_NE(box, nullptr);
+            shown = box->isVisible() && box->isChecked() && box->text() == "Names and &modes";
+            box->click();
+            c.accept ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(printing.choosePrinter(nullptr, 1, pdf, choice) != nullptr, c.accept);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(choice.checked, c.left);
+    }
 }
 
 }  // namespace

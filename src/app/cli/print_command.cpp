@@ -16,15 +16,16 @@ namespace {
 
 struct PrintOptions {
     std::string file;
-    std::string pdf;    // the PDF file to write ("-": standard output); empty: the listing as text
-    bool text = false;  // --text, which says what no --pdf says
+    std::string pdf;     // the PDF file to write ("-": standard output); empty: the listing as text
+    bool text = false;   // --text, which says what no --pdf says
+    bool names = false;  // each channel's name and AM or FM too
     int copies = 1;
 };
 
 int CmdPrint(CRadio& radio, const PrintOptions& options) {
     if (!LoadRadioFile(radio, options.file)) return 1;
     radio.file.fileTitle = std::filesystem::path(options.file).filename().string();
-    const auto list = radio.PrintChannels();
+    const auto list = radio.PrintChannels(options.names);
     if (!list) return 1;
     if (options.pdf.empty()) {
         std::size_t pos = 0;
@@ -48,6 +49,7 @@ void AddPrintCommand(Subcommands& commands) {
     auto* asPdf = print->add_option("--pdf", options->pdf,
                                     "write the pages to this PDF file (- for standard output)");
     asText->excludes(asPdf);
+    print->add_flag("--names", options->names, "each channel's name and AM or FM too");
     print->add_option("--copies", options->copies, "copies in the PDF, each from page 1")
         ->check(CLI::Range(1, 999))
         ->needs(asPdf);

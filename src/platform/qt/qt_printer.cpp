@@ -1,13 +1,16 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -46,6 +49,31 @@ class PrinterJob : public PaintedJob {
     std::unique_ptr<QPrinter> owned_;
 };
 
+// The dialog's options, which it keeps folded away behind its button of the reset role, are
+// shown open on the tab given.
+void OpenOptionsOn(QPrintDialog& dialog, QWidget* tab) {
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();
+    for (auto* tabs : dialog.findChildren<QTabWidget*>())
+        if (tabs->indexOf(tab) >= 0) tabs->setCurrentWidget(tab);
+}
+
+// The check box of the program's choice, on a tab the dialog owns, in sight as it opens.
+QCheckBox* ChoiceTab(QPrintDialog& dialog, const PrintChoice& choice) {
+    auto* tab = new QWidget(&dialog);
+    tab->setWindowTitle(QObject::tr("Listing"));
+    auto* box = new QCheckBox(ControlTextToQt(choice.label), tab);
+    box->setObjectName("PrintChoice");
+    box->setChecked(choice.checked);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(box);
+    layout->addStretch();
+    dialog.setOptionTabs({tab});
+    OpenOptionsOn(dialog, tab);
+    return box;
+}
+
 }  // namespace
 
 std::unique_ptr<PrintJob> createPrinterJob(std::unique_ptr<QPrinter> printer) {
@@ -60,7 +88,8 @@ std::unique_ptr<PrintJob> createPrinterJob(std::unique_ptr<QPrinter> printer) {
 }
 
 std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies,
-                                                    const std::string& pdfFile) {
+                                                    const std::string& pdfFile,
+                                                    PrintChoice& choice) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setCopyCount(copies);
     printer->setCollateCopies(true);
@@ -73,7 +102,9 @@ std::unique_ptr<PrintJob> QtPrinting::choosePrinter(Window* owner, int copies,
     QPrintDialog dialog(printer.get(), OwnerWidget(owner));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
+    auto* box = ChoiceTab(dialog, choice);
     if (ExecBesideHelp(dialog) != QDialog::Accepted || !printer->isValid()) return nullptr;
+    choice.checked = box->isChecked();
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         lastPdfFile_ = printer->outputFileName().toStdString();
         lastOffered_ = pdfFile;

@@ -14,8 +14,10 @@ class QtPrinting : public Printing {
   public:
     // The dialog offers the PDF file last printed to when the program offers the same name as
     // then, so printing the same listing again does not mean typing its name again.
-    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
-                                            const std::string& pdfFile) override;
+    // The program's choice is a check box on a tab of its own among the dialog's options, which
+    // the dialog shows open.
+    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies, const std::string& pdfFile,
+                                            PrintChoice& choice) override;
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 
   private:

@@ -47,10 +47,13 @@ std::unique_ptr<RecordingJob> RecordingPrinting::newJob(int copies) {
 }
 
 std::unique_ptr<PrintJob> RecordingPrinting::choosePrinter(Window*, int copies,
-                                                           const std::string& pdfFile) {
+                                                           const std::string& pdfFile,
+                                                           PrintChoice& choice) {
     dialogCopies.push_back(copies);
     dialogPdfFiles.push_back(pdfFile);
+    dialogChoices.push_back(choice);
     if (cancelDialog) return nullptr;
+    choice.checked = checkChoice.value_or(choice.checked);
     return newJob(chosenCopies);
 }
 

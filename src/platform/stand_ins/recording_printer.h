@@ -63,8 +63,9 @@ class RecordingPrinting : public Printing {
   public:
     // --- scripting ---
     RecordingSettings settings;
-    int chosenCopies = 1;       // what the user sets in the print dialog
-    bool cancelDialog = false;  // the user cancels the print dialog
+    int chosenCopies = 1;             // what the user sets in the print dialog
+    bool cancelDialog = false;        // the user cancels the print dialog
+    std::optional<bool> checkChoice;  // the user sets the dialog's check box; none: left alone
     bool printFromPreview = false;
     // Runs after every line written and every page ended, just before the job asks its abort
     // procedure whether to go on: a user acting meanwhile.
@@ -73,11 +74,12 @@ class RecordingPrinting : public Printing {
     // --- what happened ---
     std::vector<int> dialogCopies;            // the copies each print dialog was opened with
     std::vector<std::string> dialogPdfFiles;  // the PDF file each print dialog offered
+    std::vector<PrintChoice> dialogChoices;   // the choice each print dialog showed
     std::deque<PrintRecord> jobs;             // one per printed or previewed job, in order
     std::vector<std::string> previews;        // the titles of the previews shown
 
-    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies,
-                                            const std::string& pdfFile) override;
+    std::unique_ptr<PrintJob> choosePrinter(Window* owner, int copies, const std::string& pdfFile,
+                                            PrintChoice& choice) override;
     bool preview(Window* owner, const std::string& title, const PageWriter& writer) override;
 
   private:
