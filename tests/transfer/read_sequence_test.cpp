@@ -293,6 +293,9 @@ TEST_F(ReadTest, ACablePulledEndsTheReadAtOnce) {
     EXPECT_EQ(TransferImage(), untouched);
 
     ui.messages.clear();
+    // Plugged in again: the port opens the device anew for the next read.
+    clonePort.OpenPort(nullptr, "9600,N,8,2");
+    port = ports.openPort();
     Radio(Pattern()).cableLeft = 3 * 6;
     clock.onPause = [&] {
         if (port->written.size() >= 3 * 6) port->gone = true;
