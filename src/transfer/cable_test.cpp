@@ -43,10 +43,9 @@ LinkCheck TestCableOn(CRadio& radio, ClonePort& port, platform::Window* owner) {
 }
 
 void ShowCableTest(CRadio& radio, ClonePort& port, platform::Window* owner) {
-    const bool wasOpen = port.IsPortOpen();
     if (!port.PortForTransfer(owner, kCloneLineSettings)) return;
     const LinkCheck check = TestCableOn(radio, port, owner);
-    if (!wasOpen) port.ClosePort();
+    port.ClosePort();
     platform::host().messageBox(owner, CableTestText(check), kCableTestCaption,
                                 platform::Icon::None, platform::Buttons::Ok);
 }

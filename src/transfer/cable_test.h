@@ -17,6 +17,6 @@ std::string CableTestText(LinkCheck check);
 // The test on the open port, with a session of its own; the messages of its waits belong to
 // owner.
 LinkCheck TestCableOn(CRadio& radio, ClonePort& port, platform::Window* owner);
-// Radio > Test Cable...: the port for a transfer, the test and its result in a message box. A
-// port opened for the test is closed after it.
+// Radio > Test Cable...: the port opened for the test, the test, the port closed again and the
+// result in a message box.
 void ShowCableTest(CRadio& radio, ClonePort& port, platform::Window* owner);
