@@ -31,17 +31,25 @@ namespace {
 
 using Action = void (*)(CRadio&, ProgramState&, platform::MainWindow&);
 
+// A transfer opens the port when it starts and gives the device back when it is done.
+template <typename Transfer>
+void OnOpenPort(ClonePort& port, platform::MainWindow& window, Transfer transfer) {
+    if (!port.PortForTransfer(&window, kCloneLineSettings)) return;
+    transfer();
+    port.ClosePort();
+}
+
 // Nothing changes until the read is complete: Cancel or a failed read leaves the data, its
 // file name and its history as they were.
 void ReceiveFromRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
     if (!radio.QuerySave(&window, "Save the changes to %s before reading the radio?")) return;
-    if (!program.port.PortForTransfer(&window, kCloneLineSettings)) return;
-    ReceiveIntoRadioBuffer(radio, InTransferDialog(radio, program.port, &window), &window);
+    OnOpenPort(program.port, window, [&] {
+        ReceiveIntoRadioBuffer(radio, InTransferDialog(radio, program.port, &window), &window);
+    });
 }
 
 void SendToRadio(CRadio& radio, ProgramState& program, platform::MainWindow& window) {
-    if (program.port.PortForTransfer(&window, kCloneLineSettings))
-        SendWithSafetySteps(radio, program.port, &window);
+    OnOpenPort(program.port, window, [&] { SendWithSafetySteps(radio, program.port, &window); });
 }
 
 void ShowHelp(platform::MainWindow& window, const std::string& file,

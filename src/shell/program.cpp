@@ -81,14 +81,11 @@ int RunWith(C640& radio, ProgramState& program, const std::string& fileToOpen) {
     radio.windows.panelOperations = &settingsPanel;
     window->show();
 
-    // The panel holds the new data's values before a message about the port can show over it.
     radio.ResetData();
     ShowDataState(radio, *window);
-    program.port.OpenPort(window, kCloneLineSettings);
     if (!fileToOpen.empty()) radio.OpenFileNamed(fileToOpen);
 
     host.runMessageLoop();
-    program.port.ClosePort();
     radio.windows = {};
     return 0;
 }

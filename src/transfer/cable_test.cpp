@@ -4,6 +4,7 @@
 
 #include "model/data_set.h"
 #include "model/image_map.h"
+#include "platform/clock.h"
 #include "platform/host.h"
 #include "transfer/transfer_sequences.h"
 #include "transfer/transfer_steps.h"
@@ -36,17 +37,18 @@ std::string CableTestText(LinkCheck check) {
     return "The cable echoes; the radio answers as KV-640.";
 }
 
-LinkCheck TestCableOn(CRadio& radio, ClonePort& port, platform::Window* owner) {
+LinkCheck TestCableOn(CRadio& radio, ClonePort& port, platform::Window* owner,
+                      std::int64_t limitMs) {
     CloneSession session(radio, port, ImageOf(radio.data.TransferBuffer));
     session.owner = owner;
+    if (limitMs > 0) session.waitsEndMs = platform::clock().milliseconds() + limitMs;
     return TestCable(session);
 }
 
 void ShowCableTest(CRadio& radio, ClonePort& port, platform::Window* owner) {
-    const bool wasOpen = port.IsPortOpen();
     if (!port.PortForTransfer(owner, kCloneLineSettings)) return;
     const LinkCheck check = TestCableOn(radio, port, owner);
-    if (!wasOpen) port.ClosePort();
+    port.ClosePort();
     platform::host().messageBox(owner, CableTestText(check), kCableTestCaption,
                                 platform::Icon::None, platform::Buttons::Ok);
 }

@@ -114,7 +114,6 @@ platform::SerialOpen ClonePort::OpenDevice(const std::string& path,
     port->setDtr(true);
     port->setRts(true);
     device = std::move(port);
-    deviceSettings = settings;
     CommId = PortNumber - 1;  // COM1 is identifier 0
     PortOpen = 1;
     portLost = false;
@@ -176,13 +175,17 @@ void ClonePort::ClosePort() {
 }
 
 int ClonePort::PortForTransfer(platform::Window* owner, const std::string& settings) {
-    CommDevice(PortId());
-    if (PortOpen) return 1;
-    if (portLost && OpenPort(owner, settings)) return 1;
-    return SetupPort(owner, settings);
+    if (OpenPort(owner, settings)) return 1;
+    return ChoosePort(owner, settings);
 }
 
 int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
+    const int opened = ChoosePort(owner, settings);
+    ClosePort();
+    return opened;
+}
+
+int ClonePort::ChoosePort(platform::Window* owner, const std::string& settings) {
     for (;;) {
         PortSetupChoice setup(*this);
         const auto choice = platform::host().runModal(
@@ -193,9 +196,7 @@ int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
             0);
         const std::string& chosenDevice = setup.chosenDevice;
         if (choice < 0) return PortOpen;
-        const bool wasOpen = PortOpen;
         const int oldNumber = PortNumber;
-        const platform::LineSettings kept = deviceSettings;
         ClosePort();
         PortNumber = static_cast<int>(choice);
         if (PortNumber == 0 || OpenPortOn(owner, chosenDevice, settings)) {
@@ -207,10 +208,7 @@ int ClonePort::SetupPort(platform::Window* owner, const std::string& settings) {
             portLost = false;
             return PortOpen;
         }
-        // The new port would not open: go back to the old one, as it was.
-        PortNumber = oldNumber;
-        std::string ignored;
-        if (wasOpen) OpenDevice(PortDevice(PortNumber), kept, ignored);
+        PortNumber = oldNumber;  // the new port would not open: the old one stays configured
     }
 }
 

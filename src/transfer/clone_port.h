@@ -1,7 +1,9 @@
 #pragma once
-// The one serial port that the program clones through, kept open between transfers. The
-// program makes one at its start, with what the system says of devices to tell why one will
-// not open, and hands it to the port setup, the transfer dialogs and the commands that clone.
+// The one serial port that the program clones through, opened for each transfer and closed
+// after it, so that between transfers the device is free for other programs and an adapter
+// plugged in again under another name is found. The program makes one at its start, with what
+// the system says of devices to tell why one will not open, and hands it to the port setup,
+// the transfer dialogs and the commands that clone.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,10 +40,12 @@ class ClonePort {
     int PortId() const { return PortOpen ? CommId : -1; }  // CommId while open, else -1
     int OpenPort(platform::Window* owner, const std::string& settings);
     void ClosePort();
+    // The port setup: the chosen port is opened to tell why it will not open, and closed again;
+    // the choice is kept in the settings. 1 when the chosen port opened.
     int SetupPort(platform::Window* owner, const std::string& settings);
-    // The port for a transfer command: the open one; else the configured one opened again when
-    // it was closed because its device went away (its open failure names the device); else what
-    // the port setup gives. PortOpen at the end.
+    // Opens the port for a transfer command: the configured one (its open failure names the
+    // device); else what the port setup gives, left open. PortOpen at the end; the command
+    // closes it when it is done.
     int PortForTransfer(platform::Window* owner, const std::string& settings);
     // The device behind an identifier from PortId, or nullptr when that port is not open (or
     // has just been closed because its device went away).
@@ -54,13 +58,14 @@ class ClonePort {
     platform::SerialOpen OpenDevice(const std::string& path, const platform::LineSettings& settings,
                                     std::string& detail);
     int OpenPortOn(platform::Window* owner, const std::string& path, const std::string& settings);
+    // The port setup dialog until a chosen port opens or it is cancelled; PortOpen at the end.
+    int ChoosePort(platform::Window* owner, const std::string& settings);
 
     // The identifier of the open port (0 is valid); meaningful while PortOpen is set.
     int CommId = 0;
     int PortOpen = 0;
     std::unique_ptr<platform::SerialPort> device;
-    platform::LineSettings deviceSettings;
-    // The port was closed because its device went away: the next transfer opens it again.
+    // The port was closed because its device went away during a transfer.
     bool portLost = false;
 };
 

@@ -54,6 +54,8 @@ struct CloneSession {
     // A cable that gives nothing back at all ends the start sequence this long after it began.
     std::int64_t cableCheckMs = 10000;
     std::int64_t startBeganMs = 0;
+    // Every wait on the line gives up at this time of the clock, in ms; 0 for none.
+    std::int64_t waitsEndMs = 0;
     bool echoSinceStart = false;
     bool waitingForByte = false;
     LineSeen seen;                           // what the line showed, for the diagnosis of a failure

@@ -48,10 +48,10 @@ bool EndIfCableSilent(CloneSession& session) {
     return true;
 }
 
-// Repeats the step on the port until it succeeds, the deadline has passed, the transfer has
-// ended, the port has gone (the port is looked up afresh, as a wait may see it closed) or a
-// silent cable's time is up. Between tries it sleeps on the port until a byte comes, or pauses
-// while the port has no room.
+// Repeats the step on the port until it succeeds, its deadline or the session's end of waits
+// has passed, the transfer has ended, the port has gone (the port is looked up afresh, as a
+// wait may see it closed) or a silent cable's time is up. Between tries it sleeps on the port
+// until a byte comes, or pauses while the port has no room.
 template <class Step>
 bool InTime(CloneSession& session, Wait wait, Step step) {
     platform::Clock& clock = platform::clock();
@@ -64,7 +64,8 @@ bool InTime(CloneSession& session, Wait wait, Step step) {
         }
         if (step(*port)) return true;
         if (session.ended() || EndIfCableSilent(session) ||
-            clock.calendarSeconds() - begin > kByteDeadlineSeconds)
+            clock.calendarSeconds() - begin > kByteDeadlineSeconds ||
+            (session.waitsEndMs != 0 && clock.milliseconds() >= session.waitsEndMs))
             return false;
         session.waitingForByte = true;
         if (wait == Wait::ForByte && !port->waitForBytes(kByteWaitSliceMs))

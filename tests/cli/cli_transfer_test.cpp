@@ -393,3 +393,25 @@ TEST_F(CliTransferTest, CableTestTellsTheEchoAndTheRadio) {
         EXPECT_NE(run.out.find(c.said), std::string::npos) << c.fault << run.out;
     }
 }
+
+// The cable test's --timeout bounds the whole test: a wait still going then gives up, sooner
+// than a byte's own deadline, and says what the line has shown so far.
+TEST_F(CliTransferTest, TheTimeoutBoundsTheCableTest) {
+    const struct {
+        const char* fault;
+        const char* said;
+    } cases[] = {
+        {"no-echo", "it is not connected, or the wrong port is chosen."},
+        {"no-reply", "the radio does not answer: it is not in clone mode, or is off."},
+    };
+    for (const auto& c : cases) {
+        Sim sim(dir / "tty", withFault(c.fault), false);
+        const auto begin = std::chrono::steady_clock::now();
+        const CliResult run = RunCli("cable-test --timeout 1 --port " + (dir / "tty").string());
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(2500))
+            << c.fault;
+        EXPECT_EQ(run.status, 1) << c.fault << run.err;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << c.fault << run.out;
+    }
+    EXPECT_NE(RunCli("cable-test --timeout 0 --port " + (dir / "tty").string()).status, 0);
+}

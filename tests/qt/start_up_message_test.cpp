@@ -1,7 +1,9 @@
-// The program started with a port it cannot open: the message comes over the finished main
-// window, and the keyboard works in that window afterwards.
+// The program started with a port it cannot open: nothing is opened at the start, so the
+// message comes with the first transfer, over the finished main window, and the keyboard works
+// in that window afterwards.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 #include "qt_env.h"
 #include "shell/program.h"
@@ -24,7 +27,20 @@ QMainWindow* MainWindow() {
     return nullptr;
 }
 
-TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
+// The first modal window shown after the poll began, or nullptr after 5 seconds.
+void WhenModal(QTimer& poll, QElapsedTimer& waited, std::function<void(QWidget*)> then) {
+    waited.start();
+    QObject::disconnect(&poll, nullptr, nullptr, nullptr);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &waited, then] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && waited.elapsed() < 5000) return;
+        poll.stop();
+        then(modal);
+    });
+    poll.start(20);
+}
+
+TEST(StartUpMessage, ComesWithTheFirstTransferCentredOverTheMainWindowWhichThenTakesTheKeys) {
     platform::setHost(&TestHost());  // another test may have put a host of its own in place
     const std::string dir = TestTempDir();
     const std::string ini = dir + "/kvclone.ini";
@@ -34,9 +50,10 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     QDir().mkpath(QString::fromStdString(dir + "/start-up"));
     setenv("TMPDIR", (dir + "/start-up").c_str(), 1);
 
-    std::string text, titleBehind, helpShown;
+    std::string text, titleBehind, helpShown, afterTheBox;
     QPoint boxCentre, windowCentre;
     bool stayedAfterEscape = false;
+    bool modalAtStart = true;
     // The message box as soon as it shows (its text is looked up first), then the window.
     const auto window = [&] {
         QMainWindow* main = MainWindow();
@@ -52,12 +69,10 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
     };
     QTimer poll;
     QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // The port's message, then the port setup that follows it, which is cancelled.
+    const auto message = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         QMainWindow* main = MainWindow();
-        if (!(box && main) && waited.elapsed() < 5000) return;
-        poll.stop();
         if (box && main) {
             text = box->text().toStdString();
             titleBehind = main->windowTitle().toStdString();
@@ -65,15 +80,30 @@ TEST(StartUpMessage, ComesCentredOverTheFilledMainWindowWhichThenTakesTheKeys) {
             windowCentre = main->frameGeometry().center();
             box->done(QMessageBox::Ok);
         }
-        QTimer::singleShot(200, window);
+        WhenModal(poll, waited, [&](QWidget* setup) {
+            if (setup) afterTheBox = setup->objectName().toStdString();
+            if (auto* dialog = qobject_cast<QDialog*>(setup)) dialog->reject();
+            QTimer::singleShot(200, window);
+        });
+    };
+    // The started program shows nothing modal until Get Data is chosen.
+    QTimer::singleShot(500, [&] {
+        QMainWindow* main = MainWindow();
+        if (!main) return QCoreApplication::exit(1);
+        modalAtStart = QApplication::activeModalWidget() != nullptr;
+        for (QAction* action : main->findChildren<QAction*>())
+            if (action->text().startsWith("&Get Data"))
+                QTimer::singleShot(0, action, &QAction::trigger);
+        WhenModal(poll, waited, message);
     });
-    poll.start(20);
     EXPECT_EQ(RunProgram(), 0);
     std::remove(ini.c_str());
 
+    EXPECT_FALSE(modalAtStart);
     EXPECT_TRUE(text.starts_with("COM1 (" + port + ") is not there.")) << text;
     EXPECT_EQ(titleBehind, "KV-640 Programmer - NONAME.kvf");  // the new data is in place
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 20);
+    EXPECT_EQ(afterTheBox, "DlgProcSetupPort");
     EXPECT_TRUE(stayedAfterEscape);
     EXPECT_TRUE(helpShown.starts_with("KV-640 Programmer Help Contents")) << helpShown;
 }

@@ -138,14 +138,17 @@ TEST_F(ClonePortTest, AnExplainedFailureTellsItsCauseAndFix) {
                                   "then log out and in again."});
 }
 
-TEST_F(ClonePortTest, ChoosingAnotherPortOpensItAndRemembersIt) {
+// The setup checks the chosen port: it is opened, and given back with its lines dropped.
+TEST_F(ClonePortTest, ChoosingAnotherPortChecksItAndRemembersIt) {
     clonePort.PortNumber = 1;
-    clonePort.OpenPort(nullptr, kCloneLineSettings);
     Choose(2);
     EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
     EXPECT_EQ(clonePort.PortNumber, 2);
-    EXPECT_EQ(ports.openPort()->device, "/dev/pts/7");
-    EXPECT_EQ(ports.live().size(), 1u);  // the old port was closed first
+    EXPECT_EQ(ports.opened, std::vector<std::string>{"/dev/pts/7"});
+    EXPECT_EQ(ports.openPort(), nullptr);
+    EXPECT_EQ(clonePort.IsPortOpen(), 0);
+    EXPECT_EQ(ports.closes, 1);
+    EXPECT_EQ(ports.closesWithLinesUp, 0);
     EXPECT_EQ(Com(), "2");
 }
 
@@ -169,18 +172,15 @@ TEST_F(ClonePortTest, NoneClosesThePortAndStoresZero) {
 
 TEST_F(ClonePortTest, CancelChangesNothing) {
     clonePort.PortNumber = 1;
-    clonePort.OpenPort(nullptr, kCloneLineSettings);
-    auto* before = ports.openPort();
     Choose(-1);
-    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
-    EXPECT_EQ(ports.openPort(), before);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 0);
+    EXPECT_EQ(ports.created, 0);  // nothing opened
     EXPECT_EQ(clonePort.PortNumber, 1);
     EXPECT_EQ(ui.memoryProfile.writes, 0);
 }
 
-TEST_F(ClonePortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
+TEST_F(ClonePortTest, APortThatFailsKeepsTheOldOneAndBringsBackTheDialog) {
     clonePort.PortNumber = 1;
-    clonePort.OpenPort(nullptr, kCloneLineSettings);
     ports.refuse["/dev/pts/7"] = {SerialOpen::AlreadyOpen, ""};
     Choose(2);
     int shownAgainWith = -1;
@@ -188,14 +188,12 @@ TEST_F(ClonePortTest, APortThatFailsBringsBackTheOldOneAndTheDialog) {
         shownAgainWith = d.selection(IdcPortList);
         ui.click(d, platform::IDCANCEL);
     });
-    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 1);
+    EXPECT_EQ(clonePort.SetupPort(nullptr, kCloneLineSettings), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "COM2: Device already open. (/dev/pts/7)");
     EXPECT_EQ(shownAgainWith, 1);
     EXPECT_EQ(clonePort.PortNumber, 1);
-    ASSERT_NE(ports.openPort(), nullptr);
-    EXPECT_EQ(ports.openPort()->device, "/dev/ttyUSB0");
-    EXPECT_TRUE(ports.openPort()->dtr);
+    EXPECT_EQ(ports.openPort(), nullptr);
     EXPECT_EQ(ui.memoryProfile.writes, 0);
 }
 
@@ -325,7 +323,7 @@ TEST_F(ClonePortTest, ADeviceFromTheListBecomesThePortsDevice) {
         texts[0].starts_with("COM3 (/dev/ttyACM0) is in use by a program that this user "
                              "cannot see"))
         << texts[0];
-    EXPECT_EQ(ports.openPort()->device, "/dev/serial/by-id/usb-FTDI-port0");
+    EXPECT_EQ(ports.openPort(), nullptr);  // checked, and given back
     EXPECT_EQ(PortDevice(3), "/dev/serial/by-id/usb-FTDI-port0");
     EXPECT_EQ(Com(), "3");
     EXPECT_EQ(ui.memoryProfile.writes, 2);

@@ -1,6 +1,7 @@
 // "Get Data From..." and "Send Data To...": the buffers and flags around a transfer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -162,7 +163,7 @@ TEST_F(TransferCommandTest, AGoneDeviceIsOpenedAgainByTheNextTransfer) {
     });
     DispatchCommand(*radio, program, *window, CmdGetData);
     EXPECT_EQ(ports.created, 2);
-    EXPECT_EQ(ports.live().size(), 1u);
+    EXPECT_TRUE(ports.live().empty());  // and closed after the transfer
     EXPECT_EQ(Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize),
               Pattern());
     EXPECT_TRUE(ui.messages.empty());
@@ -198,6 +199,29 @@ TEST_F(TransferCommandTest, ASendWritesTheDataAndChangesNoFlag) {
               Bytes(ImageOf(data.RadioBuffer), ImageOf(data.RadioBuffer) + layout::kImageSize));
     EXPECT_FALSE(radio->file.modified);
     EXPECT_EQ(ui.shownDialogs.back(), "DlgWriteDone");
+}
+
+// Nothing is held between transfers: each opens the port as it starts and gives the device
+// back when it is done, its lines dropped, so that another program can open it at once.
+TEST_F(TransferCommandTest, AfterEachTransferTheDeviceIsFreeForAnotherProgram) {
+    clonePort.ClosePort();
+    Radio(Pattern());
+    ui.answer(platform::Answer::Yes);  // Send Data: the pattern is sent all the same
+    ui.answer(platform::Answer::Yes);  // and read back, on the same open port
+    for (int k = 0; k < 3; ++k)        // the read, the write and its read-back
+        ui.whenShown("DlgWrite", [&](platform::HeadlessDialog& d) { Play(d); });
+    for (const int command : {CmdGetData, CmdSendData, CmdTestCable}) {
+        SCOPED_TRACE(command);
+        const std::size_t openedBefore = ports.opened.size();
+        DispatchCommand(*radio, program, *window, command);
+        EXPECT_EQ(ports.opened.size(), openedBefore + 1);  // one open for the whole command
+        EXPECT_EQ(clonePort.IsPortOpen(), 0);
+        EXPECT_EQ(ports.closesWithLinesUp, 0);
+        const auto other = platform::createSerialPort();
+        EXPECT_EQ(other->open("/dev/ttyUSB0", {}), platform::SerialOpen::Opened);
+    }
+    EXPECT_EQ(std::count(ui.shownDialogs.begin(), ui.shownDialogs.end(), "DlgWrite"), 3);
+    EXPECT_EQ(Bytes(radioSide->side.image().begin(), radioSide->side.image().end()), Pattern());
 }
 
 }  // namespace

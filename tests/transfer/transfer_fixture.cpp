@@ -37,6 +37,9 @@ void FakeRadio::release(std::size_t count) {
 }
 
 TransferTest::TransferTest() {
+    ports.prepare = [this](platform::ScriptedSerialPort& made) {
+        if (radioSide) radioSide->attach(made);
+    };
     clonePort.PortNumber = 1;
     clonePort.OpenPort(nullptr, "9600,N,8,2");
     port = ports.openPort();
@@ -48,7 +51,7 @@ TransferTest::~TransferTest() {
 
 FakeRadio& TransferTest::Radio(const Bytes& image, sim::Faults faults) {
     radioSide = std::make_unique<FakeRadio>(image, faults);
-    radioSide->attach(*port);
+    if (platform::ScriptedSerialPort* open = ports.openPort()) radioSide->attach(*open);
     return *radioSide;
 }
 

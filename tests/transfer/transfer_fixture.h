@@ -1,6 +1,7 @@
 #pragma once
-// A transfer on the headless platform: a scripted port on COM1 with the radio's side of the
-// cable behind it, and a clock that moves only with the dialog's ticks and the waits' pauses.
+// A transfer on the headless platform: a scripted port on COM1, open from the start, with the
+// radio's side of the cable behind it and behind every port opened again, and a clock that moves
+// only with the dialog's ticks and the waits' pauses.
 #include <deque>
 #include <functional>
 #include <vector>
@@ -59,7 +60,8 @@ class TransferTest : public RadioTest {
     TransferTest();
     ~TransferTest() override;
 
-    // Starts the fake radio with the image (and faults) on the open port.
+    // Starts the fake radio with the image (and faults) on the open port, and on every port
+    // opened after it.
     FakeRadio& Radio(const Bytes& image, sim::Faults faults = {});
     // OK, then ticks 60 ms apart with the notifications between them, until the dialog ends or
     // the ticks run out; each runs after every tick.

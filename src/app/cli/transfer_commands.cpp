@@ -274,7 +274,8 @@ int CmdCableTest(CRadio& radio, const TransferOptions& options, ClonePort& port)
     std::signal(SIGINT, OnInterrupt);
     StartWatch watch(port);
     if (!Prepare(options, port, watch)) return 1;
-    const LinkCheck check = TestCableOn(radio, port, nullptr);
+    const LinkCheck check =
+        TestCableOn(radio, port, nullptr, std::int64_t{options.timeoutSeconds} * 1000);
     port.ClosePort();
     EndIfInterrupted(port);
     std::cout << CableTestText(check) << '\n';
@@ -312,6 +313,10 @@ void AddTransferCommands(Subcommands& commands) {
     cableTest
         ->add_option("--port", options->port, "COM1..COM9 as the settings map them, or a device")
         ->required();
+    cableTest
+        ->add_option("--timeout", options->timeoutSeconds,
+                     "give up when the test has taken this many seconds (default 10)")
+        ->check(CLI::PositiveNumber);
     read->add_option("OUT", options->file, "radio file to write")->required();
     write->add_option("IN", options->file, "radio file to send")->required();
     write->add_flag("--force", options->force,

@@ -39,6 +39,7 @@ SerialOpen ScriptedSerialPort::open(const std::string& path, const LineSettings&
         return r->second.result;
     }
     open_ = true;
+    ports_.opened.push_back(path);
     waiting.clear();
     return SerialOpen::Opened;
 }

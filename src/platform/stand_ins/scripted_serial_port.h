@@ -80,6 +80,7 @@ class ScriptedSerialPorts {
     std::map<std::string, Refusal> refuse;             // device path -> how its open fails
     std::function<void(ScriptedSerialPort&)> prepare;  // runs on every new port
     int created = 0;
+    std::vector<std::string> opened;  // the devices opened, in order
     int closes = 0;
     int closesWithLinesUp = 0;  // closes while DTR or RTS was still raised
 
