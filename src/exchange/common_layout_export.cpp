@@ -29,13 +29,10 @@ std::string Hertz(int tenths) {
     return tenths == 0 ? "" : HertzText(tenths);
 }
 
-// A text field as spreadsheets read it: enclosed in double quotes when it holds a comma or a
-// double quote, a double quote inside doubled.
+// A text field as spreadsheets read it: enclosed in double quotes when it holds a comma, a
+// double quote or a line break.
 std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+    return text.find_first_of(",\"\r\n") == std::string::npos ? text : QuotedText(text);
 }
 
 const char* DuplexText(int duplex) {

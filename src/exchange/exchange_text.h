@@ -19,3 +19,10 @@ inline std::string TensOfHertzText(std::uint32_t tens) {
     while (fraction.size() > 3 && fraction.back() == '0') fraction.pop_back();
     return std::to_string(tens / 100000) + "." + fraction;
 }
+
+// Text enclosed in double quotes as spreadsheets read it: a double quote inside is doubled.
+inline std::string QuotedText(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}

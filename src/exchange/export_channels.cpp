@@ -30,15 +30,11 @@ std::string Megahertz(std::uint32_t tensOfHz) {
     return MegahertzText(tensOfHz / 100);
 }
 
-std::string Quoted(const std::string& value) {
-    return "\"" + value + "\"";
-}
-
 // The format says so, on every system: lines end in CR LF.
 std::string HeaderLine() {
     std::string line;
     for (const ImportDefinitionIndex k : kExportColumns)
-        line += (line.empty() ? "" : ",") + Quoted(kImportDefinitions[k].primaryName);
+        line += (line.empty() ? "" : ",") + QuotedText(kImportDefinitions[k].primaryName);
     return line + "\r\n";
 }
 
@@ -52,12 +48,12 @@ std::string ChannelLine(CRadio& radio, int index) {
     const int decode = radio.GetDecodeTone(index);
     // A decode-tone byte outside the table has no tone to show.
     const std::string decodeText = IsToneIndex(decode) ? HertzText(kToneTable[decode]) : "";
-    return Quoted(Megahertz(SummaryReceive(summary))) + "," +
-           Quoted(Megahertz(SummaryTransmit(summary))) + "," +
-           Quoted(kDuplexTexts[SummaryDuplex(summary)]) + "," + Quoted(tone) + "," +
-           Quoted(flags & kSummarySkip ? "Skip" : "") + "," +
-           Quoted(HertzText(SummaryTone(summary))) + "," + Quoted(decodeText) + "," +
-           Quoted(ChannelCommentText(radio, radio.data.TransferBuffer, index)) + "\r\n";
+    return QuotedText(Megahertz(SummaryReceive(summary))) + "," +
+           QuotedText(Megahertz(SummaryTransmit(summary))) + "," +
+           QuotedText(kDuplexTexts[SummaryDuplex(summary)]) + "," + QuotedText(tone) + "," +
+           QuotedText(flags & kSummarySkip ? "Skip" : "") + "," +
+           QuotedText(HertzText(SummaryTone(summary))) + "," + QuotedText(decodeText) + "," +
+           QuotedText(ChannelCommentText(radio, radio.data.TransferBuffer, index)) + "\r\n";
 }
 
 void ShowFileError(CRadio& radio, const char* pattern, const std::string& path) {

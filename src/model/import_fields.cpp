@@ -118,6 +118,11 @@ bool NextImportField(ImportLineCursor& cursor, std::string_view& field) {
         if (position == text.size()) break;
         ++position;  // over the separator that ends the field, or the text separator
         if (text[end] != quote) break;
+        if (splits && enclosed && position < text.size() && text[position] == quote) {
+            unquoted += quote;  // doubled inside enclosed text: one of them is the text
+            ++position;
+            continue;
+        }
         enclosed = splits ? !enclosed : true;
     }
     field = unquoted;

@@ -63,7 +63,8 @@ struct ImportLineCursor {
 };
 
 // The next field of the cursor's line; false when the line has no more fields. Text between
-// text separators keeps its field separators; the text separators themselves are dropped. The
+// text separators keeps its field separators, and two text separators in a row there stand for
+// one; the other text separators are dropped. The
 // line end (LF, CR LF, CR) belongs to no field. The field is a view of the line, or of the
 // cursor's copy when text separators were dropped: it holds until the next field is read.
 bool NextImportField(ImportLineCursor& cursor, std::string_view& field);

@@ -35,7 +35,7 @@ TEST_F(CliExchangeTest, ImportListsTheLinesAndPlacesThemFromTheFreeBlock) {
     EXPECT_EQ(out,
               "3\t147.000\t+\t100.0\tW1AW\tNewington, CT\n"
               "4\t146.940\t-\t     \tK1ABC\tHartford\n"
-              "5\t446.000\t-\t88.5\tK1XYZ\tQuoted name\n");
+              "5\t446.000\t-\t88.5\tK1XYZ\tQuoted \"name\"\n");
     EXPECT_EQ(errors,
               "line 3: 224.500 not imported: outside the radio's bands\n"
               "Import: Stored 3 channels: 3-5.\nNot imported: 1 line the radio cannot hold.\n");

@@ -45,7 +45,7 @@ TEST_F(ExportTest, ChannelLinesInChannelOrderWithCrLf) {
                             "\"146.520\",\"146.520\",\"\",\"\",\"\",\"88.5\",\"88.5\",\"Home\"\r\n"
                             "\"446.000\",\"441.000\",\"-\",\"\",\"\",\"88.5\",\"\",\"\"\r\n"
                             "\"146.512\",\"147.112\",\"+\",\"E\",\"Skip\",\"100.0\",\"88.5\","
-                            "\"a \"quoted\", comma\"\r\n"
+                            "\"a \"\"quoted\"\", comma\"\r\n"
                             "\"147.000\",\"147.000\",\"\",\"ED\",\"\",\"100.0\",\"100.0\",\"\"\r\n"
                             "\"440.000\",\"440.000\",\"\",\"\",\"\",\"88.5\",\"88.5\",\"\"\r\n");
 }
@@ -128,7 +128,7 @@ TEST_F(ExportTest, ExportedChannelsImportAsTheyWere) {
     Program(10, "14 70 00 00 06 00 1c 4c", "tone squelch");
     Program(11, "14 50 00 00 16 00 31 43", "minus 1.6 MHz");
     Program(12, "36 00 00 00 00 00 08 40", "");
-    Program(13, "86 00 00 00 00 00 08 40", "cellular");
+    Program(13, "86 00 00 00 00 00 08 40", "the \"cell\" band, \"");
     Program(40, "12 00 00 00 06 00 08 00", "air band");  // AM
     for (int index : {0, 2, 9, 10, 11, 12, 13, 40}) radio->SetDecodeTone(index, index % 50);
     std::memcpy(ImageOf(data.RadioBuffer) + layout::kDecodeToneTable,

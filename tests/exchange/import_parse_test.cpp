@@ -26,8 +26,12 @@ TEST(ImportSplitter, SplitsFieldsAndKeepsSeparatorsInsideEnclosedText) {
         {",a", {"", "a"}},
         {"", {}},
         {"a,\"\"b", {"a", "b"}},
-        {"\"x\"y,\"z\"", {"xy", "z"}},          // text after the closing separator
-        {"\"a\"\"b\",\"\",c", {"ab", "", "c"}},  // separators doubled, an empty pair
+        {"\"x\"y,\"z\"", {"xy", "z"}},             // text after the closing separator
+        {"\"a\"\"b\",\"\",c", {"a\"b", "", "c"}},  // a doubled separator, an empty pair
+        {"\"say \"\"hi\"\" now\",x", {"say \"hi\" now", "x"}},
+        {"\"\"\"hi\"\"\"", {"\"hi\""}},    // doubled at the text's start and end
+        {"a,\"b\"\"", {"a", "b\""}},       // a doubled one, then never closed
+        {"ab\"\"c,d", {"abc", "d"}},       // outside enclosed text: an empty pair
         {"a,\"b,c\n", {"a", "b,c"}},       // never closed: the rest of the line
         {"\"Comment\"\r\n", {"Comment"}},  // CR LF belongs to no field
         {"x,y\r", {"x", "y"}},
