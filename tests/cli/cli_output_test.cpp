@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/image_map.h"
 #include "support/cli_runner.h"
+#include "support/file_bytes.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -64,6 +66,27 @@ TEST_F(CliOutputTest, TheExportGoesToStandardOutput) {
     EXPECT_EQ(Text("all.csv"), "earlier\n" + csv);
     EXPECT_EQ(RunCli("export " + file + " /dev/null").status, 0);
     EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+// A crafted radio file's control characters (ESC, BEL, CR, LF, a C1 code) reach no terminal:
+// every text output shows each as a blank.
+TEST_F(CliOutputTest, ControlCharactersOfARadioFileAreShownAsBlanks) {
+    Bytes block = ReadFileBytes(Path("new.kvf"));
+    const std::string crafted =
+        "A\x1b[2JB\x07"
+        "C\rD\nE\x85"
+        "F";
+    std::ranges::copy(crafted, block.begin() + layout::kCommentOffset);
+    const std::string file = "'" + WriteFileBytes(Path("crafted.kvf"), block) + "'";
+    const std::string plain = "'" + Path("new.kvf") + "'";
+    const std::string shown = "A [2JB C D E F";
+    for (const std::string& command : {"list " + file, "list --print " + file, "print " + file,
+                                       "diff " + plain + " " + file, "export " + file + " -"}) {
+        const CliResult run = RunCli(command);
+        EXPECT_NE(run.out.find(shown), std::string::npos) << command << ":\n" << run.out;
+        for (const char* control : {"\x1b", "\x07", "C\rD", "D\nE", "\xc2\x85"})
+            EXPECT_EQ(run.out.find(control), std::string::npos) << command;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // kvclone-cli import and export. The import runs the import's session from the options: the
 // file and its separators, the columns --map ties, the lines --lines chooses from --start on.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "exchange/import_settings.h"
 #include "json_output.h"
 #include "model/data_set.h"
+#include "model/image_map.h"
 #include "model/import_entry.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
@@ -185,10 +188,27 @@ int CmdImport(CRadio& radio, const ImportOptions& options) {
     return status;
 }
 
+// Every name and comment of a data block with its control characters blanks, as the console
+// shows them.
+void BlankTextSlots(std::uint8_t* block) {
+    static constexpr struct {
+        int offset;
+        int size;
+    } kSlots[] = {{layout::kNameOffset, layout::kNameSize},
+                  {layout::kCommentOffset, layout::kCommentSize}};
+    for (const auto& slots : kSlots)
+        for (int channel = 0; channel < layout::kChannelCount; ++channel) {
+            auto* slot = reinterpret_cast<char*>(block + slots.offset + slots.size * channel);
+            const std::string_view text(slot, strnlen(slot, slots.size));
+            std::ranges::copy(platform::BlankControlCharacters(text), slot);
+        }
+}
+
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
 // program's own columns ("own") or the common channel-list layout ("common").
 int CmdExport(CRadio& radio, const ExportOptions& options) {
     if (!LoadRadioFile(radio, options.file)) return 1;
+    BlankTextSlots(radio.data.RadioBuffer);
     const std::string out = OutputPath(options.out);
     const int written =
         options.layout == "common" ? ExportCommonLayout(radio, out) : radio.ExportChannels(out);

@@ -30,7 +30,7 @@ void PrintSummary(const MergeSummary& summary, const std::string& start) {
               << "\nStarting memory channel: " << start << '\n';
     if (!summary.refused.empty()) std::cerr << "Not merged, the radio cannot hold them:\n";
     for (const MergeCandidate& refused : summary.refused)
-        std::cerr << "  " << platform::ProgramTextToUtf8(refused.refusedLine()) << '\n';
+        std::cerr << "  " << platform::ProgramLineToUtf8(refused.refusedLine()) << '\n';
 }
 
 // 0 merged and written, 1 refused or failed.

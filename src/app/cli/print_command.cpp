@@ -30,7 +30,7 @@ int CmdPrint(CRadio& radio, const PrintOptions& options) {
     if (options.pdf.empty()) {
         std::size_t pos = 0;
         for (std::string_view line; list->next(pos, line);)
-            std::cout << platform::ProgramTextToUtf8(line) << '\n';
+            std::cout << platform::ProgramLineToUtf8(line) << '\n';
         return 0;
     }
     const auto job = platform::qt::createPdfPrintJob(OutputPath(options.pdf), options.copies);
