@@ -89,4 +89,40 @@ TEST_F(CliOutputTest, ControlCharactersOfARadioFileAreShownAsBlanks) {
     }
 }
 
+// "-" names standard output wherever a command writes a radio file, a picture or a text: it
+// gets the bytes the command writes to a file, and no file named "-" is made.
+TEST_F(CliOutputTest, DashWritesEveryOutputToStandardOutput) {
+    std::ofstream(dir / "list.csv") << "Rcv Freq\n146.520\n";
+    const std::string file = "'" + Path("new.kvf") + "' ";
+    const std::string commands[] = {
+        "new OUT",
+        "convert " + file + "OUT",
+        "convert --dos " + file + "OUT",
+        "sort " + file + "--by name --out OUT",
+        "merge " + file + file + "--out OUT",
+        "import " + file + "'" + Path("list.csv") + "' --headers --out OUT",
+        "map " + file + "--svg OUT",
+        "map " + file + "--png OUT",
+        "export " + file + "OUT",
+    };
+    for (std::string command : commands) {
+        const auto at = command.find("OUT");
+        std::string named = command;
+        ASSERT_EQ(RunCli(named.replace(at, 3, "'" + Path("out") + "'")).status, 0) << named;
+        const CliResult run = RunCli(command.replace(at, 3, "-"));
+        EXPECT_EQ(run.status, 0) << command << ": " << run.err;
+        const Bytes written = ReadFileBytes(Path("out"));
+        EXPECT_FALSE(written.empty()) << command;
+        EXPECT_EQ(Bytes(run.out.begin(), run.out.end()), written) << command;
+        EXPECT_FALSE(fs::exists("-")) << command;
+        fs::remove(Path("out"));
+    }
+}
+
+TEST_F(CliOutputTest, AnEmptyOutputNameIsBadUsage) {
+    const CliResult run = RunCli("print '" + Path("new.kvf") + "' --pdf ''");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--pdf"), std::string::npos) << run.err;
+}
+
 }  // namespace

@@ -104,15 +104,15 @@ bool AssignColumns(ImportSession& session, const std::vector<std::string>& maps)
 }
 
 // The lines as listed, in UTF-8, each after the channel it goes to. Printed, those the radio can
-// hold go to standard output, the others with their reason to standard error.
-std::vector<std::string> ListLines(const ImportSession& session, bool print) {
+// hold go to out, the others with their reason to standard error; null out prints none.
+std::vector<std::string> ListLines(const ImportSession& session, std::ostream* out) {
     std::vector<std::string> lines;
     for (std::size_t line = 0; line < session.lineCount(); ++line) {
         const ImportListedLine listed = session.listed(line);
         lines.push_back(platform::ProgramTextToUtf8(listed.shown()));
-        if (!print) continue;
+        if (!out) continue;
         if (listed.refusal.empty())
-            std::cout << lines.back() << '\n';
+            *out << lines.back() << '\n';
         else
             std::cerr << "line " << line + 1 << ": "
                       << platform::ProgramTextToUtf8(listed.frequency +
@@ -158,7 +158,9 @@ bool PlaceFromOptions(ImportSession& session, const ImportOptions& options,
     const std::int64_t start =
         options.start.empty() ? session.proposedStart() : LeadingNumber(options.start);
     session.plan(lines, start, options.overwrite);
-    listed = ListLines(session, !options.json);
+    // A radio file written to standard output keeps it to itself.
+    std::ostream& listing = options.out == "-" ? std::cerr : std::cout;
+    listed = ListLines(session, options.json ? nullptr : &listing);
     const ImportStoring storing = session.store();
     ShowNotice(storing.notice);
     return storing.outcome == ImportOutcome::Stored;
