@@ -173,4 +173,17 @@ std::string ProgramTextToUtf8(std::string_view text) {
     return out;
 }
 
+std::string BlankControlCharacters(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) c = ' ';
+    }
+    return out;
+}
+
+std::string ProgramLineToUtf8(std::string_view line) {
+    return ProgramTextToUtf8(BlankControlCharacters(line));
+}
+
 }  // namespace platform

@@ -25,4 +25,12 @@ std::string ToProgramText(std::string_view bytes, TextEncoding encoding);
 // Program text as UTF-8, for a terminal or a file that wants UTF-8.
 std::string ProgramTextToUtf8(std::string_view text);
 
+// Program text with every control character (below 0x20, 0x7F and 0x80 to 0x9F) a blank, as the
+// import and the merge store them: a name or comment from a file never moves the cursor, clears
+// a terminal or breaks a line.
+std::string BlankControlCharacters(std::string_view text);
+
+// A line of program text as UTF-8 for a terminal, its control characters blanks.
+std::string ProgramLineToUtf8(std::string_view line);
+
 }  // namespace platform

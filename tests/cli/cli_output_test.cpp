@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/image_map.h"
 #include "support/cli_runner.h"
+#include "support/file_bytes.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -64,6 +66,63 @@ TEST_F(CliOutputTest, TheExportGoesToStandardOutput) {
     EXPECT_EQ(Text("all.csv"), "earlier\n" + csv);
     EXPECT_EQ(RunCli("export " + file + " /dev/null").status, 0);
     EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+// A crafted radio file's control characters (ESC, BEL, CR, LF, a C1 code) reach no terminal:
+// every text output shows each as a blank.
+TEST_F(CliOutputTest, ControlCharactersOfARadioFileAreShownAsBlanks) {
+    Bytes block = ReadFileBytes(Path("new.kvf"));
+    const std::string crafted =
+        "A\x1b[2JB\x07"
+        "C\rD\nE\x85"
+        "F";
+    std::ranges::copy(crafted, block.begin() + layout::kCommentOffset);
+    const std::string file = "'" + WriteFileBytes(Path("crafted.kvf"), block) + "'";
+    const std::string plain = "'" + Path("new.kvf") + "'";
+    const std::string shown = "A [2JB C D E F";
+    for (const std::string& command : {"list " + file, "list --print " + file, "print " + file,
+                                       "diff " + plain + " " + file, "export " + file + " -"}) {
+        const CliResult run = RunCli(command);
+        EXPECT_NE(run.out.find(shown), std::string::npos) << command << ":\n" << run.out;
+        for (const char* control : {"\x1b", "\x07", "C\rD", "D\nE", "\xc2\x85"})
+            EXPECT_EQ(run.out.find(control), std::string::npos) << command;
+    }
+}
+
+// "-" names standard output wherever a command writes a radio file, a picture or a text: it
+// gets the bytes the command writes to a file, and no file named "-" is made.
+TEST_F(CliOutputTest, DashWritesEveryOutputToStandardOutput) {
+    std::ofstream(dir / "list.csv") << "Rcv Freq\n146.520\n";
+    const std::string file = "'" + Path("new.kvf") + "' ";
+    const std::string commands[] = {
+        "new OUT",
+        "convert " + file + "OUT",
+        "convert --dos " + file + "OUT",
+        "sort " + file + "--by name --out OUT",
+        "merge " + file + file + "--out OUT",
+        "import " + file + "'" + Path("list.csv") + "' --headers --out OUT",
+        "map " + file + "--svg OUT",
+        "map " + file + "--png OUT",
+        "export " + file + "OUT",
+    };
+    for (std::string command : commands) {
+        const auto at = command.find("OUT");
+        std::string named = command;
+        ASSERT_EQ(RunCli(named.replace(at, 3, "'" + Path("out") + "'")).status, 0) << named;
+        const CliResult run = RunCli(command.replace(at, 3, "-"));
+        EXPECT_EQ(run.status, 0) << command << ": " << run.err;
+        const Bytes written = ReadFileBytes(Path("out"));
+        EXPECT_FALSE(written.empty()) << command;
+        EXPECT_EQ(Bytes(run.out.begin(), run.out.end()), written) << command;
+        EXPECT_FALSE(fs::exists("-")) << command;
+        fs::remove(Path("out"));
+    }
+}
+
+TEST_F(CliOutputTest, AnEmptyOutputNameIsBadUsage) {
+    const CliResult run = RunCli("print '" + Path("new.kvf") + "' --pdf ''");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--pdf"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void AddChannelFields(Json& entry, CRadio& radio, const PlanChannel& c) {
     entry["tone"] = IsToneIndex(c.toneIndex) ? ToneValueText(kToneTable[c.toneIndex]) : "";
     entry["skip"] = radio.IsChannelSkipped(radio.data.RadioBuffer, c.index) != 0;
     entry["name"] = platform::ProgramTextToUtf8(c.name);
-    entry["comment"] = platform::ProgramTextToUtf8(ChannelCommentText(radio, radio.data.RadioBuffer, c.index));
+    entry["comment"] =
+        platform::ProgramTextToUtf8(ChannelCommentText(radio, radio.data.RadioBuffer, c.index));
 }
 
 std::vector<std::string> ProgramLinesToUtf8(const std::vector<std::string>& lines) {
@@ -88,8 +89,7 @@ int CmdList(CRadio& radio, const ListOptions& options) {
             if (radio.FormatChannelLine(radio.data.RadioBuffer, index, line)) lines.push_back(line);
     } else {
         platform::HeadlessDialog list(
-            nullptr, kListTemplate,
-            [](platform::Dialog&, const platform::Message&) { return 0; });
+            nullptr, kListTemplate, [](platform::Dialog&, const platform::Message&) { return 0; });
         radio.FillChannelList(list, 0);
         for (int line = 0; line < list.itemCount(kListId); ++line)
             lines.push_back(list.itemText(kListId, line));
@@ -99,7 +99,8 @@ int CmdList(CRadio& radio, const ListOptions& options) {
     else if (options.json)
         PrintListJson(radio, options.file, lines);
     else
-        for (const std::string& line : lines) std::cout << platform::ProgramTextToUtf8(line) << '\n';
+        for (const std::string& line : lines)
+            std::cout << platform::ProgramLineToUtf8(line) << '\n';
     return 0;
 }
 

@@ -7,9 +7,9 @@
 #include "model/channel_plan_check.h"
 #include "model/data_set.h"
 #include "model/image_map.h"
+#include "platform/text_encoding.h"
 #include "radio/radio.h"
 #include "subcommands.h"
-#include "platform/text_encoding.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int CmdCheck(CRadio& radio, const CheckOptions& options) {
     else
         std::cout << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
     for (const PlanFinding& f : findings)
-        std::cout << platform::ProgramTextToUtf8(FindingLine(f)) << '\n';
+        std::cout << platform::ProgramLineToUtf8(FindingLine(f)) << '\n';
     return anyProblem ? 1 : 0;
 }
 

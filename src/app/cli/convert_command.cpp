@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "subcommands.h"
 #include "files/radio_file_writer.h"
 #include "model/image_map.h"
 #include "radio/radio.h"
+#include "subcommands.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int CmdConvert(CRadio& radio, const ConvertOptions& options) {
     if (!radio.ReadRadioFile(nullptr, block.data(), options.in)) return 1;
     radio.BuildChannelSummary(block.data());  // a DOS file brings none
     const auto form = options.dos ? RadioFileForm::Dos : RadioFileForm::Standard;
-    return WriteRadioFile(radio, nullptr, block.data(), options.out, form) ? 0 : 1;
+    return WriteRadioFile(radio, nullptr, block.data(), OutputPath(options.out), form) ? 0 : 1;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ int CmdDiff(CRadio& radio, const DiffOptions& options) {
         return 0;
     }
     for (const ImageDifference& d : differences)
-        std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
+        std::cout << platform::ProgramLineToUtf8(DifferenceLine(d)) << '\n';
     return 1;
 }
 

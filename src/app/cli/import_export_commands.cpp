@@ -1,5 +1,7 @@
 // kvclone-cli import and export. The import runs the import's session from the options: the
 // file and its separators, the columns --map ties, the lines --lines chooses from --start on.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "exchange/import_settings.h"
 #include "json_output.h"
 #include "model/data_set.h"
+#include "model/image_map.h"
 #include "model/import_entry.h"
 #include "platform/text_encoding.h"
 #include "radio/radio.h"
@@ -101,15 +104,15 @@ bool AssignColumns(ImportSession& session, const std::vector<std::string>& maps)
 }
 
 // The lines as listed, in UTF-8, each after the channel it goes to. Printed, those the radio can
-// hold go to standard output, the others with their reason to standard error.
-std::vector<std::string> ListLines(const ImportSession& session, bool print) {
+// hold go to out, the others with their reason to standard error; null out prints none.
+std::vector<std::string> ListLines(const ImportSession& session, std::ostream* out) {
     std::vector<std::string> lines;
     for (std::size_t line = 0; line < session.lineCount(); ++line) {
         const ImportListedLine listed = session.listed(line);
         lines.push_back(platform::ProgramTextToUtf8(listed.shown()));
-        if (!print) continue;
+        if (!out) continue;
         if (listed.refusal.empty())
-            std::cout << lines.back() << '\n';
+            *out << lines.back() << '\n';
         else
             std::cerr << "line " << line + 1 << ": "
                       << platform::ProgramTextToUtf8(listed.frequency +
@@ -155,7 +158,9 @@ bool PlaceFromOptions(ImportSession& session, const ImportOptions& options,
     const std::int64_t start =
         options.start.empty() ? session.proposedStart() : LeadingNumber(options.start);
     session.plan(lines, start, options.overwrite);
-    listed = ListLines(session, !options.json);
+    // A radio file written to standard output keeps it to itself.
+    std::ostream& listing = options.out == "-" ? std::cerr : std::cout;
+    listed = ListLines(session, options.json ? nullptr : &listing);
     const ImportStoring storing = session.store();
     ShowNotice(storing.notice);
     return storing.outcome == ImportOutcome::Stored;
@@ -185,10 +190,27 @@ int CmdImport(CRadio& radio, const ImportOptions& options) {
     return status;
 }
 
+// Every name and comment of a data block with its control characters blanks, as the console
+// shows them.
+void BlankTextSlots(std::uint8_t* block) {
+    static constexpr struct {
+        int offset;
+        int size;
+    } kSlots[] = {{layout::kNameOffset, layout::kNameSize},
+                  {layout::kCommentOffset, layout::kCommentSize}};
+    for (const auto& slots : kSlots)
+        for (int channel = 0; channel < layout::kChannelCount; ++channel) {
+            auto* slot = reinterpret_cast<char*>(block + slots.offset + slots.size * channel);
+            const std::string_view text(slot, strnlen(slot, slots.size));
+            std::ranges::copy(platform::BlankControlCharacters(text), slot);
+        }
+}
+
 // Writes the programmed memory channels of a radio file as a comma-delimited file, in the
 // program's own columns ("own") or the common channel-list layout ("common").
 int CmdExport(CRadio& radio, const ExportOptions& options) {
     if (!LoadRadioFile(radio, options.file)) return 1;
+    BlankTextSlots(radio.data.RadioBuffer);
     const std::string out = OutputPath(options.out);
     const int written =
         options.layout == "common" ? ExportCommonLayout(radio, out) : radio.ExportChannels(out);

@@ -27,7 +27,8 @@ int CmdMap(CRadio& radio, const MapOptions& options) {
     }
     if (!LoadRadioFile(radio, options.file)) return 1;
     const int region = options.region ? options.region : ChosenRegion(radio);
-    const platform::Picture picture = BandMapPicture(radio, radio.data.RadioBuffer, region, kBandMapFileWidth);
+    const platform::Picture picture =
+        BandMapPicture(radio, radio.data.RadioBuffer, region, kBandMapFileWidth);
     const bool svg = !options.svg.empty();
     const std::vector<std::uint8_t> bytes = platform::host().encodePicture(
         picture, svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png);
@@ -36,7 +37,7 @@ int CmdMap(CRadio& radio, const MapOptions& options) {
         return 1;
     }
     const std::string& out = svg ? options.svg : options.png;
-    return SaveExportText(radio, std::string(bytes.begin(), bytes.end()), out) ? 0 : 1;
+    return SaveExportText(radio, std::string(bytes.begin(), bytes.end()), OutputPath(out)) ? 0 : 1;
 }
 
 }  // namespace

@@ -22,15 +22,14 @@ struct MergeCommandOptions {
     bool hamOnly = false;
 };
 
-// What the source offers under the filters: the counts on standard output, the channels the
-// radio cannot hold on standard error.
-void PrintSummary(const MergeSummary& summary, const std::string& start) {
-    std::cout << "Radio Type: " << summary.radioType
-              << "\nAvailable memories: " << summary.available << "\nSelected: " << summary.selected
-              << "\nStarting memory channel: " << start << '\n';
+// What the source offers under the filters: the counts on out, the channels the radio cannot
+// hold on standard error.
+void PrintSummary(std::ostream& out, const MergeSummary& summary, const std::string& start) {
+    out << "Radio Type: " << summary.radioType << "\nAvailable memories: " << summary.available
+        << "\nSelected: " << summary.selected << "\nStarting memory channel: " << start << '\n';
     if (!summary.refused.empty()) std::cerr << "Not merged, the radio cannot hold them:\n";
     for (const MergeCandidate& refused : summary.refused)
-        std::cerr << "  " << platform::ProgramTextToUtf8(refused.refusedLine()) << '\n';
+        std::cerr << "  " << platform::ProgramLineToUtf8(refused.refusedLine()) << '\n';
 }
 
 // 0 merged and written, 1 refused or failed.
@@ -46,7 +45,8 @@ int CmdMerge(CRadio& radio, const MergeCommandOptions& options) {
     kept.useKey = options.key.has_value();
     kept.hamOnly = options.hamOnly;
     const std::string start = options.start.value_or(std::to_string(run.proposedStart()));
-    PrintSummary(run.summary(), start);
+    // A radio file written to standard output keeps it to itself.
+    PrintSummary(options.out == "-" ? std::cerr : std::cout, run.summary(), start);
     const MergeApplied applied = run.apply(MergeChannelNumber(start), options.overwrite);
     if (applied.outcome != MergeOutcome::Merged) {
         ShowNotice(applied.notice);

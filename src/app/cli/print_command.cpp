@@ -30,7 +30,7 @@ int CmdPrint(CRadio& radio, const PrintOptions& options) {
     if (options.pdf.empty()) {
         std::size_t pos = 0;
         for (std::string_view line; list->next(pos, line);)
-            std::cout << platform::ProgramTextToUtf8(line) << '\n';
+            std::cout << platform::ProgramLineToUtf8(line) << '\n';
         return 0;
     }
     const auto job = platform::qt::createPdfPrintJob(OutputPath(options.pdf), options.copies);
@@ -46,8 +46,10 @@ void AddPrintCommand(Subcommands& commands) {
     print->add_option("FILE", options->file, "radio file")->required();
     auto* asText = print->add_flag("--text", options->text,
                                    "the listing as text on standard output (the default)");
-    auto* asPdf = print->add_option("--pdf", options->pdf,
-                                    "write the pages to this PDF file (- for standard output)");
+    auto* asPdf = print
+                      ->add_option("--pdf", options->pdf,
+                                   "write the pages to this PDF file (- for standard output)")
+                      ->check(CLI::Validator(NamedOutput, "OUT"));
     asText->excludes(asPdf);
     print->add_flag("--names", options->names, "each channel's name and AM or FM too");
     print->add_option("--copies", options->copies, "copies in the PDF, each from page 1")

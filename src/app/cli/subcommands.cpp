@@ -37,8 +37,12 @@ std::string OutputPath(const std::string& argument) {
     return argument == "-" ? platform::kStandardOutputPath : argument;
 }
 
+std::string NamedOutput(const std::string& argument) {
+    return argument.empty() ? "an empty name names no output" : "";
+}
+
 int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file) {
-    return WriteRadioFile(radio, nullptr, block, file, RadioFileForm::Standard) ? 0 : 1;
+    return WriteRadioFile(radio, nullptr, block, OutputPath(file), RadioFileForm::Standard) ? 0 : 1;
 }
 
 bool ShowNotice(const ExchangeNotice& notice) {

@@ -43,7 +43,10 @@ bool ReadIntoRadioBuffer(CRadio& radio, const std::string& file);
 bool LoadRadioFile(CRadio& radio, const std::string& file);
 // The path an output argument names: "-" is standard output.
 std::string OutputPath(const std::string& argument);
-// Writes block as a radio file of the standard form: the exit status, 0 written, 1 failed.
+// The check of an output option: "" when it names an output, otherwise why it does not.
+std::string NamedOutput(const std::string& argument);
+// Writes block as a radio file of the standard form ("-": standard output): the exit status, 0
+// written, 1 failed.
 int SaveRadioFile(CRadio& radio, const std::uint8_t* block, const std::string& file);
 // Prints a message of the import or the merge as every message box prints on the console; true
 // when one was given.

@@ -223,7 +223,7 @@ bool Verify(CRadio& radio, const TransferRun& run) {
     const auto found = ReadBackAndCompare(radio, run, nullptr, sent.data());
     if (!found) return false;
     for (const ImageDifference& d : *found)
-        std::cout << platform::ProgramTextToUtf8(DifferenceLine(d)) << '\n';
+        std::cout << platform::ProgramLineToUtf8(DifferenceLine(d)) << '\n';
     if (found->empty()) {
         std::cerr << "Verified: the radio holds exactly the data that was sent.\n";
         return true;
