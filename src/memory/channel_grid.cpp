@@ -119,15 +119,6 @@ std::string WithoutLeadingBlank(const std::string& text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-char* NameSlot(std::uint8_t* block, int index) {
-    return reinterpret_cast<char*>(block + layout::kNameOffset + layout::kNameSize * index);
-}
-
-std::string NameText(std::uint8_t* block, int index) {
-    const char* slot = NameSlot(block, index);
-    return std::string(slot, strnlen(slot, layout::kNameSize));
-}
-
 // A channel of TransferBuffer as the grid shows and edits it.
 struct GridChannel {
     bool used = false;
@@ -373,7 +364,7 @@ std::string ChannelGrid::heading(int column) const {
 std::string ChannelGrid::cell(int row, int column) const {
     if (row < 0 || row >= rowCount()) return "";
     if (column == ColChannel) return radio_.ChannelLabel(radio_.data.TransferBuffer, row);
-    if (column == ColName) return NameText(radio_.data.TransferBuffer, row);
+    if (column == ColName) return ChannelNameText(radio_.data.TransferBuffer, row);
     if (column == ColComment) return ChannelCommentText(radio_, radio_.data.TransferBuffer, row);
     const GridChannel c = ReadChannel(radio_, row);
     if (!c.used) return "";
